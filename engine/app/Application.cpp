@@ -1,0 +1,400 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Installer.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr float kMaximumDeltaTime = 1.0f / 3.0f; // a longer stall is not caught up
+constexpr double kStepSlack = 1e-7;
+} // namespace
+
+Application::Application(ApplicationConfig config)
+    : m_Config(std::move(config)), m_Random(m_Config.seed), m_Resources(*this), m_Routines(m_Time),
+      m_Delayed(m_Time), m_Physics(std::make_unique<PhysicsWorld>(*this)), m_Ui(std::make_unique<UiSystem>(*this)) {
+    m_Time.m_FixedDelta = m_Config.fixedDeltaTime;
+    if (m_Config.preferences) {
+        PlayerPrefs::SetStore(m_Config.preferences);
+    }
+    m_PersistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
+    m_ActiveScene = std::make_unique<Scene>(*this, "Untitled", -1);
+}
+
+Application::~Application() {
+    m_ActiveScene.reset();
+    m_PersistentScene.reset();
+    if (m_Config.preferences && PlayerPrefs::Store() == m_Config.preferences) {
+        PlayerPrefs::SetStore(nullptr);
+    }
+}
+
+// [SECTION] Frame loop
+
+void Application::Tick(float deltaTime) {
+    RunStartup();
+    deltaTime = std::clamp(deltaTime, 0.0f, kMaximumDeltaTime);
+    m_InFrame = true;
+    m_Time.m_Delta = deltaTime;
+    m_Time.m_Time += deltaTime;
+    m_Time.m_Frame += 1;
+
+    FlushStarts();
+
+    m_Accumulator += deltaTime;
+    const double fixed = m_Time.m_FixedDelta;
+    while (fixed > 0.0 && m_Accumulator + kStepSlack >= fixed) {
+        m_Time.m_InFixedStep = true;
+        RunPhase(0);
+        m_Physics->Step(m_Time.m_FixedDelta);
+        m_Time.m_InFixedStep = false;
+        m_Accumulator -= fixed;
+        FlushStarts();
+    }
+
+    m_Ui->ProcessInput();
+    RunPhase(1);
+    m_Routines.RunFramePhase();
+    m_Delayed.RunDue();
+    RunPhase(2);
+    if (m_Draw) {
+        m_Draw(*this);
+    }
+    m_Time.m_InEndOfFrame = true;
+    m_Routines.RunEndOfFramePhase();
+    m_Time.m_InEndOfFrame = false;
+
+    ProcessDestroyQueue();
+    if (m_PendingSceneLoad >= 0) {
+        int index = m_PendingSceneLoad;
+        m_PendingSceneLoad = -1;
+        DoLoadScene(index);
+    }
+    m_ActiveScene->Compact();
+    m_PersistentScene->Compact();
+    m_Input.EndFrame();
+    m_InFrame = false;
+}
+
+void Application::Enrol(Component* c) {
+    for (unsigned p = 0; p < 3; ++p) {
+        if (c->m_Phases & (1u << p)) {
+            c->m_PhaseSlot[p] = static_cast<std::uint32_t>(m_Phases[p].size());
+            m_Phases[p].push_back(c);
+        }
+    }
+}
+
+void Application::Unenrol(Component* c) {
+    for (unsigned p = 0; p < 3; ++p) {
+        if (c->m_PhaseSlot[p] != ~0u) {
+            m_Phases[p][c->m_PhaseSlot[p]] = nullptr;
+            c->m_PhaseSlot[p] = ~0u;
+            m_PhaseDirty[p] = true;
+        }
+    }
+}
+
+void Application::RunPhase(unsigned p) {
+    auto& list = m_Phases[p];
+    const std::size_t count = list.size(); // components enrolled during the phase wait for the next one
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->m_Started || !c->m_Enabled || !c->m_GameObject->m_ActiveInHierarchy) {
+            continue;
+        }
+        switch (p) {
+        case 0:
+            c->FixedUpdate();
+            break;
+        case 1:
+            c->Update();
+            break;
+        default:
+            c->LateUpdate();
+            break;
+        }
+    }
+    CompactPhase(p);
+}
+
+void Application::CompactPhase(unsigned p) {
+    if (!m_PhaseDirty[p]) {
+        return;
+    }
+    auto& list = m_Phases[p];
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < list.size(); ++read) {
+        if (list[read]) {
+            list[read]->m_PhaseSlot[p] = static_cast<std::uint32_t>(write);
+            list[write++] = list[read];
+        }
+    }
+    list.resize(write);
+    m_PhaseDirty[p] = false;
+}
+
+void Application::QueueStart(Component* c) {
+    if (c->m_Started || c->m_StartQueued) {
+        return;
+    }
+    c->m_StartQueued = true;
+    m_StartQueue.emplace_back(c);
+}
+
+void Application::FlushStarts() {
+    while (!m_StartQueue.empty()) {
+        m_StartBatch.swap(m_StartQueue);
+        for (Handle<Component>& h : m_StartBatch) {
+            Component* c = h.Get();
+            if (!c) {
+                continue;
+            }
+            c->m_StartQueued = false;
+            if (!c->m_Started && !c->m_Destroying && c->IsActiveAndEnabled()) {
+                c->m_Started = true;
+                c->Start();
+            }
+        }
+        m_StartBatch.clear();
+    }
+}
+
+// [SECTION] Scenes
+
+int Application::RegisterScene(std::string name, SceneRecipe recipe) {
+    m_SceneRecipes.push_back({std::move(name), std::move(recipe)});
+    return static_cast<int>(m_SceneRecipes.size()) - 1;
+}
+
+void Application::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(m_SceneRecipes.size())) {
+        Log::Error("[Application] There is no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    if (m_InFrame) {
+        m_PendingSceneLoad = buildIndex;
+        return;
+    }
+    DoLoadScene(buildIndex);
+}
+
+void Application::DoLoadScene(int buildIndex) {
+    RunStartup();
+    // Tear down the old scene first, so its objects say goodbye before the new ones wake.
+    {
+        std::vector<GameObject*> roots = m_ActiveScene->RootObjects();
+        for (GameObject* root : roots) {
+            DestroyImmediate(root);
+        }
+        m_ActiveScene.reset();
+    }
+    const SceneEntry& entry = m_SceneRecipes[static_cast<std::size_t>(buildIndex)];
+    m_ActiveScene = std::make_unique<Scene>(*this, entry.name, buildIndex);
+    m_Time.m_LevelLoadTime = m_Time.m_Time;
+    ++m_SceneLoads;
+
+    Scene& scene = *m_ActiveScene;
+    scene.BeginConstruction(nullptr);
+    entry.recipe(scene);
+    std::vector<Installer*> installers;
+    scene.FindObjectsOfType<Installer>(installers, true);
+    for (Installer* installer : installers) {
+        installer->InstallBindings(scene.Container());
+    }
+    scene.SetConstructionInjector(&scene.Container());
+    scene.EndConstruction();
+}
+
+void Application::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object.GetTransform().Root()->Owner();
+    if (root->m_Scene == m_PersistentScene.get()) {
+        return;
+    }
+    Scene& from = *root->m_Scene;
+    std::vector<GameObject*> subtree;
+    std::vector<Transform*> stack{&root->GetTransform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        subtree.push_back(&t->Owner());
+        for (Transform* c : t->Children()) {
+            stack.push_back(c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        m_PersistentScene->Adopt(from.Release(o));
+        o->m_Persistent = true;
+    }
+}
+
+// [SECTION] Start-up list
+
+void Application::AddStartup(std::string name, std::function<void(Application&)> operation) {
+    m_Startup.push_back({std::move(name), std::move(operation)});
+}
+
+void Application::RunStartup() {
+    if (m_StartupDone) {
+        return;
+    }
+    m_StartupDone = true;
+    for (Startup& s : m_Startup) {
+        s.operation(*this);
+    }
+}
+
+// [SECTION] Objects
+
+GameObject* Application::Instantiate(const Template& source, Transform* parent, DiContainer* injector) {
+    if (!source || !source.Entry()->recipe) {
+        Log::Error("[Application] Instantiate was given no template");
+        return nullptr;
+    }
+    Scene& scene = parent ? parent->Owner().GetScene() : *m_ActiveScene;
+    scene.BeginConstruction(injector);
+    GameObject* root = source.Entry()->recipe(scene);
+    if (root) {
+        root->SetTemplate(source.Entry());
+        root->SetName(source.Name());
+        if (parent) {
+            root->GetTransform().SetParent(parent, false);
+        }
+    } else {
+        Log::Error("[Application] The template \"" + source.Name() + "\" built nothing");
+    }
+    scene.EndConstruction();
+    return root;
+}
+
+GameObject* Application::Instantiate(const GameObject& original, Transform* parent) {
+    if (!original.Template()) {
+        Log::Error("[Application] \"" + original.Name() + "\" was not built from a template and cannot be copied");
+        return nullptr;
+    }
+    return Instantiate(Template(original.Template()), parent, nullptr);
+}
+
+void Application::Destroy(GameObject* object) {
+    if (!object || object->m_DestroyQueued) {
+        return;
+    }
+    object->m_DestroyQueued = true;
+    m_DestroyObjects.emplace_back(object);
+}
+
+void Application::Destroy(Component* component) {
+    if (!component || component->m_Destroying) {
+        return;
+    }
+    component->m_Destroying = true;
+    m_DestroyComponents.emplace_back(component);
+}
+
+void Application::ProcessDestroyQueue() {
+    while (!m_DestroyObjects.empty() || !m_DestroyComponents.empty()) {
+        std::vector<Handle<Component>> components;
+        components.swap(m_DestroyComponents);
+        for (auto& h : components) {
+            if (Component* c = h.Get()) {
+                DestroyComponentNow(c);
+            }
+        }
+        std::vector<Handle<GameObject>> objects;
+        objects.swap(m_DestroyObjects);
+        for (auto& h : objects) {
+            if (GameObject* o = h.Get()) {
+                DestroyImmediate(o);
+            }
+        }
+    }
+}
+
+void Application::DestroyComponentNow(Component* c) {
+    GameObject& owner = *c->m_GameObject;
+    if (c->m_EnableCalled) {
+        c->m_EnableCalled = false;
+        c->OnDisable();
+    }
+    m_Routines.StopAll(c);
+    if (c->m_Awoken) {
+        c->OnDestroy();
+    }
+    m_Routines.StopAll(c);
+    m_Delayed.Cancel(c);
+    Unenrol(c);
+    auto& list = owner.m_Components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        list.erase(it);
+    }
+}
+
+void Application::DestroyImmediate(GameObject* object) {
+    if (!object) {
+        return;
+    }
+    if (object->m_ActiveInHierarchy) {
+        object->RunDeactivation();
+    }
+    // Collect the subtree, deepest last, then say goodbye parent first.
+    std::vector<GameObject*> subtree;
+    std::vector<Transform*> stack{&object->GetTransform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        subtree.push_back(&t->Owner());
+        for (Transform* child : t->Children()) {
+            stack.push_back(child);
+        }
+    }
+    for (GameObject* o : subtree) {
+        o->m_DestroyQueued = true;
+        for (auto& c : o->m_Components) {
+            c->m_Destroying = true;
+            m_Routines.StopAll(c.get());
+            if (c->m_Awoken) {
+                c->OnDestroy();
+            }
+            m_Routines.StopAll(c.get());
+            m_Delayed.Cancel(c.get());
+            Unenrol(c.get());
+        }
+    }
+    object->GetTransform().SetParent(nullptr, true);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        std::unique_ptr<GameObject> owned = o->m_Scene->Release(o);
+        owned.reset();
+    }
+}
+
+void Application::SetApplicationPaused(bool paused) {
+    ForEachComponent([paused](Component& c) {
+        if (c.IsActiveAndEnabled()) {
+            c.OnApplicationPause(paused);
+        }
+    });
+}
+
+void Application::ForEachComponent(const std::function<void(Component&)>& fn) {
+    for (Scene* scene : {m_PersistentScene.get(), m_ActiveScene.get()}) {
+        for (std::size_t i = 0; i < scene->m_Objects.size(); ++i) {
+            GameObject* o = scene->m_Objects[i].get();
+            if (!o) {
+                continue;
+            }
+            for (std::size_t k = 0; k < o->m_Components.size(); ++k) {
+                fn(*o->m_Components[k]);
+            }
+        }
+    }
+}
+
+} // namespace engine

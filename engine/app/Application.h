@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/core/FrameTime.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputState.h"
+#include "engine/math/MathUtil.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class DiContainer;
+class GameObject;
+class PreferenceStore;
+
+struct ApplicationConfig {
+    std::uint64_t seed = 1;                 // the run's random seed
+    PreferenceStore* preferences = nullptr; // becomes the store behind PlayerPrefs while the application lives
+    std::string version = "0.0.0";          // the application's version text
+    float fixedDeltaTime = 0.02f;           // length of one physics step
+    Vec2 screenSize{1080.0f, 1920.0f};      // pixels
+};
+
+// The engine: owns time, input, randomness, resources, physics, routines and the scenes,
+// and runs the frame loop. Nothing in it reads a clock: time moves by the deltas handed in.
+class Application {
+public:
+    explicit Application(ApplicationConfig config = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // [SECTION] Frame loop
+    // One frame: starts, fixed steps (components, physics, contacts) as the accumulated time
+    // asks, pointer events of the user interface, Update, timed routines and delayed calls, LateUpdate, drawing, end-of-frame
+    // routines, deferred destruction, a pending scene load.
+    void Tick(float deltaTime);
+    void SetDrawHook(std::function<void(Application&)> draw) { m_Draw = std::move(draw); }
+    bool InFrame() const { return m_InFrame; }
+
+    // [SECTION] Systems
+    const FrameTime& Time() const { return m_Time; }
+    InputState& Input() { return m_Input; }
+    Random& Rng() { return m_Random; }
+    ResourceStore& Resources() { return m_Resources; }
+    PhysicsWorld& Physics() { return *m_Physics; }
+    UiSystem& Ui() { return *m_Ui; }
+    RoutineScheduler& Routines() { return m_Routines; }
+    DelayedCalls& Delayed() { return m_Delayed; }
+    PreferenceStore* Preferences() const { return m_Config.preferences; }
+    const std::string& Version() const { return m_Config.version; }
+    const Vec2& ScreenSize() const { return m_Config.screenSize; }
+    void SetScreenSize(const Vec2& pixels) { m_Config.screenSize = pixels; }
+
+    // [SECTION] Scenes
+    int RegisterScene(std::string name, SceneRecipe recipe); // returns the build index
+    void LoadScene(int buildIndex);                          // at the end of the frame when called in one
+    Scene& ActiveScene() { return *m_ActiveScene; }
+    Scene& PersistentScene() { return *m_PersistentScene; }
+    void DontDestroyOnLoad(GameObject& object);
+    int SceneLoadCount() const { return m_SceneLoads; }
+
+    // [SECTION] Start-up list: run once, before the first scene loads
+    void AddStartup(std::string name, std::function<void(Application&)> operation);
+    void RunStartup();
+
+    // [SECTION] Objects
+    // Builds the template again; the new object is named after it and remembers it.
+    GameObject* Instantiate(const Template& source, Transform* parent = nullptr, DiContainer* injector = nullptr);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr); // through its template
+    void Destroy(GameObject* object);  // at the end of the frame
+    void Destroy(Component* component); // at the end of the frame
+    void DestroyImmediate(GameObject* object);
+
+    // Sent to every component when the application goes to or comes back from the background.
+    void SetApplicationPaused(bool paused);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Scene;
+
+    void Enrol(Component* component);
+    void Unenrol(Component* component);
+    void QueueStart(Component* component);
+    void FlushStarts();
+    void RunPhase(unsigned phaseIndex);
+    void CompactPhase(unsigned phaseIndex);
+    void DestroyComponentNow(Component* component);
+    void ProcessDestroyQueue();
+    void DoLoadScene(int buildIndex);
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+
+    ApplicationConfig m_Config;
+    FrameTime m_Time;
+    InputState m_Input;
+    Random m_Random;
+    ResourceStore m_Resources;
+    RoutineScheduler m_Routines;
+    DelayedCalls m_Delayed;
+    std::unique_ptr<PhysicsWorld> m_Physics;
+    std::unique_ptr<UiSystem> m_Ui;
+    std::unique_ptr<Scene> m_PersistentScene;
+    std::unique_ptr<Scene> m_ActiveScene;
+
+    struct SceneEntry {
+        std::string name;
+        SceneRecipe recipe;
+    };
+    std::vector<SceneEntry> m_SceneRecipes;
+    int m_PendingSceneLoad = -1;
+    int m_SceneLoads = 0;
+
+    struct Startup {
+        std::string name;
+        std::function<void(Application&)> operation;
+    };
+    std::vector<Startup> m_Startup;
+    bool m_StartupDone = false;
+
+    std::vector<Component*> m_Phases[3];
+    bool m_PhaseDirty[3] = {false, false, false};
+    std::vector<Handle<Component>> m_StartQueue;
+    std::vector<Handle<Component>> m_StartBatch;
+    std::vector<Handle<GameObject>> m_DestroyObjects;
+    std::vector<Handle<Component>> m_DestroyComponents;
+    std::function<void(Application&)> m_Draw;
+    double m_Accumulator = 0.0;
+    bool m_InFrame = false;
+};
+
+} // namespace engine

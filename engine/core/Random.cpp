@@ -1,0 +1,69 @@
+#include "engine/core/Random.h"
+
+#include <cmath>
+
+namespace engine {
+
+Random::Random(std::uint64_t seed) { Seed(seed); }
+
+void Random::Seed(std::uint64_t seed) {
+    m_State = 0;
+    m_Increment = (seed << 1u) | 1u;
+    NextU32();
+    m_State += 0x853c49e6748fea9bULL ^ seed;
+    NextU32();
+}
+
+std::uint32_t Random::NextU32() {
+    std::uint64_t old = m_State;
+    m_State = old * 6364136223846793005ULL + m_Increment;
+    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
+    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    auto offset = (static_cast<std::uint64_t>(NextU32()) * span) >> 32u;
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(offset));
+}
+
+float Random::Value() { return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0); }
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    double u = static_cast<double>(NextU32()) / 4294967295.0;
+    return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
+}
+
+glm::vec2 Random::InsideUnitCircle() {
+    for (;;) {
+        glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.x * p.x + p.y * p.y <= 1.0f) {
+            return p;
+        }
+    }
+}
+
+glm::vec3 Random::InsideUnitSphere() {
+    for (;;) {
+        glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) {
+            return p;
+        }
+    }
+}
+
+glm::vec3 Random::OnUnitSphere() {
+    for (;;) {
+        glm::vec3 p = InsideUnitSphere();
+        float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+        if (len > 1e-4f) {
+            return p / len;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// One argument of Format: an integer, a real number or a text.
+class FormatArg {
+public:
+    enum class Kind { Integer, Real, RealSingle, Text };
+
+    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    FormatArg(T v) : m_Kind(Kind::Integer), m_Integer(static_cast<std::int64_t>(v)) {}
+    FormatArg(bool v) : m_Kind(Kind::Text), m_Text(v ? "True" : "False") {}
+    FormatArg(float v) : m_Kind(Kind::RealSingle), m_Real(v) {}
+    FormatArg(double v) : m_Kind(Kind::Real), m_Real(v) {}
+    FormatArg(const char* v) : m_Kind(Kind::Text), m_Text(v) {}
+    FormatArg(std::string_view v) : m_Kind(Kind::Text), m_Text(v) {}
+    FormatArg(const std::string& v) : m_Kind(Kind::Text), m_Text(v) {}
+
+    std::string ToString(std::string_view spec) const;
+
+private:
+    Kind m_Kind;
+    std::int64_t m_Integer = 0;
+    double m_Real = 0.0;
+    std::string m_Text;
+};
+
+// Fills "{0}", "{1}"... in `pattern`. A spec of zeros ("{0:000}") pads an integer with
+// leading zeros to that width. Reals print in their shortest exact form (10, 2.5, 1.3).
+std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
+
+template <class... Ts> std::string Format(std::string_view pattern, const Ts&... args) {
+    return FormatArgs(pattern, std::vector<FormatArg>{FormatArg(args)...});
+}
+
+std::string PadInt(std::int64_t value, int minDigits); // 7, 3 -> "007"; -7, 3 -> "-007"
+std::string ShortestFloat(float value);                // shortest text that reads back as the same float
+std::string ShortestDouble(double value);
+double RoundHalfEven(double value, int decimals);      // 0.25 -> 0.2, 0.35 -> 0.4 (as doubles go)
+std::string MinutesSeconds(double seconds);            // "mm:ss" with minutes of the hour: 65.4 -> "01:05"
+std::string ToUpper(std::string_view text);
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/prefs/MemoryPreferences.h"
+
+namespace engine {
+
+bool MemoryPreferences::HasKey(const std::string& key) const {
+    return m_Ints.count(key) != 0 || m_Floats.count(key) != 0;
+}
+
+int MemoryPreferences::GetInt(const std::string& key, int defaultValue) const {
+    auto it = m_Ints.find(key);
+    return it == m_Ints.end() ? defaultValue : it->second;
+}
+
+float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = m_Floats.find(key);
+    return it == m_Floats.end() ? defaultValue : it->second;
+}
+
+void MemoryPreferences::SetInt(const std::string& key, int value) {
+    m_Floats.erase(key);
+    m_Ints[key] = value;
+}
+
+void MemoryPreferences::SetFloat(const std::string& key, float value) {
+    m_Ints.erase(key);
+    m_Floats[key] = value;
+}
+
+void MemoryPreferences::DeleteKey(const std::string& key) {
+    m_Ints.erase(key);
+    m_Floats.erase(key);
+}
+
+void MemoryPreferences::DeleteAll() {
+    m_Ints.clear();
+    m_Floats.clear();
+}
+
+bool MemoryPreferences::Flush() {
+    m_FlushedInts = m_Ints;
+    m_FlushedFloats = m_Floats;
+    ++m_Flushes;
+    return true;
+}
+
+bool MemoryPreferences::FlushedHasKey(const std::string& key) const {
+    return m_FlushedInts.count(key) != 0 || m_FlushedFloats.count(key) != 0;
+}
+
+int MemoryPreferences::FlushedInt(const std::string& key, int defaultValue) const {
+    auto it = m_FlushedInts.find(key);
+    return it == m_FlushedInts.end() ? defaultValue : it->second;
+}
+
+} // namespace engine

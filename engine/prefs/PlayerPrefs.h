@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class PreferenceStore;
+
+// The platform's preference store as the game's static facades see it (the wallet, the
+// saved counters, the upgrades). The running application installs its store here; with
+// none installed, reads give defaults and writes are dropped with a warning.
+class PlayerPrefs {
+public:
+    static void SetStore(PreferenceStore* store);
+    static PreferenceStore* Store();
+
+    static bool HasKey(const std::string& key);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void DeleteKey(const std::string& key);
+    static void Save();
+};
+
+} // namespace engine

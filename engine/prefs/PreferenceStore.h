@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Integers and floats by string key. Writes stay in memory until Flush.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Makes every write so far durable. Returns false (after logging why) when it could not.
+    virtual bool Flush() = 0;
+};
+
+} // namespace engine

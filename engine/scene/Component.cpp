@@ -1,0 +1,70 @@
+#include "engine/scene/Component.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
+Scene& Component::GetScene() const { return m_GameObject->GetScene(); }
+Application& Component::App() const { return m_GameObject->App(); }
+const FrameTime& Component::Time() const { return App().Time(); }
+const InputState& Component::Input() const { return App().Input(); }
+Random& Component::Rng() const { return App().Rng(); }
+
+bool Component::IsActiveAndEnabled() const { return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (m_Enabled == enabled) {
+        return;
+    }
+    m_Enabled = enabled;
+    if (!m_GameObject || !m_GameObject->m_Live || !m_GameObject->ActiveInHierarchy() || m_Destroying) {
+        return;
+    }
+    if (enabled && !m_EnableCalled) {
+        if (!m_Awoken) {
+            m_Awoken = true;
+            Awake();
+        }
+        m_EnableCalled = true;
+        OnEnable();
+        App().QueueStart(this);
+    } else if (!enabled && m_EnableCalled) {
+        m_EnableCalled = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!m_GameObject || !m_GameObject->ActiveInHierarchy()) {
+        Log::Warning("[Component] A routine cannot start on the inactive object \"" +
+                     (m_GameObject ? m_GameObject->Name() : std::string("?")) + "\"");
+        return {};
+    }
+    return App().Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (handle) {
+        App().Routines().Stop(handle);
+    }
+}
+
+void Component::StopAllRoutines() { App().Routines().StopAll(this); }
+
+bool Component::IsRunning(RoutineHandle handle) const { return handle && App().Routines().IsRunning(handle); }
+
+void Component::ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
+                               float seconds) {
+    App().Delayed().Schedule(this, thunk, method, size, seconds);
+}
+
+void Component::CancelInvoke() { App().Delayed().Cancel(this); }
+bool Component::IsInvoking() const { return App().Delayed().HasPending(this); }
+
+} // namespace engine

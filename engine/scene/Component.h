@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Routine.h"
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class Collider;
+class DiContainer;
+class FrameTime;
+class GameObject;
+class InputState;
+class Random;
+class Scene;
+class Transform;
+struct Collision;
+
+// Base of every behaviour attached to a scene object. The engine calls the hooks in this
+// order: Inject, Awake (when the object is first active), OnEnable (on every activation),
+// Start (once, before the first frame step), FixedUpdate (each physics step), Update (each
+// frame), LateUpdate (after each frame), the contact hooks, OnDisable, OnDestroy.
+//
+// Overrides of FixedUpdate, Update and LateUpdate must be public: AddComponent looks at
+// them to enrol only the components that step, so idle ones cost nothing per frame.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *m_GameObject; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    Application& App() const;
+    const FrameTime& Time() const;
+    const InputState& Input() const;
+    Random& Rng() const;
+
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+
+    // [SECTION] Lifecycle hooks
+    virtual void Inject(DiContainer&) {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {} // the application went to (true) or came back from the background
+
+    // [SECTION] Timed routines
+    // Runs the routine's first step at once. Refused (empty handle, warning) while the
+    // object is inactive, because deactivation stops every routine of the object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+    // [SECTION] Delayed calls of an own operation, on scene time
+    template <class T> void Invoke(void (T::*method)(), float seconds);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+private:
+    friend class Application;
+    friend class GameObject;
+    friend class RoutineScheduler;
+
+    void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
+                        float seconds);
+
+    GameObject* m_GameObject = nullptr;
+    std::vector<std::uint32_t> m_Routines; // slots of the routines this component runs
+    unsigned m_Phases = 0;
+    std::uint32_t m_PhaseSlot[3] = {~0u, ~0u, ~0u};
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_EnableCalled = false;
+    bool m_Started = false;
+    bool m_StartQueued = false;
+    bool m_Destroying = false;
+};
+
+namespace detail {
+enum PhaseBits : unsigned { kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u };
+
+template <class T> constexpr unsigned PhasesOf() {
+    unsigned phases = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        phases |= kFixedUpdate;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        phases |= kUpdate;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        phases |= kLateUpdate;
+    }
+    return phases;
+}
+} // namespace detail
+
+template <class T> void Component::Invoke(void (T::*method)(), float seconds) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto thunk = [](Component* target, const unsigned char* bytes) {
+        void (T::*m)();
+        std::memcpy(&m, bytes, sizeof(m));
+        (static_cast<T*>(target)->*m)();
+    };
+    ScheduleInvoke(thunk, &method, sizeof(method), seconds);
+}
+
+} // namespace engine
+
+// GameObject.h defines Component::GetComponent, whichever of the two is included first.
+#include "engine/scene/GameObject.h"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class FrameTime;
+
+// Owns every running timed routine and steps them in the frame phases.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const FrameTime& time);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Component* owner, Routine routine); // runs the first step at once
+    void Stop(RoutineHandle handle);                         // a routine may stop itself
+    void StopAll(Component* owner);
+    bool IsRunning(RoutineHandle handle) const;
+    int RunningCount() const { return m_Running; }
+
+    void RunFramePhase();      // next-frame, seconds and condition waits
+    void RunEndOfFramePhase(); // end-of-frame waits
+
+    // Used by the waits.
+    void WaitNextFrame(std::uint32_t slot);
+    void WaitEndOfFrame(std::uint32_t slot);
+    void WaitSeconds(std::uint32_t slot, float seconds);
+    void WaitCondition(std::uint32_t slot, bool (*condition)(void*), void* argument);
+
+private:
+    enum class Wait : std::uint8_t { None, NextFrame, EndOfFrame, Seconds, Condition };
+
+    struct Record {
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        std::uint32_t generation = 0;
+        Wait wait = Wait::None;
+        std::uint64_t readyFrame = 0;
+        double resumeAt = 0.0;
+        bool (*condition)(void*) = nullptr;
+        void* argument = nullptr;
+        bool alive = false;
+        bool running = false;
+        bool stopRequested = false;
+    };
+
+    void Resume(std::uint32_t slot);
+    void Finish(std::uint32_t slot);
+    bool Valid(RoutineHandle handle) const;
+
+    const FrameTime& m_Time;
+    std::vector<Record> m_Records;
+    std::vector<std::uint32_t> m_Free;
+    std::vector<std::uint32_t> m_Scratch;
+    int m_Running = 0;
+};
+
+template <class Pred> void WaitUntil<Pred>::await_suspend(Routine::Handle h) {
+    h.promise().scheduler->WaitCondition(
+        h.promise().slot, [](void* p) { return static_cast<bool>((*static_cast<Pred*>(p))()); }, &predicate);
+}
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/app/Application.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(Application& app, std::string name, int buildIndex)
+    : m_App(&app), m_Name(std::move(name)), m_BuildIndex(buildIndex), m_Container(std::make_unique<DiContainer>(app)) {}
+
+Scene::~Scene() {
+    std::vector<GameObject*> roots = RootObjects();
+    for (GameObject* root : roots) {
+        m_App->DestroyImmediate(root);
+    }
+    m_Objects.clear();
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->m_SceneIndex = m_Objects.size();
+    m_Objects.push_back(std::move(object));
+    if (m_ConstructionDepth > 0) {
+        raw->m_Injector = m_ConstructionInjector;
+        m_UnderConstruction.push_back(raw);
+        if (parent) {
+            raw->GetTransform().SetParent(parent, false);
+        }
+        return raw;
+    }
+    if (parent) {
+        raw->GetTransform().SetParent(parent, false);
+    }
+    raw->m_Live = true;
+    raw->PropagateActive(raw->ParentActiveInHierarchy());
+    return raw;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : m_Objects) {
+        if (o && !o->IsDestroyed() && o->ActiveInHierarchy() && o->Name() == name) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : m_Objects) {
+        if (o && !o->GetTransform().Parent()) {
+            roots.push_back(o.get());
+        }
+    }
+    return roots;
+}
+
+int Scene::ObjectCount() const {
+    int n = 0;
+    for (const auto& o : m_Objects) {
+        if (o && !o->IsDestroyed()) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+void Scene::BeginConstruction(DiContainer* injector) {
+    if (m_ConstructionDepth == 0) {
+        m_ConstructionInjector = injector;
+    }
+    ++m_ConstructionDepth;
+}
+
+void Scene::SetConstructionInjector(DiContainer* injector) {
+    m_ConstructionInjector = injector;
+    for (GameObject* o : m_UnderConstruction) {
+        o->m_Injector = injector;
+    }
+}
+
+void Scene::EndConstruction() {
+    if (--m_ConstructionDepth > 0) {
+        return;
+    }
+    std::vector<GameObject*> built;
+    built.swap(m_UnderConstruction);
+    m_ConstructionInjector = nullptr;
+    Finalize(built);
+}
+
+void Scene::Finalize(std::vector<GameObject*>& built) {
+    // Injection of everything first, so creation hooks can use any injected reference.
+    for (GameObject* o : built) {
+        if (o->m_Injector) {
+            for (std::size_t i = 0; i < o->m_Components.size(); ++i) {
+                o->m_Components[i]->Inject(*o->m_Injector);
+            }
+        }
+    }
+    for (GameObject* o : built) {
+        o->m_Injector = nullptr;
+        o->m_Live = true;
+    }
+    for (GameObject* o : built) {
+        Transform* parent = o->GetTransform().Parent();
+        bool topmost = !parent || std::find(built.begin(), built.end(), &parent->Owner()) == built.end();
+        if (topmost && !o->IsDestroyed()) {
+            o->PropagateActive(o->ParentActiveInHierarchy());
+        }
+    }
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+    object->m_Scene = this;
+    object->m_SceneIndex = m_Objects.size();
+    m_Objects.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
+    if (!object || object->m_SceneIndex >= m_Objects.size() || m_Objects[object->m_SceneIndex].get() != object) {
+        return nullptr;
+    }
+    m_NeedsCompact = true;
+    return std::move(m_Objects[object->m_SceneIndex]);
+}
+
+void Scene::Compact() {
+    if (!m_NeedsCompact) {
+        return;
+    }
+    m_Objects.erase(std::remove(m_Objects.begin(), m_Objects.end(), nullptr), m_Objects.end());
+    for (std::size_t i = 0; i < m_Objects.size(); ++i) {
+        m_Objects[i]->m_SceneIndex = i;
+    }
+    m_NeedsCompact = false;
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class DiContainer;
+class GameObject;
+class Transform;
+class Scene;
+
+using SceneRecipe = std::function<void(Scene&)>;
+
+// The scene objects of one load of a scene recipe (or the persistent objects kept across
+// loads). Objects made while a template or the scene recipe is being built stay dormant
+// until the build is complete; then they are injected and activated together.
+class Scene {
+public:
+    Scene(Application& app, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Application& App() const { return *m_App; }
+    const std::string& Name() const { return m_Name; }
+    int BuildIndex() const { return m_BuildIndex; }
+    DiContainer& Container() { return *m_Container; }
+
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+    // [SECTION] Queries, in creation order
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    GameObject* Find(std::string_view name) const; // first active object of that name
+    std::vector<GameObject*> RootObjects() const;
+    int ObjectCount() const;
+
+    // [SECTION] Construction
+    void BeginConstruction(DiContainer* injector);
+    void EndConstruction();
+    void SetConstructionInjector(DiContainer* injector); // for objects already built in this construction
+    bool Constructing() const { return m_ConstructionDepth > 0; }
+
+private:
+    friend class Application;
+    friend class GameObject;
+
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject* object);
+    void Compact();
+    void Finalize(std::vector<GameObject*>& built);
+
+    Application* m_App;
+    std::string m_Name;
+    int m_BuildIndex;
+    std::unique_ptr<DiContainer> m_Container;
+    std::vector<std::unique_ptr<GameObject>> m_Objects; // nulls are removed by Compact
+    std::vector<GameObject*> m_UnderConstruction;
+    DiContainer* m_ConstructionInjector = nullptr;
+    int m_ConstructionDepth = 0;
+    bool m_NeedsCompact = false;
+};
+
+} // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+template <class T> void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (const auto& o : m_Objects) {
+        if (o && !o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) {
+            o->GetComponents<T>(out);
+        }
+    }
+}
+
+template <class T> T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& o : m_Objects) {
+        if (o && !o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) {
+            if (T* t = o->GetComponent<T>()) {
+                return t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

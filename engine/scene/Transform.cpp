@@ -1,0 +1,197 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+Transform::Transform(GameObject& owner) : m_Owner(&owner) {}
+
+void Transform::MarkDirty() {
+    if (m_Dirty) {
+        // Children of a dirty transform are dirty already, except those attached since.
+        for (Transform* c : m_Children) {
+            c->MarkDirty();
+        }
+        return;
+    }
+    m_Dirty = true;
+    for (Transform* c : m_Children) {
+        c->MarkDirty();
+    }
+}
+
+void Transform::UpdateWorld() const {
+    if (!m_Dirty) {
+        return;
+    }
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    if (m_Parent) {
+        m_World = m_Parent->LocalToWorld() * local;
+        m_WorldRotation = glm::normalize(m_Parent->Rotation() * m_LocalRotation);
+        m_WorldScale = m_Parent->LossyScale() * m_LocalScale;
+    } else {
+        m_World = local;
+        m_WorldRotation = m_LocalRotation;
+        m_WorldScale = m_LocalScale;
+    }
+    m_Dirty = false;
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+    UpdateWorld();
+    return m_World;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    m_LocalPosition = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    m_LocalRotation = glm::normalize(q);
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+    m_LocalScale = s;
+    MarkDirty();
+}
+
+Vec3 Transform::LocalEulerAngles() const { return ToEuler(m_LocalRotation); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
+
+Vec3 Transform::Position() const {
+    UpdateWorld();
+    return Vec3(m_World[3]);
+}
+
+void Transform::SetPosition(const Vec3& p) {
+    if (m_Parent) {
+        SetLocalPosition(Vec3(glm::inverse(m_Parent->LocalToWorld()) * glm::vec4(p, 1.0f)));
+    } else {
+        SetLocalPosition(p);
+    }
+}
+
+Quat Transform::Rotation() const {
+    UpdateWorld();
+    return m_WorldRotation;
+}
+
+void Transform::SetRotation(const Quat& q) {
+    if (m_Parent) {
+        SetLocalRotation(glm::inverse(m_Parent->Rotation()) * q);
+    } else {
+        SetLocalRotation(q);
+    }
+}
+
+Vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
+
+Vec3 Transform::LossyScale() const {
+    UpdateWorld();
+    return m_WorldScale;
+}
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vec3 Transform::Forward() const { return Rotation() * Vec3(0, 0, 1); }
+Vec3 Transform::Right() const { return Rotation() * Vec3(1, 0, 0); }
+Vec3 Transform::Up() const { return Rotation() * Vec3(0, 1, 0); }
+
+void Transform::SetForward(const Vec3& forward) { SetRotation(LookRotation(forward, Vec3(0, 1, 0))); }
+
+void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
+    Vec3 dir = worldPoint - Position();
+    if (SqrLength(dir) > 1e-12f) {
+        SetRotation(LookRotation(dir, up));
+    }
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
+    Quat delta = Euler(eulerDegrees);
+    if (space == Space::Self) {
+        SetLocalRotation(m_LocalRotation * delta);
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Transform::Translate(const Vec3& offset, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+}
+
+Vec3 Transform::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent || parent == this) {
+        return;
+    }
+    if (parent && parent->IsChildOf(*this)) {
+        return; // would make a cycle
+    }
+    Vec3 worldPos = Position();
+    Quat worldRot = Rotation();
+    Vec3 worldScale = LossyScale();
+    if (m_Parent) {
+        auto& siblings = m_Parent->m_Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    m_Parent = parent;
+    if (parent) {
+        parent->m_Children.push_back(this);
+    }
+    m_Dirty = false; // force the propagation below to reach every child
+    MarkDirty();
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1.0f);
+        auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        SetLocalScale(Vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                           safeDiv(worldScale.z, parentScale.z)));
+    }
+    m_Owner->OnParentChanged();
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->m_Parent) {
+        t = t->m_Parent;
+    }
+    return t;
+}
+
+int Transform::SiblingIndex() const {
+    if (!m_Parent) {
+        return 0;
+    }
+    const auto& s = m_Parent->m_Children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->m_Parent) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace engine

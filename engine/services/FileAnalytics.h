@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/services/AnalyticsService.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+// Appends one JSON object a line to a file (analytics.jsonl in the data folder):
+// {"time": seconds, "kind": "progression"|"design", "status": "Start"|..., "text": ...}.
+// The remote configuration is read from an optional JSON file of string values.
+class FileAnalytics : public AnalyticsService {
+public:
+    FileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath = {});
+
+    void Initialize() override;
+    void SendProgression(ProgressionStatus status, std::string_view text) override;
+    void SendDesign(std::string_view text) override;
+    bool IsRemoteConfigReady() const override { return m_RemoteReady; }
+    std::string RemoteConfigValue(const std::string& key, const std::string& defaultValue) const override;
+
+    const std::string& Path() const { return m_Path; }
+
+private:
+    void Append(const std::string& line);
+
+    std::string m_Path;
+    std::function<double()> m_Clock;
+    std::string m_RemotePath;
+    std::map<std::string, std::string> m_Remote;
+    bool m_RemoteReady = false;
+    bool m_WarnedWrite = false;
+};
+
+} // namespace engine

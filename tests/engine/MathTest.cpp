@@ -1,0 +1,111 @@
+#include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/MathUtil.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+} // namespace
+
+TEST(MathTest, AxesAndYaw) {
+    ExpectNear(Euler(Vec3(0, 90, 0)) * Vec3(0, 0, 1), Vec3(1, 0, 0)); // positive yaw turns forward to the right
+    ExpectNear(Euler(Vec3(90, 0, 0)) * Vec3(0, 0, 1), Vec3(0, -1, 0));
+    ExpectNear(LookRotation(Vec3(-1, 0, 0)) * Vec3(0, 0, 1), Vec3(-1, 0, 0));
+    ExpectNear(LookRotation(Vec3(0, 0, 0)) * Vec3(0, 0, 1), Vec3(0, 0, 1));
+}
+
+TEST(MathTest, EulerRoundTrip) {
+    Random rng(5);
+    for (int i = 0; i < 200; ++i) {
+        Vec3 e(rng.Range(-80.0f, 80.0f), rng.Range(0.0f, 359.0f), rng.Range(0.0f, 359.0f));
+        Quat q = Euler(e);
+        Quat back = Euler(ToEuler(q));
+        EXPECT_GT(std::fabs(glm::dot(q, back)), 0.9999f);
+    }
+}
+
+TEST(MathTest, RotateTowardsIsBoundedAndKeepsLength) {
+    Vec3 from(0, 0, 1);
+    Vec3 to(1, 0, 0);
+    Vec3 r = RotateTowards(from, to, 30.0f * kDegToRad, 0.0f);
+    EXPECT_NEAR(std::acos(glm::dot(r, from)) * kRadToDeg, 30.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(r), 1.0f, 1e-5f);
+    Vec3 back = RotateTowards(from, -from, 10.0f * kDegToRad, 0.0f);
+    EXPECT_NEAR(std::acos(glm::dot(back, from)) * kRadToDeg, 10.0f, 1e-3f) << "opposite still turns";
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f) << "turns on the ground plane";
+}
+
+TEST(MathTest, DeltaAngleAndSmoothDamp) {
+    EXPECT_FLOAT_EQ(DeltaAngle(350.0f, 10.0f), 20.0f);
+    EXPECT_FLOAT_EQ(DeltaAngle(10.0f, 350.0f), -20.0f);
+    Vec3 velocity(0.0f);
+    Vec3 p(0.0f);
+    for (int i = 0; i < 300; ++i) {
+        p = SmoothDamp(p, Vec3(10, 0, 0), velocity, 0.2f, 1e9f, 1.0f / 60.0f);
+        EXPECT_LE(p.x, 10.0f + 1e-4f) << "critically damped: no overshoot";
+    }
+    EXPECT_NEAR(p.x, 10.0f, 1e-3f);
+}
+
+TEST(MathTest, CurvesHoldTheirEndsAndEaseInBetween) {
+    AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(ease.Evaluate(-1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
+    EXPECT_NEAR(ease.Evaluate(0.25f), 3 * 0.0625f - 2 * 0.015625f, 1e-6f);
+    EXPECT_FLOAT_EQ(ease.Evaluate(2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 0, 1, 1).Evaluate(0.3f), 0.3f);
+}
+
+TEST(RandomTest, RangesAndDeterminism) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.Range(0, 5);
+        EXPECT_EQ(x, b.Range(0, 5));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 5);
+        differs |= x != c.Range(0, 5);
+        float f = a.Range(-2.0f, 2.0f);
+        EXPECT_EQ(f, b.Range(-2.0f, 2.0f));
+        EXPECT_GE(f, -2.0f);
+        EXPECT_LE(f, 2.0f);
+        glm::vec2 p = a.InsideUnitCircle();
+        EXPECT_LE(glm::length(p), 1.0f + 1e-6f);
+        EXPECT_EQ(p, b.InsideUnitCircle());
+        glm::vec3 s = a.InsideUnitSphere();
+        EXPECT_LE(glm::length(s), 1.0f + 1e-6f);
+        EXPECT_EQ(s, b.InsideUnitSphere());
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.Range(3, 3), 3);
+}
+
+TEST(TransformTest, ParentingKeepsWorldPoseAndLooksAt) {
+    Application app;
+    Scene& s = app.ActiveScene();
+    GameObject* parent = s.CreateGameObject("p");
+    GameObject* child = s.CreateGameObject("c");
+    parent->GetTransform().SetPosition(Vec3(1, 0, 0));
+    parent->GetTransform().SetEulerAngles(Vec3(0, 90, 0));
+    child->GetTransform().SetPosition(Vec3(1, 0, 2));
+    child->GetTransform().SetParent(&parent->GetTransform());
+    ExpectNear(child->GetTransform().Position(), Vec3(1, 0, 2));
+    ExpectNear(child->GetTransform().LocalPosition(), Vec3(-2, 0, 0));
+    parent->GetTransform().SetPosition(Vec3(0, 0, 0));
+    ExpectNear(child->GetTransform().Position(), Vec3(0, 0, 2));
+    child->GetTransform().SetParent(nullptr, false);
+    ExpectNear(child->GetTransform().Position(), Vec3(-2, 0, 0));
+    child->GetTransform().LookAt(Vec3(-2, 0, 5));
+    ExpectNear(child->GetTransform().Forward(), Vec3(0, 0, 1));
+    EXPECT_EQ(child->GetTransform().Root(), &child->GetTransform());
+}

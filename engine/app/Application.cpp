@@ -17,7 +17,7 @@ constexpr double kStepSlack = 1e-7;
 } // namespace
 
 Application::Application(ApplicationConfig config)
-    : m_Config(std::move(config)), m_Random(m_Config.seed), m_Resources(*this), m_Routines(m_Time),
+    : m_Config(std::move(config)), m_Random(m_Config.seed), m_CosmeticRandom(m_Config.seed ^ 0x9e3779b97f4a7c15ULL), m_Resources(*this), m_Routines(m_Time),
       m_Delayed(m_Time), m_Physics(std::make_unique<PhysicsWorld>(*this)), m_Ui(std::make_unique<UiSystem>(*this)) {
     m_Time.m_FixedDelta = m_Config.fixedDeltaTime;
     if (m_Config.preferences) {

@@ -53,6 +53,8 @@ public:
     const FrameTime& Time() const { return m_Time; }
     InputState& Input() { return m_Input; }
     Random& Rng() { return m_Random; }
+    // For looks only (particles, jitter), so an effect added or removed never changes a run.
+    Random& CosmeticRng() { return m_CosmeticRandom; }
     ResourceStore& Resources() { return m_Resources; }
     PhysicsWorld& Physics() { return *m_Physics; }
     UiSystem& Ui() { return *m_Ui; }
@@ -106,6 +108,7 @@ private:
     FrameTime m_Time;
     InputState m_Input;
     Random m_Random;
+    Random m_CosmeticRandom;
     ResourceStore m_Resources;
     RoutineScheduler m_Routines;
     DelayedCalls m_Delayed;

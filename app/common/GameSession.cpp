@@ -1,0 +1,61 @@
+#include "app/common/GameSession.h"
+
+#include "game/analytics/AnalyticsHelper.h"
+#include "game/analytics/AnalyticsInitializer.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameScene.h"
+#include "game/data/IntSaveVariable.h"
+#include "game/data/StageCollectionData.h"
+#include "game/data/StageData.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace drenchwick::app {
+
+using com::qelm::drenchwick::analytics::AnalyticsHelper;
+
+GameSession::GameSession(const Options& options) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        m_Error = "cannot create the data folder " + options.dataDir + ": " + ec.message();
+        return;
+    }
+    m_Log = std::make_unique<FileLogSink>(options.dataDir + "/drenchwick.log");
+    engine::Log::SetSink(m_Log.get());
+    m_Preferences = std::make_unique<engine::FilePreferences>(options.dataDir + "/prefs.json");
+
+    engine::ApplicationConfig config;
+    config.seed = options.seed;
+    config.preferences = m_Preferences.get();
+    config.version = DRENCHWICK_VERSION_TEXT;
+    m_App = std::make_unique<engine::Application>(config);
+
+    engine::Application* app = m_App.get();
+    m_Analytics = std::make_unique<engine::FileAnalytics>(options.dataDir + "/analytics.jsonl",
+                                                          [app] { return app->Time().PreciseTime(); });
+    AnalyticsHelper::SetService(m_Analytics.get());
+    AnalyticsHelper::s_Debug = options.debug;
+
+    m_App->AddStartup("analytics", &com::qelm::AnalyticsInitializer::Create);
+    m_GameScene = GameScene::Register(*m_App);
+
+    GameAssets assets = GameAssets::From(m_App->Resources());
+    if (assets.stageCollection->m_AllStages.empty()) {
+        // Until stage content is loaded, one stage without waves keeps the list valid.
+        assets.stageCollection->m_AllStages.push_back(m_App->Resources().Asset<StageData>("Stage1"));
+    }
+    if (options.stage) {
+        assets.currentStageNumber->SetValue(*options.stage - 1);
+    }
+}
+
+GameSession::~GameSession() {
+    m_App.reset();
+    AnalyticsHelper::SetService(nullptr);
+    AnalyticsHelper::s_Debug = false;
+    engine::Log::SetSink(nullptr);
+}
+
+} // namespace drenchwick::app

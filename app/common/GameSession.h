@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/common/FileLogSink.h"
+#include "app/common/Options.h"
+#include "engine/app/Application.h"
+#include "engine/prefs/FilePreferences.h"
+#include "engine/services/FileAnalytics.h"
+
+#include <memory>
+#include <string>
+
+namespace drenchwick::app {
+
+// Everything a front end needs to play: the data folder (saves, analytics, log), the
+// application with the game's templates and scene, and the start-up services.
+class GameSession {
+public:
+    explicit GameSession(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    bool Ok() const { return m_Error.empty(); }
+    const std::string& Error() const { return m_Error; }
+    engine::Application& App() { return *m_App; }
+    int GameSceneIndex() const { return m_GameScene; }
+
+private:
+    std::string m_Error;
+    std::unique_ptr<FileLogSink> m_Log;
+    std::unique_ptr<engine::FilePreferences> m_Preferences;
+    std::unique_ptr<engine::FileAnalytics> m_Analytics;
+    std::unique_ptr<engine::Application> m_App;
+    int m_GameScene = -1;
+};
+
+} // namespace drenchwick::app

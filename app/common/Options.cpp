@@ -1,0 +1,128 @@
+#include "app/common/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace drenchwick::app {
+namespace {
+
+bool ParseInteger(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v) || v <= 0.0) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+} // namespace
+
+std::string Usage() {
+    return "usage: drenchwick [--headless] [options]\n"
+           "\n"
+           "  --headless          play a whole simulated run with no window, then print a JSON summary\n"
+           "  --seed N            random seed of the run (default 1)\n"
+           "  --stage N           play stage N (one-based); sets the saved stage before the run\n"
+           "  --data-dir DIR      where saves, analytics and logs go (default $XDG_DATA_HOME/drenchwick)\n"
+           "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900)\n"
+           "  --debug             log the debug lines of the game's services (analytics events)\n"
+           "  --help              show this text\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/drenchwick";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/drenchwick";
+    }
+    return "drenchwick-data";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--debug") {
+            o.debug = true;
+        } else if (a == "--seed") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseInteger(v, 0, 4294967295LL, n)) {
+                r.error = "--seed expects a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return r;
+            }
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--stage") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseInteger(v, 1, 1000000, n)) {
+                r.error = "--stage expects a stage number from 1, not \"" + v + "\"";
+                return r;
+            }
+            o.stage = static_cast<int>(n);
+        } else if (a == "--data-dir") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--data-dir expects a folder";
+                return r;
+            }
+            o.dataDir = v;
+        } else if (a == "--max-seconds") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseSeconds(v, o.maxSeconds)) {
+                r.error = "--max-seconds expects a positive number of seconds, not \"" + v + "\"";
+                return r;
+            }
+        } else {
+            r.error = "unknown option \"" + a + "\"";
+            return r;
+        }
+    }
+    if (o.dataDir.empty()) {
+        o.dataDir = DefaultDataDir();
+    }
+    return r;
+}
+
+} // namespace drenchwick::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace drenchwick::app {
+
+// The command line of the drenchwick program.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool debug = false;                // the class-wide debug switches: analytics lines and the like
+    std::uint64_t seed = 1;
+    std::optional<int> stage;          // one-based
+    std::string dataDir;               // empty: the user's data folder
+    double maxSeconds = 900.0;         // game time before a headless run ends as a timeout
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line is good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+std::string DefaultDataDir(); // $XDG_DATA_HOME/drenchwick, else ~/.local/share/drenchwick
+
+} // namespace drenchwick::app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/data/Currency.h"
+
+#include <string>
+
+namespace drenchwick {
+
+// The player's coins, kept in the preference store as floats under "Wallet.{0}".
+// Every change is flushed at once. Callers check affordability before removing.
+class Wallet {
+public:
+    static constexpr const char* SAVE_PATTERN = "Wallet.{0}";
+
+    static std::string KeyOf(Currency currency);
+    static float GetCurrency(Currency currency);
+    static void AddCurrency(Currency currency, float currencyValue);
+    static void RemoveCurrency(Currency currency, float currencyValue);
+
+    inline static engine::Event<> OnCurrencyUpdated;
+};
+
+} // namespace drenchwick

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace drenchwick {
+
+// Base of everything that is pooled: the component's own object serves as the template.
+class PoolableComponent : public engine::Component {
+public:
+    engine::GameObject* GetFromPool() const; // named after the template, active, still to be placed
+    void ReturnToPool();                      // parks the object unless it is parked already
+};
+
+} // namespace drenchwick

@@ -1,0 +1,100 @@
+#include "engine/core/Log.h"
+#include "game/utils/Disposable.h"
+#include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/PoolableComponent.h"
+#include "support/GameTestFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace drenchwick;
+
+namespace {
+
+std::vector<std::string> g_Disposed;
+
+struct Pooled : PoolableComponent, Disposable {
+    std::string tag;
+    void Dispose() override { g_Disposed.push_back(tag); }
+};
+
+class ObjectPoolTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        g_Disposed.clear();
+        source = app->Resources().RegisterTemplate("Coin", [](engine::Scene& s) {
+            engine::GameObject* root = s.CreateGameObject("Coin");
+            root->AddComponent<Pooled>()->tag = "a";
+            root->AddComponent<Pooled>()->tag = "b";
+            engine::GameObject* child = s.CreateGameObject("Shine", &root->GetTransform());
+            child->AddComponent<Pooled>()->tag = "child";
+            return root;
+        });
+        original = app->Instantiate(source);
+    }
+    engine::Template source;
+    engine::GameObject* original = nullptr;
+};
+
+} // namespace
+
+TEST_F(ObjectPoolTest, TakingFromAnEmptyPoolMakesOneActiveNamedInstance) {
+    int before = app->ActiveScene().ObjectCount();
+    engine::GameObject* taken = original->GetComponent<Pooled>()->GetFromPool();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NE(taken, original);
+    EXPECT_TRUE(taken->ActiveInHierarchy());
+    EXPECT_EQ(taken->Name(), "Coin");
+    EXPECT_EQ(app->ActiveScene().ObjectCount(), before + 2) << "one instance: its root and its child";
+}
+
+TEST_F(ObjectPoolTest, QueueOrderAndWhatPutResets) {
+    engine::GameObject* a = ObjectPoolingSystem::Get(source);
+    engine::GameObject* b = ObjectPoolingSystem::Get(source);
+    engine::GameObject* parent = app->ActiveScene().CreateGameObject("Holder");
+    a->GetTransform().SetParent(&parent->GetTransform());
+    a->GetTransform().SetLocalPosition(engine::Vec3(3, 0, 4));
+
+    ObjectPoolingSystem::Put(a);
+    EXPECT_EQ(g_Disposed, (std::vector<std::string>{"a", "b"})) << "the object's own components, in order";
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(a->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(a->GetTransform().LocalPosition(), engine::Vec3(0.0f));
+    b->GetComponent<Pooled>()->ReturnToPool();
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Coin"), 2);
+
+    a->GetComponent<Pooled>()->ReturnToPool();
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Coin"), 2) << "a parked object is not parked twice";
+
+    EXPECT_EQ(ObjectPoolingSystem::Get(source), a) << "the one returned first comes out first";
+    EXPECT_EQ(ObjectPoolingSystem::Get(source), b);
+}
+
+TEST_F(ObjectPoolTest, ClearDestroysParkedObjectsAndMissingArgumentsAreReported) {
+    engine::GameObject* a = ObjectPoolingSystem::Get(source);
+    engine::Handle<engine::GameObject> parked(a);
+    ObjectPoolingSystem::Put(a);
+    ObjectPoolingSystem::Clear();
+    Frames(1);
+    EXPECT_FALSE(parked);
+    EXPECT_EQ(ObjectPoolingSystem::TotalParked(), 0);
+    EXPECT_NE(ObjectPoolingSystem::Get(source), nullptr) << "the next take makes a new one";
+
+    engine::LogCapture capture;
+    ObjectPoolingSystem::Put(nullptr);
+    EXPECT_TRUE(capture.Contains("No Game Object passed as parameter."));
+    EXPECT_EQ(ObjectPoolingSystem::Get(engine::Template()), nullptr);
+    EXPECT_EQ(capture.Lines().size(), 2u);
+}
+
+TEST_F(ObjectPoolTest, CreationCallbackInstancesJoinTheSameQueue) {
+    int made = 0;
+    auto create = [&]() {
+        ++made;
+        return app->Instantiate(source);
+    };
+    engine::GameObject* a = ObjectPoolingSystem::Get(source, create);
+    ObjectPoolingSystem::Put(a);
+    EXPECT_EQ(ObjectPoolingSystem::Get(source), a);
+    EXPECT_EQ(made, 1);
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The headless program's contract: flags, exit codes, the summary line and progress kept
+# across runs in one data folder.
+set -euo pipefail
+bin="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Bad command lines exit 2 with a usage message.
+for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --stage 0" "--headless --max-seconds -1"; do
+    set +e
+    # shellcheck disable=SC2086
+    "$bin" $args --data-dir "$dir/bad" >"$dir/out" 2>"$dir/err"
+    rc=$?
+    set -e
+    [ "$rc" -eq 2 ] || fail "'$args' exited $rc, expected 2"
+    grep -q "usage:" "$dir/err" || fail "'$args' printed no usage"
+done
+set +e
+"$bin" --data-dir "$dir/bad" >/dev/null 2>"$dir/err"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "without --headless the program exited $rc, expected 2"
+grep -q -- "--headless" "$dir/err" || fail "without a window the program does not point to --headless"
+
+# Two runs in one data folder: the counts grow.
+data="$dir/data"
+first=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$data" --debug)
+echo "$first"
+echo "$first" | grep -q '"result":"timeout"' || fail "first run: $first"
+echo "$first" | grep -q '"stage":1' || fail "first run stage: $first"
+second=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$data" --debug)
+grep -q '"text":"RunFinished002:Level001"' "$data/analytics.jsonl" || fail "no RunFinished002:Level001 in analytics"
+grep -q 'LevelStarted:Level001:Attempt02' "$data/drenchwick.log" || fail "the second start does not report attempt 2"
+[ "$(grep -c '"kind":"progression","status":"Start"' "$data/analytics.jsonl")" -eq 2 ] || fail "expected two starts"
+
+# The same seed and inputs give the same summary.
+again=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$dir/other")
+[ "$again" = "$first" ] || fail "same seed, different summary: $again vs $first"
+
+# --stage sets the saved stage before the run.
+staged=$("$bin" --headless --stage 3 --max-seconds 5 --data-dir "$dir/staged")
+echo "$staged" | grep -q '"stage":3' || fail "--stage 3: $staged"
+grep -q '"text":"003"' "$dir/staged/analytics.jsonl" || fail "--stage 3 did not report level 003"
+echo "ok"

@@ -14,7 +14,7 @@ public:
     void Step(float deltaTime); // integrate, separate, then report contact changes
 
 private:
-    Application* m_App;
+    [[maybe_unused]] Application* m_App;
 };
 
 } // namespace engine

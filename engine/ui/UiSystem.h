@@ -14,7 +14,7 @@ public:
     void ProcessInput(); // once per frame, before the per-frame step
 
 private:
-    Application* m_App;
+    [[maybe_unused]] Application* m_App;
 };
 
 } // namespace engine

@@ -25,7 +25,12 @@ int main(int argc, char** argv) {
     }
     GameSession session(options);
     if (!session.Ok()) {
-        std::fprintf(stderr, "drenchwick: %s\n", session.Error().c_str());
+        for (const std::string& e : session.Errors()) {
+            std::fprintf(stderr, "%s\n", e.c_str());
+        }
+        if (session.ContentFailed()) {
+            std::fprintf(stderr, "drenchwick: the content has %zu error(s); nothing was played\n", session.Errors().size());
+        }
         return 1;
     }
     return HeadlessRunner(session, options).Run();

@@ -4,9 +4,10 @@
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameScene.h"
+#include "game/data/ContentErrors.h"
+#include "game/data/ContentLoader.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/StageCollectionData.h"
-#include "game/data/StageData.h"
 
 #include <filesystem>
 #include <system_error>
@@ -19,7 +20,7 @@ GameSession::GameSession(const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
-        m_Error = "cannot create the data folder " + options.dataDir + ": " + ec.message();
+        m_Errors.push_back("cannot create the data folder " + options.dataDir + ": " + ec.message());
         return;
     }
     m_Log = std::make_unique<FileLogSink>(options.dataDir + "/drenchwick.log");
@@ -38,14 +39,18 @@ GameSession::GameSession(const Options& options) {
     AnalyticsHelper::SetService(m_Analytics.get());
     AnalyticsHelper::s_Debug = options.debug;
 
+    ContentErrors errors;
+    ContentLoader::Load(options.contentDir, m_App->Resources(), m_Content, errors);
+    if (!errors.Empty()) {
+        m_Errors = errors.All();
+        m_ContentFailed = true;
+        return;
+    }
+
     m_App->AddStartup("analytics", &com::qelm::AnalyticsInitializer::Create);
     m_GameScene = GameScene::Register(*m_App);
 
     GameAssets assets = GameAssets::From(m_App->Resources());
-    if (assets.stageCollection->m_AllStages.empty()) {
-        // Until stage content is loaded, one stage without waves keeps the list valid.
-        assets.stageCollection->m_AllStages.push_back(m_App->Resources().Asset<StageData>("Stage1"));
-    }
     if (options.stage) {
         assets.currentStageNumber->SetValue(*options.stage - 1);
     }

@@ -5,9 +5,11 @@
 #include "engine/app/Application.h"
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
+#include "game/data/GameContent.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace drenchwick::app {
 
@@ -20,13 +22,17 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    bool Ok() const { return m_Error.empty(); }
-    const std::string& Error() const { return m_Error; }
+    bool Ok() const { return m_Errors.empty(); }
+    const std::vector<std::string>& Errors() const { return m_Errors; } // each a line for the player
+    bool ContentFailed() const { return m_ContentFailed; }
+    const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }
     int GameSceneIndex() const { return m_GameScene; }
 
 private:
-    std::string m_Error;
+    std::vector<std::string> m_Errors;
+    bool m_ContentFailed = false;
+    GameContent m_Content;
     std::unique_ptr<FileLogSink> m_Log;
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;

@@ -43,6 +43,7 @@ std::string Usage() {
            "  --seed N            random seed of the run (default 1)\n"
            "  --stage N           play stage N (one-based); sets the saved stage before the run\n"
            "  --data-dir DIR      where saves, analytics and logs go (default $XDG_DATA_HOME/drenchwick)\n"
+           "  --content-dir DIR   designer data to play with instead of the shipped content\n"
            "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
            "  --help              show this text\n";
@@ -56,6 +57,14 @@ std::string DefaultDataDir() {
         return std::string(home) + "/.local/share/drenchwick";
     }
     return "drenchwick-data";
+}
+
+std::string DefaultContentDir() {
+#ifdef __EMSCRIPTEN__
+    return "/content"; // packed into the program
+#else
+    return DRENCHWICK_CONTENT_DIR;
+#endif
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -106,6 +115,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.dataDir = v;
+        } else if (a == "--content-dir") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--content-dir expects a folder";
+                return r;
+            }
+            o.contentDir = v;
         } else if (a == "--max-seconds") {
             if (!value(v)) {
                 return r;
@@ -121,6 +139,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.dataDir.empty()) {
         o.dataDir = DefaultDataDir();
+    }
+    if (o.contentDir.empty()) {
+        o.contentDir = DefaultContentDir();
     }
     return r;
 }

@@ -15,6 +15,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<int> stage;          // one-based
     std::string dataDir;               // empty: the user's data folder
+    std::string contentDir;            // empty: the content shipped with the program
     double maxSeconds = 900.0;         // game time before a headless run ends as a timeout
 };
 
@@ -25,6 +26,7 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
-std::string DefaultDataDir(); // $XDG_DATA_HOME/drenchwick, else ~/.local/share/drenchwick
+std::string DefaultDataDir();    // $XDG_DATA_HOME/drenchwick, else ~/.local/share/drenchwick
+std::string DefaultContentDir(); // the content shipped with the program
 
 } // namespace drenchwick::app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/enemies/EnemyTuning.h"
+
+#include <map>
+#include <string>
+
+namespace drenchwick {
+
+class ContentErrors;
+
+// Reads the designer values of every enemy template (content/enemies.json). Each member of
+// the wave data's enemy list must be there; other templates (a fire trail) may be added.
+class EnemyContentLoader {
+public:
+    static void Load(const std::string& contentDir, std::map<std::string, EnemyTuning>& out, ContentErrors& errors);
+};
+
+} // namespace drenchwick

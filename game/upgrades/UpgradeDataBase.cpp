@@ -1,0 +1,27 @@
+#include "game/upgrades/UpgradeDataBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace drenchwick {
+
+std::string UpgradeDataBase::UnlockKey() const { return "Upgrade_" + m_Title + "_Unlocked"; }
+
+bool UpgradeDataBase::IsUnlocked() const {
+    return engine::PlayerPrefs::GetInt(UnlockKey(), m_UnlockedByDefault ? 1 : 0) == 1;
+}
+
+void UpgradeDataBase::Unlock() { engine::PlayerPrefs::SetInt(UnlockKey(), 1); }
+
+void UpgradeDataBase::Upgrade() {
+    if (IsAtMaxLevel()) {
+        engine::Log::Error(Name() + " is already at Max Level");
+        return;
+    }
+    SetLevel(Level() + 1);
+    OnUpgraded.Raise();
+    engine::Log::Info(engine::Format("{0} Upgraded. Current Level {1}.", Name(), Level()));
+}
+
+} // namespace drenchwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/upgrades/UpgradeData.h"
+
+namespace drenchwick {
+
+// A bought upgrade: its level lives in the preference store under the asset's name and
+// every change is flushed at once.
+template <class TItem> class UpgradeDataPermanent : public UpgradeData<TItem> {
+public:
+    using UpgradeData<TItem>::UpgradeData;
+
+    int Level() const override { return engine::PlayerPrefs::GetInt(this->Name(), 0); }
+    void SetLevel(int level) override {
+        engine::PlayerPrefs::SetInt(this->Name(), level);
+        engine::PlayerPrefs::Save();
+    }
+    std::string UnlockKey() const override { return "Permanent" + UpgradeDataBase::UnlockKey(); }
+};
+
+} // namespace drenchwick

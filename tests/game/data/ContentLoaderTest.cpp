@@ -1,0 +1,161 @@
+#include "game/data/ContentErrors.h"
+#include "game/data/ContentLoader.h"
+#include "game/data/GameContent.h"
+#include "game/data/SpawnData.h"
+#include "game/data/StageCollectionData.h"
+#include "game/data/StageData.h"
+#include "game/upgrades/UpgradeDataWeaponWaterHose.h"
+#include "support/GameTestFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+using namespace drenchwick;
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Copies the shipped content to a scratch folder, breaks one file, and loads it.
+class ContentLoaderTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("drenchwick-content-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::copy(DRENCHWICK_CONTENT_DIR, dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Edit(const std::string& file, const std::function<void(json&)>& change) {
+        json doc;
+        {
+            std::ifstream in(dir / file);
+            in >> doc;
+        }
+        change(doc);
+        std::ofstream(dir / file) << doc.dump(2);
+    }
+
+    std::vector<std::string> Load() {
+        GameContent content;
+        ContentErrors errors;
+        ContentLoader::Load(dir.string(), app->Resources(), content, errors);
+        loaded = content;
+        return errors.All();
+    }
+
+    std::string FileName(const std::string& file) const { return (dir / file).string(); }
+
+    fs::path dir;
+    GameContent loaded;
+};
+
+} // namespace
+
+TEST_F(ContentLoaderTest, ShippedContentLoadsClean) {
+    EXPECT_EQ(Load(), std::vector<std::string>{});
+    ASSERT_NE(loaded.stages, nullptr);
+    ASSERT_GE(loaded.stages->m_AllStages.size(), 3u);
+    for (StageData* stage : loaded.stages->m_AllStages) {
+        const SpawnData* spawn = stage->GetSpawnData();
+        float total = 0.0f;
+        bool boss = false;
+        for (const SpawnInfo& wave : spawn->SpawnInfos()) {
+            total += wave.TimeToSpawn();
+            for (const EnemyInfo& e : wave.EnemiesToSpawn()) {
+                boss |= loaded.enemies.at(EnemyNameText(e.m_Enemy)).boss;
+            }
+        }
+        EXPECT_GE(total, 5 * 60.0f) << stage->Name() << ": a run of 5 to 8 minutes";
+        EXPECT_LE(total, 8 * 60.0f) << stage->Name();
+        EXPECT_TRUE(boss) << stage->Name() << " ends in a boss";
+        EXPECT_GT(spawn->InfinityWave().TimeToSpawn(), 0.0f) << stage->Name() << " has an infinity wave";
+    }
+    ASSERT_NE(loaded.upgrades.waterHose, nullptr);
+    EXPECT_EQ(loaded.upgrades.startingWeapon, loaded.upgrades.waterHose);
+}
+
+TEST_F(ContentLoaderTest, BrokenFilesReportFilePathAndExpectation) {
+    struct Case {
+        std::string file;
+        std::function<void(json&)> change;
+        std::string error; // after "<file>: "
+    };
+    const std::vector<Case> cases = {
+        {"stages/stage2.json", [](json& d) { d["waves"][3]["enemies"][0]["enemy"] = "Firespyre"; },
+         "waves[3].enemies[0].enemy: unknown enemy \"Firespyre\""},
+        {"stages/stage1.json", [](json& d) { d["waves"][0]["colour"] = 1; },
+         "waves[0].colour: unknown field (expected one of: delay, bonuses, enemies)"},
+        {"stages/stage1.json", [](json& d) { d["waves"][1].erase("delay"); }, "waves[1].delay: missing (expected a number)"},
+        {"stages/stage1.json", [](json& d) { d["waves"][1]["delay"] = "soon"; },
+         "waves[1].delay: expected a number, found a text"},
+        {"stages/stage1.json", [](json& d) { d["waves"][2]["enemies"][0]["quantity"] = 201; },
+         "waves[2]: 205 enemies in one wave (expected at most 200, the most in play at once)"},
+        {"stages/stage1.json", [](json& d) { d["infinityWave"]["enemies"][0]["quantity"] = 300; },
+         "infinityWave: 304 enemies in one wave (expected at most 200, the most in play at once)"},
+        {"stages/stage1.json", [](json& d) { d["waves"][2]["bonuses"][0]["bonus"] = "GlobalLuck"; },
+         "waves[2].bonuses[0].bonus: unknown bonus \"GlobalLuck\" (expected GlobalHPBonus, GlobalMovementBonus or "
+         "GlobalDamageBonus)"},
+        {"stages/stage1.json", [](json& d) { d["unlockAfterClear"] = "Teleport"; },
+         "unlockAfterClear: unknown upgrade \"Teleport\""},
+        {"stages/stage1.json", [](json& d) { d["upgradeChance"][0]["upgrade"] = "PermanentSpeed"; },
+         "upgradeChance[0].upgrade: \"PermanentSpeed\" is a permanent upgrade (expected a run upgrade)"},
+        {"stages/stage1.json", [](json& d) { d["environment"] = "Moon"; }, "environment: unknown environment \"Moon\""},
+        {"stages.json", [](json& d) { d["stages"] = json::array(); }, "stages: expected at least one stage file"},
+        {"enemies.json", [](json& d) { d.erase("Ember"); },
+         "Ember: missing (every enemy of the wave data needs its template values)"},
+        {"enemies.json", [](json& d) { d["Sparky"]["kind"] = "dragon"; },
+         "Sparky.kind: unknown kind \"dragon\" (expected fire, flamering, fireTrail, ember, sparky, firePillar or "
+         "bombElemental)"},
+        {"enemies.json", [](json& d) { d["Firespire"]["life"] = 0; },
+         "Firespire.life: expected a number at least 0.001, found 0"},
+        {"upgrades/run.json", [](json& d) { d["WaterHose"]["levels"][2]["level"] = 3; },
+         "WaterHose.levels[2].level: expected 2, found 3 (levels are listed in order from 0)"},
+        {"upgrades/run.json", [](json& d) { d["Speed"]["kind"] = "teleport"; },
+         "Speed.kind: unknown kind \"teleport\" (expected passive, waterHose, laserEye, nitrogenBomb, fairies, "
+         "sprinkler, tsunami or bubble)"},
+        {"upgrades.json", [](json& d) { d["offers"]["normal"][0] = "PermanentLife"; },
+         "offers.normal[0]: \"PermanentLife\" is a permanent upgrade (expected a run upgrade)"},
+        {"upgrades.json", [](json& d) { d["offers"]["weapons"][0] = "Speed"; },
+         "offers.weapons[0]: \"Speed\" is not a weapon (expected a weapon upgrade)"},
+        {"upgrades.json", [](json& d) { d["shop"][0] = "Speed"; },
+         "shop[0]: \"Speed\" is a run upgrade (expected a permanent upgrade)"},
+        {"upgrades.json", [](json& d) { d["weapons"]["tsunami"] = "WaterHose"; },
+         "weapons.tsunami: \"WaterHose\" is not a tsunami upgrade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        TearDown();
+        SetUp();
+        Edit(c.file, c.change);
+        std::vector<std::string> errors = Load();
+        ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no error" : errors[0]);
+        EXPECT_EQ(errors[0], FileName(c.file) + ": " + c.error);
+    }
+}
+
+TEST_F(ContentLoaderTest, EveryErrorIsReportedAndNothingCrashes) {
+    Edit("stages/stage1.json", [](json& d) {
+        d["waves"][0]["enemies"][0]["enemy"] = 5;
+        d["waves"][1] = "not a wave";
+        d["experienceRate"] = -1;
+    });
+    std::ofstream(dir / "stages/stage3.json") << "{ \"waves\": [ ";
+    std::vector<std::string> errors = Load();
+    EXPECT_EQ(errors.size(), 4u) << "one error per fault, none following from another";
+    bool parseError = false;
+    for (const std::string& e : errors) {
+        parseError |= e.rfind(FileName("stages/stage3.json") + ": is not valid JSON", 0) == 0;
+    }
+    EXPECT_TRUE(parseError);
+
+    fs::remove(dir / "enemies.json");
+    errors = Load();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].rfind(FileName("enemies.json") + ": cannot be read", 0), 0u) << errors[0];
+}

@@ -7,6 +7,7 @@
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/IntSaveVariable.h"
+#include "game/services/LocalNotificationHelper.h"
 #include "game/data/StageCollectionData.h"
 
 #include <filesystem>
@@ -38,6 +39,8 @@ GameSession::GameSession(const Options& options) {
                                                           [app] { return app->Time().PreciseTime(); });
     AnalyticsHelper::SetService(m_Analytics.get());
     AnalyticsHelper::s_Debug = options.debug;
+    m_Notifications = std::make_unique<engine::FileNotifications>(options.dataDir + "/notifications.json");
+    com::qelm::LocalNotificationHelper::SetService(m_Notifications.get());
 
     ContentErrors errors;
     ContentLoader::Load(options.contentDir, m_App->Resources(), m_Content, errors);
@@ -60,6 +63,7 @@ GameSession::~GameSession() {
     m_App.reset();
     AnalyticsHelper::SetService(nullptr);
     AnalyticsHelper::s_Debug = false;
+    com::qelm::LocalNotificationHelper::SetService(nullptr);
     engine::Log::SetSink(nullptr);
 }
 

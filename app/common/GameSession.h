@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/FileNotifications.h"
 #include "game/data/GameContent.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<FileLogSink> m_Log;
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;
+    std::unique_ptr<engine::FileNotifications> m_Notifications;
     std::unique_ptr<engine::Application> m_App;
     int m_GameScene = -1;
 };

@@ -1,7 +1,89 @@
 #include "game/services/LocalNotificationHelper.h"
 
-namespace com::qelm {
+#include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
+#include "engine/services/NotificationService.h"
 
-void LocalNotificationHelper::SetDailyReminders() {}
+#include <ctime>
+
+namespace com::qelm {
+namespace {
+
+engine::NotificationService* s_Service = nullptr;
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr const char* kTitle = "Fire is spreading!";
+constexpr const char* kText = "Come help extinguish the flames!";
+
+const char* IdName(LocalNotificationHelper::NotificationID id) {
+    switch (id) {
+    case LocalNotificationHelper::NotificationID::D1:
+        return "D1";
+    case LocalNotificationHelper::NotificationID::D2:
+        return "D2";
+    case LocalNotificationHelper::NotificationID::D3:
+        return "D3";
+    }
+    return "D1";
+}
+
+std::string FormatLocalTime(std::int64_t localSeconds) {
+    std::time_t t = static_cast<std::time_t>(localSeconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm); // the value is local time already
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y-%m-%d %H:%M:%S", &tm);
+    return buffer;
+}
+
+} // namespace
+
+void LocalNotificationHelper::SetService(engine::NotificationService* service) { s_Service = service; }
+
+void LocalNotificationHelper::SetDailyReminders() {
+    if (!s_Service) {
+        return;
+    }
+    CancelAllScheduledNotifications();
+    SendNotification(NotificationID::D1, s_Service->Now() + kDay, kTitle, kText);
+    SendNotification(NotificationID::D2, s_Service->Now() + 2 * kDay, kTitle, kText);
+    SendNotification(NotificationID::D3, s_Service->Now() + 3 * kDay, kTitle, kText);
+}
+
+void LocalNotificationHelper::CancelAllScheduledNotifications() {
+    for (NotificationID id : {NotificationID::D1, NotificationID::D2, NotificationID::D3}) {
+        CancelNotification(id);
+    }
+}
+
+void LocalNotificationHelper::CancelNotification(NotificationID id) {
+    if (s_Service && s_Service->GetStatus(static_cast<int>(id)) == engine::NotificationService::Status::Scheduled) {
+        s_Service->Cancel(static_cast<int>(id));
+    }
+}
+
+void LocalNotificationHelper::SendNotification(NotificationID id, std::int64_t fireTime, const std::string& title,
+                                               const std::string& text) {
+    engine::Log::Info(engine::Format("[LocalNotificationHelper] Trying to Schedule notification {0} on {1}", IdName(id),
+                                     FormatLocalTime(fireTime)));
+    if (!CanSendNotification || !s_Service) {
+        return;
+    }
+    engine::NotificationService::Channel channel;
+    channel.id = "default_id";
+    channel.name = "default";
+    channel.description = "default channel";
+    s_Service->RegisterChannel(channel);
+
+    engine::NotificationService::Notification n;
+    n.id = static_cast<int>(id);
+    n.channel = "default_id";
+    n.title = title;
+    n.text = text;
+    n.smallIcon = "icon_0";
+    n.fireTime = fireTime;
+    n.autoCancel = true;
+    s_Service->Send(n);
+}
 
 } // namespace com::qelm

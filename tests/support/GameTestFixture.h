@@ -6,6 +6,7 @@
 #include "engine/services/MemoryAnalytics.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/data/Wallet.h"
+#include "game/services/LocalNotificationHelper.h"
 #include "game/utils/ObjectPoolingSystem.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ protected:
         Wallet::OnCurrencyUpdated.Clear();
         com::qelm::drenchwick::analytics::AnalyticsHelper::SetService(nullptr);
         com::qelm::drenchwick::analytics::AnalyticsHelper::s_Debug = false;
+        com::qelm::LocalNotificationHelper::SetService(nullptr);
+        com::qelm::LocalNotificationHelper::CanSendNotification = true;
     }
 
     void Frames(int n, float dt = 1.0f / 60.0f) {

@@ -76,23 +76,19 @@ void Selectable::DoStateTransition(SelectionState state, bool) {
 
 void Selectable::SetPointerInside(bool inside) {
     m_PointerInside = inside;
-    Refresh(false);
 }
 
 void Selectable::BeginPress() {
     m_PointerDown = true;
     m_HasSelection = true;
-    Refresh(false);
 }
 
 void Selectable::EndPress() {
     m_PointerDown = false;
-    Refresh(false);
 }
 
 void Selectable::Deselect() {
     m_HasSelection = false;
-    Refresh(false);
 }
 
 void Selectable::OnEnable() {

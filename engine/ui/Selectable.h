@@ -46,6 +46,7 @@ protected:
 private:
     friend class UiSystem;
 
+    // The system sets what the pointer did, then refreshes once, so a frame shows one state.
     void SetPointerInside(bool inside);
     void BeginPress(); // pressed, and the selection
     void EndPress();

@@ -168,6 +168,33 @@ void UiSystem::ProcessInput() {
             EndPress(under);
         }
     }
+    RefreshTouched();
+}
+
+void UiSystem::Touch(Selectable* selectable) {
+    if (!selectable) {
+        return;
+    }
+    for (int i = 0; i < m_TouchedCount; ++i) {
+        if (m_Touched[i].Get() == selectable) {
+            return;
+        }
+    }
+    if (m_TouchedCount == kMaxTouched) {
+        RefreshTouched();
+    }
+    m_Touched[m_TouchedCount++].Reset(selectable);
+}
+
+void UiSystem::RefreshTouched() {
+    int count = m_TouchedCount;
+    m_TouchedCount = 0;
+    for (int i = 0; i < count; ++i) {
+        if (Selectable* s = m_Touched[i].Get()) {
+            m_Touched[i].Reset();
+            s->Refresh(false);
+        }
+    }
 }
 
 void UiSystem::SetHovered(Selectable* selectable) {
@@ -178,9 +205,11 @@ void UiSystem::SetHovered(Selectable* selectable) {
     m_Hovered.Reset(selectable);
     if (previous) {
         previous->SetPointerInside(false);
+        Touch(previous);
     }
     if (selectable) {
         selectable->SetPointerInside(true);
+        Touch(selectable);
     }
 }
 
@@ -196,11 +225,13 @@ void UiSystem::BeginPress(const Vec2& pixels, GameObject* hitObject, Selectable*
     Selectable* previous = m_Selected.Get();
     if (previous && previous != target) {
         previous->Deselect();
+        Touch(previous);
     }
     m_Selected.Reset(target);
     m_Pressed.Reset(target);
     if (target) {
         target->BeginPress();
+        Touch(target);
     }
 }
 
@@ -218,6 +249,7 @@ void UiSystem::Drag(const Vec2& pixels) {
         if (Selectable* pressed = m_Pressed.Get()) {
             m_Pressed.Reset();
             pressed->EndPress();
+            Touch(pressed);
         }
     }
     float scaleFactor = 1.0f;
@@ -236,7 +268,9 @@ void UiSystem::EndPress(Selectable* under) {
         return;
     }
     pressed->EndPress();
+    Touch(pressed);
     if (pressed == under && pressed->IsActiveAndEnabled() && pressed->Interactable()) {
+        RefreshTouched(); // released shows before whatever the click does
         pressed->OnPointerClick();
     }
 }

@@ -69,6 +69,8 @@ private:
     void Drag(const Vec2& pixels);
     void EndPress(Selectable* under);
     void SetHovered(Selectable* selectable);
+    void Touch(Selectable* selectable); // its state may have changed
+    void RefreshTouched();
 
     Application* m_App;
     std::vector<Canvas*> m_Canvases; // enabled, in the order they were enabled
@@ -77,6 +79,9 @@ private:
     Handle<Selectable> m_Pressed;
     Handle<Selectable> m_Selected;
     Handle<ScrollRect> m_DragScroll;
+    static constexpr int kMaxTouched = 6;
+    Handle<Selectable> m_Touched[kMaxTouched];
+    int m_TouchedCount = 0;
     Vec2 m_PressPosition{0.0f};
     Vec2 m_LastPointer{0.0f};
     float m_DragThreshold = 10.0f;

@@ -1,3 +1,5 @@
+// Sections: Settings, Playback, Simulation, Lifecycle.
+
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/app/Application.h"

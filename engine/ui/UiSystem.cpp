@@ -1,3 +1,5 @@
+// Sections: Hit-testing, Pointer events, For tests and the autopilot, Kept up to date by the widgets.
+
 #include "engine/ui/UiSystem.h"
 
 #include "engine/app/Application.h"
@@ -237,8 +239,8 @@ void UiSystem::BeginPress(const Vec2& pixels, GameObject* hitObject, Selectable*
 
 void UiSystem::Drag(const Vec2& pixels) {
     ScrollRect* scroll = m_DragScroll.Get();
-    if (!scroll || !scroll->IsActiveAndEnabled()) {
-        return;
+    if (!scroll || !scroll->IsActiveAndEnabled() || !scroll->Content()) {
+        return; // nothing to move; the press stays a press
     }
     if (!m_Dragging) {
         if (glm::length(pixels - m_PressPosition) < m_DragThreshold) {

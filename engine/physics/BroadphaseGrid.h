@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Finds the pairs of items whose bounds overlap on the ground plane (x–z). Items no wider
+// than a cell are binned by their centre in a uniform grid fitted at each build, so an
+// overlapping pair lies in one cell or two neighbouring ones and each pair is met once.
+// Wider items look through the cells their bounds reach, or over every small item when
+// that is less work, and are swept against each other along their longer spread. The
+// pair order follows the cells and the ids, never addresses.
+class BroadphaseGrid {
+public:
+    struct Pair {
+        std::uint32_t a, b; // a < b
+    };
+
+    // Edge of a cell: items wider than this are handled as wide ones. The build widens the
+    // cells when the items are spread so thin that the grid would outgrow them.
+    void SetCellSize(float size);
+    float CellSize() const { return m_BaseCellSize; }
+
+    void Clear();
+    void Add(std::uint32_t id, const Vec3& min, const Vec3& max);
+    void Build();
+    void FindPairs(std::vector<Pair>& out); // appends
+    // Appends (id, other) in id order for each item whose bounds overlap the given ones, other than `id`.
+    void Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const;
+
+    int CellsX() const { return m_CellsX; }
+    int CellsZ() const { return m_CellsZ; }
+    float BuiltCellSize() const { return m_CellSize; }
+    std::size_t WideCount() const { return m_Wide.size(); }
+
+private:
+    struct Item {
+        float minX, minZ, maxX, maxZ;
+        std::uint32_t id;
+    };
+
+    int CellX(float x) const {
+        // Clamped as a float, so far or huge bounds never overflow the conversion.
+        return static_cast<int>(std::clamp((x - m_OriginX) * m_InvCellSize, 0.0f, m_LastX));
+    }
+    int CellZ(float z) const {
+        return static_cast<int>(std::clamp((z - m_OriginZ) * m_InvCellSize, 0.0f, m_LastZ));
+    }
+    std::size_t CellIndex(int x, int z) const {
+        return static_cast<std::size_t>(z) * static_cast<std::size_t>(m_CellsX) + static_cast<std::size_t>(x);
+    }
+    static bool Overlap(const Item& a, const Item& b) {
+        return (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+    }
+    static Pair Ordered(std::uint32_t a, std::uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+    // Pairs of the items in [a0, a1) with those in [b0, b1), without branching on the tests.
+    static std::size_t Cross(const Item* a0, const Item* a1, const Item* b0, const Item* b1, Pair* out);
+    void ScanCells(const Item& wide, std::vector<Pair>& out) const;
+
+    std::vector<Item> m_Items;             // small items, in the order added
+    std::vector<Item> m_Wide;              // wide items, in the order added
+    std::vector<std::uint32_t> m_WideOrder; // indices into m_Wide along the sweep axis
+    std::vector<std::uint32_t> m_CellStart; // per cell, into m_Binned; one extra at the end
+    std::vector<std::uint32_t> m_Cursor;
+    std::vector<Item> m_Binned; // the small items grouped by cell, in the order added
+    float m_BaseCellSize = 1.5f;
+    float m_CellSize = 1.5f;
+    float m_InvCellSize = 0.8f;
+    float m_OriginX = 0.0f;
+    float m_OriginZ = 0.0f;
+    float m_LastX = 0.0f;
+    float m_LastZ = 0.0f;
+    int m_CellsX = 1;
+    int m_CellsZ = 1;
+    bool m_SweepX = true; // wide items are swept along x, else along z
+};
+
+} // namespace engine

@@ -19,6 +19,7 @@ struct BodyState {
     Vec3 velocity{0.0f};
     Vec3 freedom{0.0f};       // 1 on each axis the body may move along, 0 when frozen or not dynamic
     float inverseMass = 0.0f; // 0 for kinematic bodies and static geometry
+    float lastPush = 0.0f;    // largest sideways push of the previous step, a guess at this one's
 };
 
 } // namespace engine

@@ -109,59 +109,57 @@ void BroadphaseGrid::Build() {
     });
 }
 
-std::size_t BroadphaseGrid::Cross(const Item* a0, const Item* a1, const Item* b0, const Item* b1, Pair* out) {
-    std::size_t n = 0;
-    for (const Item* a = a0; a < a1; ++a) {
-        for (const Item* b = b0; b < b1; ++b) {
-            out[n] = Ordered(a->id, b->id);
-            n += static_cast<std::size_t>(Overlap(*a, *b));
-        }
+void BroadphaseGrid::RowSpan(int x0, int x1, int z, std::size_t& begin, std::size_t& end) const {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, m_CellsX - 1);
+    if (z < 0 || z >= m_CellsZ || x0 > x1) {
+        begin = end = 0;
+        return;
     }
-    return n;
+    begin = CellBegin(x0, z);
+    end = CellEnd(x1, z);
 }
 
-void BroadphaseGrid::FindPairs(std::vector<Pair>& out) {
-    // Small against small: each cell with itself and with four of its eight neighbours,
-    // so every pair of neighbouring cells is met once.
+std::size_t BroadphaseGrid::Room(std::size_t extra) {
+    if (m_Pairs.size() < m_PairCount + extra) {
+        m_Pairs.resize(std::max(m_PairCount + extra, m_Pairs.size() * 2));
+    }
+    return m_PairCount;
+}
+
+void BroadphaseGrid::FindPairs() {
+    m_PairCount = 0;
+    // Small against small: each cell with the rest of itself and its right neighbour (side by
+    // side in the binned list), and with the three cells above it, so every pair of
+    // neighbouring cells is met once.
     const Item* binned = m_Binned.data();
     for (int cz = 0; cz < m_CellsZ; ++cz) {
         for (int cx = 0; cx < m_CellsX; ++cx) {
-            const std::size_t cell = CellIndex(cx, cz);
-            const Item* a0 = binned + m_CellStart[cell];
-            const Item* a1 = binned + m_CellStart[cell + 1];
+            const std::size_t a0 = CellBegin(cx, cz);
+            const std::size_t a1 = CellEnd(cx, cz);
             if (a0 == a1) {
                 continue;
             }
-            // Room for every candidate first; only the kept ones advance the end.
-            std::size_t bound = 0;
-            const std::size_t k = static_cast<std::size_t>(a1 - a0);
-            bound += k * (k - 1) / 2;
-            const int nx[4] = {cx + 1, cx - 1, cx, cx + 1};
-            const int nz[4] = {cz, cz + 1, cz + 1, cz + 1};
-            for (int i = 0; i < 4; ++i) {
-                if (nx[i] >= 0 && nx[i] < m_CellsX && nz[i] < m_CellsZ) {
-                    const std::size_t c = CellIndex(nx[i], nz[i]);
-                    bound += k * (m_CellStart[c + 1] - m_CellStart[c]);
-                }
+            const std::size_t rowEnd = CellEnd(std::min(cx + 1, m_CellsX - 1), cz);
+            std::size_t up0 = 0;
+            std::size_t up1 = 0;
+            RowSpan(cx - 1, cx + 1, cz + 1, up0, up1);
+            std::size_t n = Room((a1 - a0) * ((rowEnd - a0) + (up1 - up0)));
+            Pair* out = m_Pairs.data();
+            for (std::size_t a = a0; a < a1; ++a) {
+                n += Against(binned[a], binned + a + 1, binned + rowEnd, out + n);
+                n += Against(binned[a], binned + up0, binned + up1, out + n);
             }
-            std::size_t n = out.size();
-            out.resize(n + bound);
-            for (const Item* a = a0; a < a1; ++a) {
-                n += Cross(a, a + 1, a + 1, a1, out.data() + n);
-            }
-            for (int i = 0; i < 4; ++i) {
-                if (nx[i] >= 0 && nx[i] < m_CellsX && nz[i] < m_CellsZ) {
-                    const std::size_t c = CellIndex(nx[i], nz[i]);
-                    n += Cross(a0, a1, binned + m_CellStart[c], binned + m_CellStart[c + 1], out.data() + n);
-                }
-            }
-            out.resize(n);
+            m_PairCount = n;
         }
     }
 
     // Wide against small, each wide item on its own.
     for (const Item& w : m_Wide) {
-        ScanCells(w, out);
+        ScanCells(w, [this](const Item& wide, const Item* b0, const Item* b1) {
+            std::size_t n = Room(static_cast<std::size_t>(b1 - b0));
+            m_PairCount = n + Against(wide, b0, b1, m_Pairs.data() + n);
+        });
     }
 
     // Wide against wide: a sweep.
@@ -174,13 +172,15 @@ void BroadphaseGrid::FindPairs(std::vector<Pair>& out) {
                 break;
             }
             if (Overlap(a, b)) {
-                out.push_back(Ordered(a.id, b.id));
+                const std::size_t n = Room(1);
+                m_Pairs[n] = Pair{a.id, b.id};
+                m_PairCount = n + 1;
             }
         }
     }
 }
 
-void BroadphaseGrid::ScanCells(const Item& w, std::vector<Pair>& out) const {
+template <class Out> void BroadphaseGrid::ScanCells(const Item& w, Out&& out) const {
     // A small item sticks out of its cell by at most half a cell.
     const float half = 0.5f * m_CellSize;
     const int x0 = CellX(w.minX - half);
@@ -189,39 +189,32 @@ void BroadphaseGrid::ScanCells(const Item& w, std::vector<Pair>& out) const {
     const int z1 = CellZ(w.maxZ + half);
     std::size_t covered = 0;
     for (int cz = z0; cz <= z1; ++cz) {
-        covered += m_CellStart[CellIndex(x1, cz) + 1] - m_CellStart[CellIndex(x0, cz)];
+        covered += CellEnd(x1, cz) - CellBegin(x0, cz);
     }
-    const Item* binned = m_Binned.data();
-    std::size_t n = out.size();
     if (covered >= m_Items.size()) {
         // Over most of the items anyway: go through them all, in the order added.
-        out.resize(n + m_Items.size());
-        n += Cross(&w, &w + 1, m_Items.data(), m_Items.data() + m_Items.size(), out.data() + n);
-    } else {
-        out.resize(n + covered);
-        for (int cz = z0; cz <= z1; ++cz) {
-            // A row's cells lie side by side in the binned list.
-            n += Cross(&w, &w + 1, binned + m_CellStart[CellIndex(x0, cz)], binned + m_CellStart[CellIndex(x1, cz) + 1],
-                       out.data() + n);
-        }
+        out(w, m_Items.data(), m_Items.data() + m_Items.size());
+        return;
     }
-    out.resize(n);
+    const Item* binned = m_Binned.data();
+    for (int cz = z0; cz <= z1; ++cz) {
+        // A row's cells lie side by side in the binned list.
+        out(w, binned + CellBegin(x0, cz), binned + CellEnd(x1, cz));
+    }
 }
 
 void BroadphaseGrid::Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const {
     const Item q{min.x, min.z, max.x, max.z, id};
-    const std::size_t first = out.size();
-    ScanCells(q, out);
-    std::size_t write = first;
-    for (std::size_t i = first; i < out.size(); ++i) {
-        if (out[i].a != out[i].b) {
-            out[write++] = out[i];
+    ScanCells(q, [&out](const Item& probe, const Item* b0, const Item* b1) {
+        for (const Item* b = b0; b < b1; ++b) {
+            if (b->id != probe.id && Overlap(probe, *b)) {
+                out.push_back(Pair{probe.id, b->id});
+            }
         }
-    }
-    out.resize(write);
+    });
     for (const Item& w : m_Wide) {
         if (w.id != id && Overlap(q, w)) {
-            out.push_back(Ordered(id, w.id));
+            out.push_back(Pair{id, w.id});
         }
     }
 }

@@ -17,7 +17,7 @@ namespace engine {
 class BroadphaseGrid {
 public:
     struct Pair {
-        std::uint32_t a, b; // a < b
+        std::uint32_t a, b; // in no particular order
     };
 
     // Edge of a cell: items wider than this are handled as wide ones. The build widens the
@@ -28,8 +28,11 @@ public:
     void Clear();
     void Add(std::uint32_t id, const Vec3& min, const Vec3& max);
     void Build();
-    void FindPairs(std::vector<Pair>& out); // appends
-    // Appends (id, other) in id order for each item whose bounds overlap the given ones, other than `id`.
+    // Finds the pairs, kept until the next build.
+    void FindPairs();
+    const Pair* Pairs() const { return m_Pairs.data(); }
+    std::size_t PairCount() const { return m_PairCount; }
+    // Appends (id, other) for each item whose bounds overlap the given ones, other than `id`.
     void Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const;
 
     int CellsX() const { return m_CellsX; }
@@ -56,10 +59,21 @@ private:
     static bool Overlap(const Item& a, const Item& b) {
         return (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
     }
-    static Pair Ordered(std::uint32_t a, std::uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
-    // Pairs of the items in [a0, a1) with those in [b0, b1), without branching on the tests.
-    static std::size_t Cross(const Item* a0, const Item* a1, const Item* b0, const Item* b1, Pair* out);
-    void ScanCells(const Item& wide, std::vector<Pair>& out) const;
+    // Pairs of `a` with the items in [b0, b1), without branching on the tests.
+    static std::size_t Against(const Item& a, const Item* b0, const Item* b1, Pair* out) {
+        std::size_t n = 0;
+        for (const Item* b = b0; b < b1; ++b) {
+            out[n] = Pair{a.id, b->id};
+            n += static_cast<std::size_t>(Overlap(a, *b));
+        }
+        return n;
+    }
+    std::size_t CellBegin(int x, int z) const { return m_CellStart[CellIndex(x, z)]; }
+    std::size_t CellEnd(int x, int z) const { return m_CellStart[CellIndex(x, z) + 1]; }
+    // The binned items of row z from cell x0 to x1, clamped to the grid; empty off the grid.
+    void RowSpan(int x0, int x1, int z, std::size_t& begin, std::size_t& end) const;
+    std::size_t Room(std::size_t extra); // makes room for `extra` more pairs, returns the count so far
+    template <class Out> void ScanCells(const Item& wide, Out&& out) const;
 
     std::vector<Item> m_Items;             // small items, in the order added
     std::vector<Item> m_Wide;              // wide items, in the order added
@@ -77,6 +91,8 @@ private:
     int m_CellsX = 1;
     int m_CellsZ = 1;
     bool m_SweepX = true; // wide items are swept along x, else along z
+    std::vector<Pair> m_Pairs; // grows only, so a step does not clear memory it will overwrite
+    std::size_t m_PairCount = 0;
 };
 
 } // namespace engine

@@ -31,7 +31,7 @@ bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 // rarely need a second search.
 constexpr float kSweepRoom = 0.1f;
 // How far apart two solid shapes may be and still join the pushes of a step.
-constexpr float kSolverReach = 0.2f;
+constexpr float kSolverReach = 2.0f * kSweepRoom;
 
 // Which contact hooks the object's components override.
 std::uint8_t HooksOf(const GameObject& object) {
@@ -323,30 +323,42 @@ void PhysicsWorld::SyncColliders() {
 
 void PhysicsWorld::FindCandidates() {
     // One search serves the whole step: each collider's bounds cover its planned move with
-    // room to spare, so the pairs that may touch on the way or at the end are all found.
-    const Vec3 room(kSweepRoom);
+    // room to spare for the pushes, so the pairs that may touch on the way or at the end are
+    // all found. A body pushed far in the last step is likely pushed far again.
+    const float cell = m_Grid.CellSize();
     m_Grid.Clear();
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         if (!m_Cores[i].active) {
             continue;
         }
         ColliderProxy& p = m_Proxies[i];
-        const Vec3 move = m_Bodies[p.body].position - m_Bodies[p.body].start;
+        const BodyState& b = m_Bodies[p.body];
+        const Vec3 move = b.position - b.start;
+        // The extra room stops where the collider would outgrow a cell of the search.
+        const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
+        const float spare = 0.5f * (cell - std::max(reach.x, reach.z));
+        const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
         p.sweptMin = glm::min(p.boundsMin, p.boundsMin + move) - room;
         p.sweptMax = glm::max(p.boundsMax, p.boundsMax + move) + room;
         m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
     }
     m_Grid.Build();
-    m_Pairs.clear();
-    m_Grid.FindPairs(m_Pairs);
+    m_Grid.FindPairs();
 }
 
 void PhysicsWorld::Separate() {
     MoveProxies(false);
     m_Solver.Begin(m_Bodies);
-    for (const BroadphaseGrid::Pair& pair : m_Pairs) {
+    // The same pass sets aside the pairs whose contacts someone would hear of.
+    m_Heard.clear();
+    const BroadphaseGrid::Pair* pairs = m_Grid.Pairs();
+    for (std::size_t i = 0; i < m_Grid.PairCount(); ++i) {
+        const BroadphaseGrid::Pair& pair = pairs[i];
         const ProxyCore& a = m_Cores[pair.a];
         const ProxyCore& b = m_Cores[pair.b];
+        if (Heard(a, b)) {
+            m_Heard.push_back(pair);
+        }
         if (a.trigger || b.trigger || a.body == b.body ||
             m_Bodies[a.body].inverseMass + m_Bodies[b.body].inverseMass <= 0.0f || !(a.collidesWith & b.layerBit)) {
             continue;
@@ -373,7 +385,9 @@ void PhysicsWorld::Separate() {
     }
     m_Solver.Solve(m_Iterations, m_Bodies);
     for (std::size_t i = 1; i < m_Bodies.size(); ++i) {
-        m_Bodies[i].position += m_Bodies[i].correction;
+        BodyState& b = m_Bodies[i];
+        b.position += b.correction;
+        b.lastPush = std::max(std::fabs(b.correction.x), std::fabs(b.correction.z));
     }
     MoveProxies(true);
 }
@@ -441,28 +455,29 @@ void PhysicsWorld::FindContacts() {
             }
         }
         m_Grid.Build();
-        m_Pairs.clear();
-        m_Grid.FindPairs(m_Pairs);
+        m_Grid.FindPairs();
+        m_Heard.clear();
+        KeepHeard(m_Grid.Pairs(), m_Grid.PairCount());
     } else if (!m_Escaped.empty()) {
+        m_Extra.clear();
         m_EscapeGrid.Clear();
         for (std::uint32_t i : m_Escaped) {
             const ColliderProxy& p = m_Proxies[i];
-            m_Grid.Query(i, p.boundsMin - pad, p.boundsMax + pad, m_Pairs);
+            m_Grid.Query(i, p.boundsMin - pad, p.boundsMax + pad, m_Extra);
             m_EscapeGrid.Add(i, p.boundsMin - pad, p.boundsMax + pad);
         }
         m_EscapeGrid.Build();
-        m_EscapeGrid.FindPairs(m_Pairs);
+        m_EscapeGrid.FindPairs();
+        KeepHeard(m_Extra.data(), m_Extra.size());
+        KeepHeard(m_EscapeGrid.Pairs(), m_EscapeGrid.PairCount());
     }
-    for (const BroadphaseGrid::Pair& pair : m_Pairs) {
+    for (const BroadphaseGrid::Pair& pair : m_Heard) {
         const ProxyCore& a = m_Cores[pair.a];
         const ProxyCore& b = m_Cores[pair.b];
-        const bool trigger = a.trigger || b.trigger;
-        // Nobody would be told; one body's parts never meet; two static colliders report nothing.
-        if (!((a.hears | b.hears) & (trigger ? ProxyCore::kHearsTriggers : ProxyCore::kHearsCollisions)) ||
-            a.body == b.body || !(a.collidesWith & b.layerBit) || a.minY > b.maxY + offset ||
-            b.minY > a.maxY + offset) {
+        if (a.minY > b.maxY + offset || b.minY > a.maxY + offset) {
             continue;
         }
+        const bool trigger = a.trigger || b.trigger;
         const float reach = trigger ? 0.0f : offset;
         if (a.sphere && b.sphere) {
             // The common case, without reaching for the full shapes.
@@ -495,6 +510,14 @@ void PhysicsWorld::FindContacts() {
         return slot < m_Proxies.size() && m_Proxies[slot].serial == serial;
     });
     FillEndedGeometry();
+}
+
+void PhysicsWorld::KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Heard(m_Cores[pairs[i].a], m_Cores[pairs[i].b])) {
+            m_Heard.push_back(pairs[i]);
+        }
+    }
 }
 
 void PhysicsWorld::FillEndedGeometry() {

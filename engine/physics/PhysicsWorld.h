@@ -85,6 +85,13 @@ private:
     void WriteBodies();
     void FindContacts();
     void FillEndedGeometry();
+    void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
+    // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
+    // static colliders report nothing, and layers set apart never meet.
+    static bool Heard(const ProxyCore& a, const ProxyCore& b) {
+        const std::uint8_t need = (a.trigger || b.trigger) ? ProxyCore::kHearsTriggers : ProxyCore::kHearsCollisions;
+        return ((a.hears | b.hears) & need) && a.body != b.body && (a.collidesWith & b.layerBit);
+    }
     void Deliver();
     void DeliverEvent(const ContactEvent& event, bool began);
     void DeliverSide(const ContactEvent& event, bool lowSide, bool began);
@@ -108,7 +115,8 @@ private:
     int m_ColliderCount = 0;
 
     BroadphaseGrid m_Grid;
-    std::vector<BroadphaseGrid::Pair> m_Pairs;
+    std::vector<BroadphaseGrid::Pair> m_Heard; // candidates someone would hear of
+    std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
     std::vector<std::uint32_t> m_Escaped; // colliders pushed beyond their searched bounds
     BroadphaseGrid m_EscapeGrid;          // pairs among those
     SeparationSolver m_Solver;

@@ -13,6 +13,7 @@ namespace {
 // Neighbouring pairs in the list share bodies, so each push waits for the one before.
 // Sweeping the list in interleaved lanes lets the processor overlap unrelated pairs.
 constexpr std::size_t kLanes = 8;
+constexpr float kTouching = 1e-4f; // pushed apart to touching, give or take rounding
 } // namespace
 
 void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
@@ -27,7 +28,7 @@ void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
 void SeparationSolver::AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                                   const Vec3& centerB, float radiusB) {
     const float share = 1.0f / (m_Weights[bodyA].inverseMass + m_Weights[bodyB].inverseMass);
-    m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, share, shapes::FallbackNormal(), false});
+    m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, share});
 }
 
 void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
@@ -58,25 +59,22 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     }
     Vec3* offset = m_Offsets.data();
     const Weight* w = m_Weights.data();
+    const std::size_t count = m_Spheres.size();
+    const std::size_t lane = (count + kLanes - 1) / kLanes;
     for (int it = 0; it < iterations; ++it) {
-        const std::size_t count = m_Spheres.size();
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            for (std::size_t k = lane; k < count; k += kLanes) {
-                SpherePair& p = m_Spheres[k];
+        for (std::size_t i = 0; i < lane; ++i) {
+            for (std::size_t k = i; k < count; k += lane) {
+                const SpherePair& p = m_Spheres[k];
                 const Vec3 d = p.delta + (offset[p.b] - offset[p.a]);
                 const float dist2 = glm::dot(d, d);
                 if (dist2 >= p.reach * p.reach) {
                     continue;
                 }
-                // A pair whose centres coincide keeps the normal it had.
                 const float dist = std::sqrt(dist2);
-                const bool apart = dist > 1e-6f;
-                const Vec3 n = apart ? d * (1.0f / (apart ? dist : 1.0f)) : p.normal;
+                const Vec3 n = dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal();
                 const float push = (p.reach - dist) * p.inverseShare;
                 offset[p.a] -= n * (push * w[p.a].free);
                 offset[p.b] += n * (push * w[p.b].free);
-                p.normal = n;
-                p.pushed = true;
             }
         }
         for (BoxPair& p : m_Boxes) {
@@ -94,9 +92,14 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
             p.pushed = true;
         }
     }
+    // Pairs left touching stop approaching.
     for (const SpherePair& p : m_Spheres) {
-        if (p.pushed) {
-            RemoveApproach(p.a, p.b, p.normal, p.inverseShare);
+        const Vec3 d = p.delta + (offset[p.b] - offset[p.a]);
+        const float dist2 = glm::dot(d, d);
+        const float touch = p.reach + kTouching;
+        if (dist2 <= touch * touch) {
+            const float dist = std::sqrt(dist2);
+            RemoveApproach(p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal(), p.inverseShare);
         }
     }
     for (const BoxPair& p : m_Boxes) {

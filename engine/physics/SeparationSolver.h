@@ -35,8 +35,6 @@ private:
         Vec3 delta;            // from a's centre to b's at the start of the step
         float reach;           // sum of the radii
         float inverseShare;    // 1 / (sum of the inverse masses)
-        Vec3 normal;           // from a toward b, as last pushed
-        bool pushed;
     };
     struct BoxPair {
         std::uint32_t sphere, box;

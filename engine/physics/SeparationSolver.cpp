@@ -51,10 +51,10 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     if (PairCount() == 0) {
         return;
     }
-    m_Offsets.resize(bodies.size());
+    // The pairs hold the shapes where the bodies moved to; the offsets are the pushes since.
+    m_Offsets.assign(bodies.size(), Vec3(0.0f));
     m_Velocities.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        m_Offsets[i] = bodies[i].position - bodies[i].start;
         m_Velocities[i] = bodies[i].velocity;
     }
     Vec3* offset = m_Offsets.data();
@@ -108,7 +108,7 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
         }
     }
     for (std::size_t i = 1; i < bodies.size(); ++i) {
-        bodies[i].correction = offset[i] - (bodies[i].position - bodies[i].start);
+        bodies[i].correction = offset[i];
         bodies[i].velocity = m_Velocities[i];
     }
 }

@@ -18,7 +18,7 @@ class SeparationSolver {
 public:
     // Clears the pairs and takes each body's mass share and free axes.
     void Begin(const std::vector<BodyState>& bodies);
-    // Centres are those at the start of the step.
+    // Centres are those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB, const Vec3& centerB,
                     float radiusB);
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
@@ -32,7 +32,7 @@ public:
 private:
     struct SpherePair {
         std::uint32_t a, b;
-        Vec3 delta;            // from a's centre to b's at the start of the step
+        Vec3 delta;            // from a's centre to b's before the pushes
         float reach;           // sum of the radii
         float inverseShare;    // 1 / (sum of the inverse masses)
     };
@@ -56,7 +56,7 @@ private:
     std::vector<BoxPair> m_Boxes;
     std::vector<Weight> m_Weights;   // per body slot
     std::vector<Vec3> m_Velocities;  // per body slot, while solving
-    std::vector<Vec3> m_Offsets;     // per body slot: motion since the start of the step
+    std::vector<Vec3> m_Offsets;     // per body slot: the pushes so far
 };
 
 } // namespace engine

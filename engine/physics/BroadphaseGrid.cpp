@@ -21,6 +21,18 @@ void BroadphaseGrid::Clear() {
     m_Wide.clear();
 }
 
+void BroadphaseGrid::Reserve(std::size_t items) {
+    m_Items.reserve(items);
+    m_Wide.reserve(items);
+    m_WideOrder.reserve(items);
+    m_Binned.reserve(items);
+    m_Cursor.reserve(items);
+    m_CellStart.reserve(static_cast<std::size_t>(std::max(kMinCells, kCellsPerItem * static_cast<double>(items))) + 2);
+    if (m_Pairs.size() < 4 * items) {
+        m_Pairs.resize(4 * items);
+    }
+}
+
 void BroadphaseGrid::Add(std::uint32_t id, const Vec3& min, const Vec3& max) {
     const Item item{min.x, min.z, max.x, max.z, id};
     if (max.x - min.x > m_BaseCellSize || max.z - min.z > m_BaseCellSize) {

@@ -26,6 +26,7 @@ public:
     float CellSize() const { return m_BaseCellSize; }
 
     void Clear();
+    void Reserve(std::size_t items); // room for that many items, and pairs of a crowd of them
     void Add(std::uint32_t id, const Vec3& min, const Vec3& max);
     void Build();
     // Finds the pairs, kept until the next build.

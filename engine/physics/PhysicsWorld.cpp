@@ -134,6 +134,15 @@ void PhysicsWorld::Register(Collider& collider) {
         slot = static_cast<std::uint32_t>(m_Proxies.size());
         m_Proxies.emplace_back();
         m_Cores.emplace_back();
+        if (m_Proxies.size() > m_Reserved) {
+            // Room for a step's worth of work grows with the colliders, never inside a step.
+            m_Reserved = 2 * m_Proxies.size();
+            m_Grid.Reserve(m_Reserved);
+            m_EscapeGrid.Reserve(m_Reserved);
+            m_Escaped.reserve(m_Reserved);
+            m_Heard.reserve(4 * m_Reserved);
+            m_Extra.reserve(4 * m_Reserved);
+        }
     }
     m_Cores[slot] = ProxyCore{};
     ColliderProxy& p = m_Proxies[slot];

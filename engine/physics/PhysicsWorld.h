@@ -111,6 +111,7 @@ private:
     std::vector<std::uint32_t> m_FreeProxies;
     std::vector<Collider*> m_Scratch;
     std::uint32_t m_NextSerial = 1;
+    std::size_t m_Reserved = 0; // colliders the step buffers have room for
     int m_BodyCount = 0;
     int m_ColliderCount = 0;
 

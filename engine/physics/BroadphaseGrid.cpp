@@ -192,43 +192,12 @@ void BroadphaseGrid::FindPairs() {
     }
 }
 
-template <class Out> void BroadphaseGrid::ScanCells(const Item& w, Out&& out) const {
-    // A small item sticks out of its cell by at most half a cell.
-    const float half = 0.5f * m_CellSize;
-    const int x0 = CellX(w.minX - half);
-    const int x1 = CellX(w.maxX + half);
-    const int z0 = CellZ(w.minZ - half);
-    const int z1 = CellZ(w.maxZ + half);
-    std::size_t covered = 0;
-    for (int cz = z0; cz <= z1; ++cz) {
-        covered += CellEnd(x1, cz) - CellBegin(x0, cz);
-    }
-    if (covered >= m_Items.size()) {
-        // Over most of the items anyway: go through them all, in the order added.
-        out(w, m_Items.data(), m_Items.data() + m_Items.size());
-        return;
-    }
-    const Item* binned = m_Binned.data();
-    for (int cz = z0; cz <= z1; ++cz) {
-        // A row's cells lie side by side in the binned list.
-        out(w, binned + CellBegin(x0, cz), binned + CellEnd(x1, cz));
-    }
-}
-
 void BroadphaseGrid::Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const {
-    const Item q{min.x, min.z, max.x, max.z, id};
-    ScanCells(q, [&out](const Item& probe, const Item* b0, const Item* b1) {
-        for (const Item* b = b0; b < b1; ++b) {
-            if (b->id != probe.id && Overlap(probe, *b)) {
-                out.push_back(Pair{probe.id, b->id});
-            }
+    ForEachOverlap(min, max, [id, &out](std::uint32_t other) {
+        if (other != id) {
+            out.push_back(Pair{id, other});
         }
     });
-    for (const Item& w : m_Wide) {
-        if (w.id != id && Overlap(q, w)) {
-            out.push_back(Pair{id, w.id});
-        }
-    }
 }
 
 } // namespace engine

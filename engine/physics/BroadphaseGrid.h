@@ -35,6 +35,8 @@ public:
     std::size_t PairCount() const { return m_PairCount; }
     // Appends (id, other) for each item whose bounds overlap the given ones, other than `id`.
     void Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const;
+    // visit(id) once for each item whose bounds overlap the given ones.
+    template <class Visit> void ForEachOverlap(const Vec3& min, const Vec3& max, Visit&& visit) const;
 
     int CellsX() const { return m_CellsX; }
     int CellsZ() const { return m_CellsZ; }
@@ -95,5 +97,44 @@ private:
     std::vector<Pair> m_Pairs; // grows only, so a step does not clear memory it will overwrite
     std::size_t m_PairCount = 0;
 };
+
+template <class Out> void BroadphaseGrid::ScanCells(const Item& w, Out&& out) const {
+    // A small item sticks out of its cell by at most half a cell.
+    const float half = 0.5f * m_CellSize;
+    const int x0 = CellX(w.minX - half);
+    const int x1 = CellX(w.maxX + half);
+    const int z0 = CellZ(w.minZ - half);
+    const int z1 = CellZ(w.maxZ + half);
+    std::size_t covered = 0;
+    for (int cz = z0; cz <= z1; ++cz) {
+        covered += CellEnd(x1, cz) - CellBegin(x0, cz);
+    }
+    if (covered >= m_Items.size()) {
+        // Over most of the items anyway: go through them all, in the order added.
+        out(w, m_Items.data(), m_Items.data() + m_Items.size());
+        return;
+    }
+    const Item* binned = m_Binned.data();
+    for (int cz = z0; cz <= z1; ++cz) {
+        // A row's cells lie side by side in the binned list.
+        out(w, binned + CellBegin(x0, cz), binned + CellEnd(x1, cz));
+    }
+}
+
+template <class Visit> void BroadphaseGrid::ForEachOverlap(const Vec3& min, const Vec3& max, Visit&& visit) const {
+    const Item q{min.x, min.z, max.x, max.z, 0};
+    ScanCells(q, [&visit](const Item& probe, const Item* b0, const Item* b1) {
+        for (const Item* b = b0; b < b1; ++b) {
+            if (Overlap(probe, *b)) {
+                visit(b->id);
+            }
+        }
+    });
+    for (const Item& w : m_Wide) {
+        if (Overlap(q, w)) {
+            visit(w.id);
+        }
+    }
+}
 
 } // namespace engine

@@ -30,6 +30,8 @@ bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 // Slack around each collider's planned move in the pair search, so the pushes of a step
 // rarely need a second search.
 constexpr float kSweepRoom = 0.1f;
+// A pressing crowd may get up to this many times the set sweeps.
+constexpr int kMaxSweepFactor = 4;
 // How far apart two solid shapes may be and still join the pushes of a step.
 constexpr float kSolverReach = 2.0f * kSweepRoom;
 
@@ -100,7 +102,10 @@ LayerMask PhysicsWorld::CollisionMask(int layer) const {
     return LayerMask::IsLayer(layer) ? LayerMask(m_LayerRows[layer]) : LayerMask::None();
 }
 
-void PhysicsWorld::SetSolverIterations(int iterations) { m_Iterations = std::max(iterations, 1); }
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    m_Iterations = std::max(iterations, 1);
+    m_Sweeps = m_Iterations;
+}
 
 void PhysicsWorld::SetContactOffset(float offset) {
     if (offset >= 0.0f && std::isfinite(offset)) {
@@ -111,6 +116,7 @@ void PhysicsWorld::SetContactOffset(float offset) {
 void PhysicsWorld::SetGridCellSize(float size) {
     m_Grid.SetCellSize(size);
     m_EscapeGrid.SetCellSize(size);
+    m_TriggerGrid.SetCellSize(size);
 }
 
 // [SECTION] Registration
@@ -139,6 +145,8 @@ void PhysicsWorld::Register(Collider& collider) {
             m_Reserved = 2 * m_Proxies.size();
             m_Grid.Reserve(m_Reserved);
             m_EscapeGrid.Reserve(m_Reserved);
+            m_TriggerGrid.Reserve(m_Reserved);
+            m_Triggers.reserve(m_Reserved);
             m_Escaped.reserve(m_Reserved);
             m_Heard.reserve(4 * m_Reserved);
             m_Extra.reserve(4 * m_Reserved);
@@ -331,13 +339,18 @@ void PhysicsWorld::SyncColliders() {
 }
 
 void PhysicsWorld::FindCandidates() {
-    // One search serves the whole step: each collider's bounds cover its planned move with
-    // room to spare for the pushes, so the pairs that may touch on the way or at the end are
-    // all found. A body pushed far in the last step is likely pushed far again.
+    // One search over the solid colliders serves the whole step: each one's bounds cover its
+    // planned move with room to spare for the pushes, so the pairs that may touch on the way
+    // or at the end are all found. A body pushed far in the last step is likely pushed far again.
     const float cell = m_Grid.CellSize();
     m_Grid.Clear();
+    m_Triggers.clear();
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         if (!m_Cores[i].active) {
+            continue;
+        }
+        if (m_Cores[i].trigger) {
+            m_Triggers.push_back(static_cast<std::uint32_t>(i)); // they look once everything has moved
             continue;
         }
         ColliderProxy& p = m_Proxies[i];
@@ -368,7 +381,7 @@ void PhysicsWorld::Separate() {
         if (Heard(a, b)) {
             m_Heard.push_back(pair);
         }
-        if (a.trigger || b.trigger || a.body == b.body ||
+        if (a.body == b.body ||
             m_Bodies[a.body].inverseMass + m_Bodies[b.body].inverseMass <= 0.0f || !(a.collidesWith & b.layerBit)) {
             continue;
         }
@@ -392,11 +405,22 @@ void PhysicsWorld::Separate() {
             m_Solver.AddSphereBox(sphere.body, sphere.center, sphere.radius, box.body, boxShape);
         }
     }
-    m_Solver.Solve(m_Iterations, m_Bodies);
+    m_Solver.Solve(m_Sweeps, m_Bodies);
+    std::size_t moved = 0;
+    std::size_t shoved = 0;
     for (std::size_t i = 1; i < m_Bodies.size(); ++i) {
         BodyState& b = m_Bodies[i];
         b.position += b.correction;
         b.lastPush = std::max(std::fabs(b.correction.x), std::fabs(b.correction.z));
+        moved += b.inverseMass > 0.0f ? 1 : 0;
+        shoved += b.lastPush > kSweepRoom ? 1 : 0;
+    }
+    // A deep crowd pressing on itself needs more sweeps than a loose one to stay calm: add
+    // sweeps while many bodies are shoved hard, give them back once none are.
+    if (shoved * 100 > moved) {
+        m_Sweeps = std::min(m_Sweeps + 2, kMaxSweepFactor * m_Iterations);
+    } else if (shoved == 0) {
+        m_Sweeps = std::max(m_Sweeps - 1, m_Iterations);
     }
     MoveProxies(true);
 }
@@ -437,17 +461,17 @@ void PhysicsWorld::WriteBodies() {
 void PhysicsWorld::FindContacts() {
     m_Contacts.BeginStep();
     // Solid shapes within the contact offset count as touching, so they must meet in the search.
-    const float offset = m_ContactOffset;
-    const Vec3 pad(0.5f * offset);
-    // A collider pushed further than its search allowed for looks again from where it ended
-    // up; the others still lie within their searched bounds. Pairs found twice touch once.
+    const Vec3 pad(0.5f * m_ContactOffset);
+
+    // A solid collider pushed further than its search allowed for looks again from where it
+    // ended up; the others still lie within their searched bounds. Pairs found twice touch once.
     m_Escaped.clear();
-    std::size_t active = 0;
+    std::size_t solids = 0;
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
-        if (!m_Cores[i].active) {
+        if (!m_Cores[i].active || m_Cores[i].trigger) {
             continue;
         }
-        ++active;
+        ++solids;
         const ColliderProxy& p = m_Proxies[i];
         const Vec3 lo = p.boundsMin - pad;
         const Vec3 hi = p.boundsMax + pad;
@@ -455,11 +479,12 @@ void PhysicsWorld::FindContacts() {
             m_Escaped.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    if (m_Escaped.size() * 4 > active) {
+    m_EscapeGrid.Clear();
+    if (m_Escaped.size() * 2 > solids) {
         // Many moved far: one new search over where everything ended up is cheaper.
         m_Grid.Clear();
         for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
-            if (m_Cores[i].active) {
+            if (m_Cores[i].active && !m_Cores[i].trigger) {
                 m_Grid.Add(static_cast<std::uint32_t>(i), m_Proxies[i].boundsMin - pad, m_Proxies[i].boundsMax + pad);
             }
         }
@@ -469,7 +494,6 @@ void PhysicsWorld::FindContacts() {
         KeepHeard(m_Grid.Pairs(), m_Grid.PairCount());
     } else if (!m_Escaped.empty()) {
         m_Extra.clear();
-        m_EscapeGrid.Clear();
         for (std::uint32_t i : m_Escaped) {
             const ColliderProxy& p = m_Proxies[i];
             m_Grid.Query(i, p.boundsMin - pad, p.boundsMax + pad, m_Extra);
@@ -481,44 +505,78 @@ void PhysicsWorld::FindContacts() {
         KeepHeard(m_EscapeGrid.Pairs(), m_EscapeGrid.PairCount());
     }
     for (const BroadphaseGrid::Pair& pair : m_Heard) {
-        const ProxyCore& a = m_Cores[pair.a];
-        const ProxyCore& b = m_Cores[pair.b];
-        if (a.minY > b.maxY + offset || b.minY > a.maxY + offset) {
-            continue;
-        }
-        const bool trigger = a.trigger || b.trigger;
-        const float reach = trigger ? 0.0f : offset;
-        if (a.sphere && b.sphere) {
-            // The common case, without reaching for the full shapes.
-            const Vec3 d = b.center - a.center;
-            const float sum = a.radius + b.radius;
-            const float limit = trigger ? sum : sum + reach;
-            const float dist2 = glm::dot(d, d);
-            if (trigger ? !(dist2 < limit * limit) : dist2 > limit * limit) {
-                continue;
-            }
-        } else {
-            shapes::ShapeContact contact;
-            if (!shapes::Shapes(m_Proxies[pair.a].shape, m_Proxies[pair.b].shape, reach, contact) ||
-                (trigger && !(contact.separation < 0.0f))) {
-                continue;
-            }
-        }
-        // The contact's order follows registration, whatever the slots.
-        const bool aFirst = a.serial < b.serial;
-        const std::uint32_t lo = aFirst ? pair.a : pair.b;
-        const std::uint32_t hi = aFirst ? pair.b : pair.a;
-        if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {
-            shapes::ShapeContact contact;
-            shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(), contact);
-            began->point = contact.point;
-            began->normal = contact.normal;
+        TouchIfMeeting(pair.a, pair.b);
+    }
+
+    // Triggers look for what they overlap where everything ended up: the solids through the
+    // search of the step (and the escaped ones again), the other triggers among themselves.
+    m_TriggerGrid.Clear();
+    for (std::uint32_t t : m_Triggers) {
+        m_TriggerGrid.Add(t, m_Proxies[t].boundsMin, m_Proxies[t].boundsMax);
+    }
+    m_TriggerGrid.Build();
+    m_TriggerGrid.FindPairs();
+    for (std::size_t i = 0; i < m_TriggerGrid.PairCount(); ++i) {
+        const BroadphaseGrid::Pair& pair = m_TriggerGrid.Pairs()[i];
+        if (Heard(m_Cores[pair.a], m_Cores[pair.b])) {
+            TouchIfMeeting(pair.a, pair.b);
         }
     }
+    for (std::uint32_t t : m_Triggers) {
+        const ProxyCore& trigger = m_Cores[t];
+        auto visit = [this, t, &trigger](std::uint32_t other) {
+            if (Heard(trigger, m_Cores[other])) {
+                TouchIfMeeting(t, other);
+            }
+        };
+        const ColliderProxy& p = m_Proxies[t];
+        m_Grid.ForEachOverlap(p.boundsMin, p.boundsMax, visit);
+        if (!m_Escaped.empty()) {
+            m_EscapeGrid.ForEachOverlap(p.boundsMin, p.boundsMax, visit);
+        }
+    }
+
     m_Contacts.EndStep([this](std::uint32_t slot, std::uint32_t serial) {
         return slot < m_Proxies.size() && m_Proxies[slot].serial == serial;
     });
     FillEndedGeometry();
+}
+
+void PhysicsWorld::TouchIfMeeting(std::uint32_t ia, std::uint32_t ib) {
+    const ProxyCore& a = m_Cores[ia];
+    const ProxyCore& b = m_Cores[ib];
+    const float offset = m_ContactOffset;
+    if (a.minY > b.maxY + offset || b.minY > a.maxY + offset) {
+        return;
+    }
+    const bool trigger = a.trigger || b.trigger;
+    const float reach = trigger ? 0.0f : offset;
+    if (a.sphere && b.sphere) {
+        // The common case, without reaching for the full shapes.
+        const Vec3 d = b.center - a.center;
+        const float sum = a.radius + b.radius;
+        const float limit = trigger ? sum : sum + reach;
+        const float dist2 = glm::dot(d, d);
+        if (trigger ? !(dist2 < limit * limit) : dist2 > limit * limit) {
+            return;
+        }
+    } else {
+        shapes::ShapeContact contact;
+        if (!shapes::Shapes(m_Proxies[ia].shape, m_Proxies[ib].shape, reach, contact) ||
+            (trigger && !(contact.separation < 0.0f))) {
+            return;
+        }
+    }
+    // The contact's order follows registration, whatever the slots.
+    const bool aFirst = a.serial < b.serial;
+    const std::uint32_t lo = aFirst ? ia : ib;
+    const std::uint32_t hi = aFirst ? ib : ia;
+    if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {
+        shapes::ShapeContact contact;
+        shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(), contact);
+        began->point = contact.point;
+        began->normal = contact.normal;
+    }
 }
 
 void PhysicsWorld::KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count) {

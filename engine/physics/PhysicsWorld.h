@@ -41,8 +41,11 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore = true); // solid and trigger contacts alike
     bool GetIgnoreLayerCollision(int a, int b) const;
     LayerMask CollisionMask(int layer) const; // the layers that `layer` meets
+    // Relaxation sweeps per step, at least 1. A crowd pressing hard on itself gets more, up
+    // to four times as many, until it calms down.
     int SolverIterations() const { return m_Iterations; }
-    void SetSolverIterations(int iterations); // relaxation sweeps per step, at least 1
+    void SetSolverIterations(int iterations);
+    int SweepsInUse() const { return m_Sweeps; }
     // Solid shapes this close count as touching, so a resting contact does not flicker.
     float ContactOffset() const { return m_ContactOffset; }
     void SetContactOffset(float offset);
@@ -85,6 +88,7 @@ private:
     void WriteBodies();
     void FindContacts();
     void FillEndedGeometry();
+    void TouchIfMeeting(std::uint32_t a, std::uint32_t b); // tells the contact table if the shapes meet
     void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
     // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
     // static colliders report nothing, and layers set apart never meet.
@@ -102,6 +106,7 @@ private:
     Vec3 m_Gravity{0.0f, -9.81f, 0.0f};
     std::uint32_t m_LayerRows[kLayerCount]; // bit b of row a: layers a and b meet
     int m_Iterations = 4;
+    int m_Sweeps = 4; // sweeps of the next step
     float m_ContactOffset = 0.01f;
 
     std::vector<BodyState> m_Bodies; // slot 0: static geometry
@@ -120,6 +125,8 @@ private:
     std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
     std::vector<std::uint32_t> m_Escaped; // colliders pushed beyond their searched bounds
     BroadphaseGrid m_EscapeGrid;          // pairs among those
+    std::vector<std::uint32_t> m_Triggers; // trigger colliders of the step
+    BroadphaseGrid m_TriggerGrid;          // pairs among those
     SeparationSolver m_Solver;
     ContactTracker m_Contacts;
     float m_DeltaTime = 0.0f;

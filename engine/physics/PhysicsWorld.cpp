@@ -310,6 +310,8 @@ void PhysicsWorld::SyncColliders() {
             LinkBody(p);
         }
         c.ComputeWorldShape(p.shape);
+        const BodyState& b = m_Bodies[p.body];
+        p.shape.center += b.position - b.start; // where the body's move of this step takes it
         if (!p.shape.IsFinite()) {
             if (!p.warned) {
                 p.warned = true;
@@ -355,13 +357,13 @@ void PhysicsWorld::FindCandidates() {
         }
         ColliderProxy& p = m_Proxies[i];
         const BodyState& b = m_Bodies[p.body];
-        const Vec3 move = b.position - b.start;
+        const Vec3 move = b.position - b.start; // the bounds are already where it ends
         // The extra room stops where the collider would outgrow a cell of the search.
         const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
         const float spare = 0.5f * (cell - std::max(reach.x, reach.z));
         const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
-        p.sweptMin = glm::min(p.boundsMin, p.boundsMin + move) - room;
-        p.sweptMax = glm::max(p.boundsMax, p.boundsMax + move) + room;
+        p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
+        p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
         m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
     }
     m_Grid.Build();
@@ -369,7 +371,6 @@ void PhysicsWorld::FindCandidates() {
 }
 
 void PhysicsWorld::Separate() {
-    MoveProxies(false);
     m_Solver.Begin(m_Bodies);
     // The same pass sets aside the pairs whose contacts someone would hear of.
     m_Heard.clear();
@@ -422,17 +423,17 @@ void PhysicsWorld::Separate() {
     } else if (shoved == 0) {
         m_Sweeps = std::max(m_Sweeps - 1, m_Iterations);
     }
-    MoveProxies(true);
+    MoveProxies();
 }
 
-void PhysicsWorld::MoveProxies(bool byCorrection) {
+void PhysicsWorld::MoveProxies() {
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         ProxyCore& core = m_Cores[i];
         if (!core.active || core.body == 0) {
             continue;
         }
         const BodyState& b = m_Bodies[core.body];
-        const Vec3 move = byCorrection ? b.correction : b.position - b.start;
+        const Vec3& move = b.correction;
         ColliderProxy& p = m_Proxies[i];
         core.center += move;
         core.minY += move.y;
@@ -525,8 +526,19 @@ void PhysicsWorld::FindContacts() {
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
         auto visit = [this, t, &trigger](std::uint32_t other) {
-            if (Heard(trigger, m_Cores[other])) {
+            const ProxyCore& o = m_Cores[other];
+            if (!Heard(trigger, o)) {
+                return;
+            }
+            if (!(trigger.sphere && o.sphere)) {
                 TouchIfMeeting(t, other);
+                return;
+            }
+            // Two spheres, the common case, decided here.
+            const Vec3 d = o.center - trigger.center;
+            const float sum = trigger.radius + o.radius;
+            if (glm::dot(d, d) < sum * sum) {
+                Record(t, other, true);
             }
         };
         const ColliderProxy& p = m_Proxies[t];
@@ -567,8 +579,12 @@ void PhysicsWorld::TouchIfMeeting(std::uint32_t ia, std::uint32_t ib) {
             return;
         }
     }
+    Record(ia, ib, trigger);
+}
+
+void PhysicsWorld::Record(std::uint32_t ia, std::uint32_t ib, bool trigger) {
     // The contact's order follows registration, whatever the slots.
-    const bool aFirst = a.serial < b.serial;
+    const bool aFirst = m_Cores[ia].serial < m_Cores[ib].serial;
     const std::uint32_t lo = aFirst ? ia : ib;
     const std::uint32_t hi = aFirst ? ib : ia;
     if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {

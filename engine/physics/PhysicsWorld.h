@@ -84,11 +84,12 @@ private:
     void SyncColliders();
     void FindCandidates();
     void Separate();
-    void MoveProxies(bool byCorrection);
+    void MoveProxies(); // by the pushes of the step
     void WriteBodies();
     void FindContacts();
     void FillEndedGeometry();
-    void TouchIfMeeting(std::uint32_t a, std::uint32_t b); // tells the contact table if the shapes meet
+    void TouchIfMeeting(std::uint32_t a, std::uint32_t b); // records the contact if the shapes meet
+    void Record(std::uint32_t a, std::uint32_t b, bool trigger); // the shapes meet in this step
     void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
     // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
     // static colliders report nothing, and layers set apart never meet.

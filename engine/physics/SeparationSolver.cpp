@@ -25,12 +25,6 @@ void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
     }
 }
 
-void SeparationSolver::AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
-                                  const Vec3& centerB, float radiusB) {
-    const float share = 1.0f / (m_Weights[bodyA].inverseMass + m_Weights[bodyB].inverseMass);
-    m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, share});
-}
-
 void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                                     const WorldShape& box) {
     const float share = 1.0f / (m_Weights[sphereBody].inverseMass + m_Weights[boxBody].inverseMass);
@@ -71,10 +65,17 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
                     continue;
                 }
                 const float dist = std::sqrt(dist2);
-                const Vec3 n = dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal();
-                const float push = (p.reach - dist) * p.inverseShare;
-                offset[p.a] -= n * (push * w[p.a].free);
-                offset[p.b] += n * (push * w[p.b].free);
+                if (dist <= 1e-6f) {
+                    // Centres that coincide part along a fixed direction.
+                    const Vec3 push = shapes::FallbackNormal() * (p.reach * p.inverseShare);
+                    offset[p.a] -= push * w[p.a].free;
+                    offset[p.b] += push * w[p.b].free;
+                    continue;
+                }
+                // d scaled to the push along the normal, in one go.
+                const Vec3 push = d * ((p.reach - dist) * p.inverseShare / dist);
+                offset[p.a] -= push * w[p.a].free;
+                offset[p.b] += push * w[p.b].free;
             }
         }
         for (BoxPair& p : m_Boxes) {

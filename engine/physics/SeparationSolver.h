@@ -20,7 +20,10 @@ public:
     void Begin(const std::vector<BodyState>& bodies);
     // Centres are those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB, const Vec3& centerB,
-                    float radiusB);
+                    float radiusB) {
+        const float share = 1.0f / (m_Weights[bodyA].inverseMass + m_Weights[bodyB].inverseMass);
+        m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, share});
+    }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
     std::size_t PairCount() const { return m_Spheres.size() + m_Boxes.size(); }

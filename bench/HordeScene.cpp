@@ -53,7 +53,8 @@ public:
     void FixedUpdate() override {
         const double t = static_cast<double>(m_Step + 1) / kStepsPerSecond;
         const double angle = 0.3 * t;
-        const Vec3 player(static_cast<float>(10.0 * std::cos(angle)), 0.0f, static_cast<float>(10.0 * std::sin(angle)));
+        const Vec3 player(static_cast<float>(10.0 * std::cos(angle)), 0.0f,
+                          static_cast<float>(10.0 * std::sin(angle)));
         m_Player->SetPosition(player);
         if (m_Step % kStepsPerSecond == 0) {
             for (Transform* area : m_Areas) {
@@ -124,8 +125,8 @@ HordeScene::HordeScene(Application& app, const HordeConfig& config) : m_Random(c
         const double angle = kTwoPi * v;
         GameObject* enemy = scene.CreateGameObject("Enemy");
         enemy->SetLayer(kEnemyLayer);
-        enemy->GetTransform().SetPosition(
-            Vec3(static_cast<float>(radius * std::cos(angle)), 0.0f, static_cast<float>(radius * std::sin(angle))));
+        enemy->GetTransform().SetPosition(Vec3(static_cast<float>(radius * std::cos(angle)), 0.0f,
+                                               static_cast<float>(radius * std::sin(angle))));
         auto* body = enemy->AddComponent<Rigidbody>();
         body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
         enemy->AddComponent<SphereCollider>(0.5f);

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double usPerStep = std::chrono::duration<double, std::micro>(stepping).count() / kSteps;
-    std::printf("N=%d steps=%d wall_s=%.3f cpu_s=%.3f us_per_step=%.1f enters=%llu exits=%llu\n", n, kSteps, wall, cpu,
-                usPerStep, static_cast<unsigned long long>(scene.Counts().enters),
+    std::printf("N=%d steps=%d wall_s=%.3f cpu_s=%.3f us_per_step=%.1f enters=%llu exits=%llu\n", n, kSteps,
+                wall, cpu, usPerStep, static_cast<unsigned long long>(scene.Counts().enters),
                 static_cast<unsigned long long>(scene.Counts().exits));
     return 0;
 }

@@ -8,7 +8,8 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(const Vec3& size, const Vec3& center = Vec3(0.0f)) : m_Center(center), m_Size(size) {}
+    explicit BoxCollider(const Vec3& size, const Vec3& center = Vec3(0.0f))
+        : m_Center(center), m_Size(size) {}
 
     const Vec3& Center() const { return m_Center; }
     void SetCenter(const Vec3& center) { m_Center = center; }

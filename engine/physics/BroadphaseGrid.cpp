@@ -27,7 +27,8 @@ void BroadphaseGrid::Reserve(std::size_t items) {
     m_WideOrder.reserve(items);
     m_Binned.reserve(items);
     m_Cursor.reserve(items);
-    m_CellStart.reserve(static_cast<std::size_t>(std::max(kMinCells, kCellsPerItem * static_cast<double>(items))) + 2);
+    m_CellStart.reserve(
+        static_cast<std::size_t>(std::max(kMinCells, kCellsPerItem * static_cast<double>(items))) + 2);
     if (m_Pairs.size() < 4 * items) {
         m_Pairs.resize(4 * items);
     }
@@ -60,7 +61,9 @@ void BroadphaseGrid::Build() {
     const double extentX = static_cast<double>(maxX) - minX;
     const double extentZ = static_cast<double>(maxZ) - minZ;
     const double budget = std::max(kMinCells, kCellsPerItem * static_cast<double>(m_Items.size()));
-    auto cellsFor = [](double size, double extent) { return std::min(std::floor(extent / size) + 1.0, kMaxCellsPerAxis); };
+    auto cellsFor = [](double size, double extent) {
+        return std::min(std::floor(extent / size) + 1.0, kMaxCellsPerAxis);
+    };
     double cell = m_BaseCellSize;
     while (cellsFor(cell, extentX) * cellsFor(cell, extentZ) > budget) {
         cell *= 1.25;

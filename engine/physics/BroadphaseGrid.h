@@ -78,8 +78,8 @@ private:
     std::size_t Room(std::size_t extra); // makes room for `extra` more pairs, returns the count so far
     template <class Out> void ScanCells(const Item& wide, Out&& out) const;
 
-    std::vector<Item> m_Items;             // small items, in the order added
-    std::vector<Item> m_Wide;              // wide items, in the order added
+    std::vector<Item> m_Items;              // small items, in the order added
+    std::vector<Item> m_Wide;               // wide items, in the order added
     std::vector<std::uint32_t> m_WideOrder; // indices into m_Wide along the sweep axis
     std::vector<std::uint32_t> m_CellStart; // per cell, into m_Binned; one extra at the end
     std::vector<std::uint32_t> m_Cursor;
@@ -93,7 +93,7 @@ private:
     float m_LastZ = 0.0f;
     int m_CellsX = 1;
     int m_CellsZ = 1;
-    bool m_SweepX = true; // wide items are swept along x, else along z
+    bool m_SweepX = true;      // wide items are swept along x, else along z
     std::vector<Pair> m_Pairs; // grows only, so a step does not clear memory it will overwrite
     std::size_t m_PairCount = 0;
 };
@@ -121,7 +121,8 @@ template <class Out> void BroadphaseGrid::ScanCells(const Item& w, Out&& out) co
     }
 }
 
-template <class Visit> void BroadphaseGrid::ForEachOverlap(const Vec3& min, const Vec3& max, Visit&& visit) const {
+template <class Visit>
+void BroadphaseGrid::ForEachOverlap(const Vec3& min, const Vec3& max, Visit&& visit) const {
     const Item q{min.x, min.z, max.x, max.z, 0};
     ScanCells(q, [&visit](const Item& probe, const Item* b0, const Item* b1) {
         for (const Item* b = b0; b < b1; ++b) {

@@ -27,7 +27,9 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return nullptr;
 }
 
-void Collider::OnEnable() { GetGameObject().App().Physics().Register(*this); }
+void Collider::OnEnable() {
+    GetGameObject().App().Physics().Register(*this);
+}
 
 void Collider::OnDisable() {
     if (m_World) {

@@ -28,8 +28,8 @@ public:
     void BeginStep();
     // The pair (serials lo < hi) touches in this step. Returns the event when its contact
     // begins, for the caller to fill in where it touches; nullptr while it goes on.
-    ContactEvent* Touch(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi, std::uint32_t slotHi,
-                        bool trigger);
+    ContactEvent* Touch(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi,
+                        std::uint32_t slotHi, bool trigger);
     // Pairs not touched since BeginStep end. Those whose colliders are both still live
     // (isLive(slot, serial)) are reported; the rest vanish silently.
     template <class IsLive> void EndStep(IsLive&& isLive);
@@ -58,8 +58,8 @@ private:
     void Erase(std::uint64_t key);
     void SortEvents();
 
-    std::vector<Entry> m_Table;           // size a power of two, at most half full
-    std::vector<Record> m_Records;        // slots reused through m_FreeRecords
+    std::vector<Entry> m_Table;    // size a power of two, at most half full
+    std::vector<Record> m_Records; // slots reused through m_FreeRecords
     std::vector<std::uint32_t> m_FreeRecords;
     std::vector<ContactEvent> m_Began;
     std::vector<ContactEvent> m_Ended;

@@ -25,7 +25,9 @@ namespace engine {
 
 namespace {
 
-bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Slack around each collider's planned move in the pair search, so the pushes of a step
 // rarely need a second search.
@@ -78,8 +80,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!LayerMask::IsLayer(a) || !LayerMask::IsLayer(b)) {
-        Log::Error("[PhysicsWorld] IgnoreLayerCollision needs layers 0..31, not " + std::to_string(a) + " and " +
-                   std::to_string(b));
+        Log::Error("[PhysicsWorld] IgnoreLayerCollision needs layers 0..31, not " + std::to_string(a) +
+                   " and " + std::to_string(b));
         return;
     }
     if (ignore) {
@@ -234,7 +236,8 @@ void PhysicsWorld::LinkBody(ColliderProxy& p) {
 
 Rigidbody* PhysicsWorld::AttachedBodyOf(std::uint32_t colliderSlot) {
     ColliderProxy& p = m_Proxies[colliderSlot];
-    if ((p.body != 0 && m_Bodies[p.body].serial != p.bodySerial) || p.collider->GetTransform().Parent() != p.parent) {
+    if ((p.body != 0 && m_Bodies[p.body].serial != p.bodySerial) ||
+        p.collider->GetTransform().Parent() != p.parent) {
         LinkBody(p);
     }
     return p.body != 0 ? m_Bodies[p.body].body : nullptr;
@@ -306,7 +309,8 @@ void PhysicsWorld::SyncColliders() {
             continue;
         }
         Collider& c = *p.collider;
-        if ((p.body != 0 && m_Bodies[p.body].serial != p.bodySerial) || c.GetTransform().Parent() != p.parent) {
+        if ((p.body != 0 && m_Bodies[p.body].serial != p.bodySerial) ||
+            c.GetTransform().Parent() != p.parent) {
             LinkBody(p);
         }
         c.ComputeWorldShape(p.shape);
@@ -382,8 +386,8 @@ void PhysicsWorld::Separate() {
         if (Heard(a, b)) {
             m_Heard.push_back(pair);
         }
-        if (a.body == b.body ||
-            m_Bodies[a.body].inverseMass + m_Bodies[b.body].inverseMass <= 0.0f || !(a.collidesWith & b.layerBit)) {
+        if (a.body == b.body || m_Bodies[a.body].inverseMass + m_Bodies[b.body].inverseMass <= 0.0f ||
+            !(a.collidesWith & b.layerBit)) {
             continue;
         }
         // Pairs a little apart join too: the pushes of the sweeps may close their gap.
@@ -486,7 +490,8 @@ void PhysicsWorld::FindContacts() {
         m_Grid.Clear();
         for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
             if (m_Cores[i].active && !m_Cores[i].trigger) {
-                m_Grid.Add(static_cast<std::uint32_t>(i), m_Proxies[i].boundsMin - pad, m_Proxies[i].boundsMax + pad);
+                m_Grid.Add(static_cast<std::uint32_t>(i), m_Proxies[i].boundsMin - pad,
+                           m_Proxies[i].boundsMax + pad);
             }
         }
         m_Grid.Build();
@@ -589,7 +594,8 @@ void PhysicsWorld::Record(std::uint32_t ia, std::uint32_t ib, bool trigger) {
     const std::uint32_t hi = aFirst ? ib : ia;
     if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {
         shapes::ShapeContact contact;
-        shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(), contact);
+        shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(),
+                       contact);
         began->point = contact.point;
         began->normal = contact.normal;
     }
@@ -731,7 +737,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
         const bool reached = shape.kind == WorldShape::Kind::Sphere
                                  ? shapes::RaySphere(origin, dir, maxDistance, shape, distance, normal)
                                  : shapes::RayBox(origin, dir, maxDistance, shape, distance, normal);
-        if (!reached || (found && (distance > hit.distance || (distance == hit.distance && p.serial > bestSerial)))) {
+        if (!reached ||
+            (found && (distance > hit.distance || (distance == hit.distance && p.serial > bestSerial)))) {
             continue;
         }
         found = true;
@@ -744,8 +751,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     return found;
 }
 
-int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask layerMask, std::vector<Collider*>& out,
-                                bool includeTriggers) {
+int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask layerMask,
+                                std::vector<Collider*>& out, bool includeTriggers) {
     out.clear();
     if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
         Log::Error("[PhysicsWorld] OverlapSphere needs a finite centre and radius");
@@ -766,7 +773,8 @@ int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask laye
             out.push_back(p.collider);
         }
     }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->m_Serial < b->m_Serial; });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->m_Serial < b->m_Serial; });
     return static_cast<int>(out.size());
 }
 

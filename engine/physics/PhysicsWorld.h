@@ -54,8 +54,8 @@ public:
 
     // [SECTION] Queries: against the colliders' shapes as their transforms are now
     // The nearest hit along a unit-length direction; a shape holding the origin is not hit.
-    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layerMask, RaycastHit& hit,
-                 bool includeTriggers = false);
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layerMask,
+                 RaycastHit& hit, bool includeTriggers = false);
     // Fills `out` (cleared first) with the colliders overlapping the sphere, in registration order.
     int OverlapSphere(const Vec3& center, float radius, LayerMask layerMask, std::vector<Collider*>& out,
                       bool includeTriggers = true);
@@ -63,7 +63,9 @@ public:
     // [SECTION] Counts
     int BodyCount() const { return m_BodyCount; }
     int ColliderCount() const { return m_ColliderCount; }
-    int ContactCount() const { return static_cast<int>(m_Contacts.Count()); } // touching pairs after the last step
+    int ContactCount() const {
+        return static_cast<int>(m_Contacts.Count());
+    } // touching pairs after the last step
 
 private:
     friend class Collider;
@@ -88,13 +90,14 @@ private:
     void WriteBodies();
     void FindContacts();
     void FillEndedGeometry();
-    void TouchIfMeeting(std::uint32_t a, std::uint32_t b); // records the contact if the shapes meet
+    void TouchIfMeeting(std::uint32_t a, std::uint32_t b);       // records the contact if the shapes meet
     void Record(std::uint32_t a, std::uint32_t b, bool trigger); // the shapes meet in this step
     void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
     // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
     // static colliders report nothing, and layers set apart never meet.
     static bool Heard(const ProxyCore& a, const ProxyCore& b) {
-        const std::uint8_t need = (a.trigger || b.trigger) ? ProxyCore::kHearsTriggers : ProxyCore::kHearsCollisions;
+        const std::uint8_t need =
+            (a.trigger || b.trigger) ? ProxyCore::kHearsTriggers : ProxyCore::kHearsCollisions;
         return ((a.hears | b.hears) & need) && a.body != b.body && (a.collidesWith & b.layerBit);
     }
     void Deliver();
@@ -124,10 +127,10 @@ private:
     BroadphaseGrid m_Grid;
     std::vector<BroadphaseGrid::Pair> m_Heard; // candidates someone would hear of
     std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
-    std::vector<std::uint32_t> m_Escaped; // colliders pushed beyond their searched bounds
-    BroadphaseGrid m_EscapeGrid;          // pairs among those
-    std::vector<std::uint32_t> m_Triggers; // trigger colliders of the step
-    BroadphaseGrid m_TriggerGrid;          // pairs among those
+    std::vector<std::uint32_t> m_Escaped;      // colliders pushed beyond their searched bounds
+    BroadphaseGrid m_EscapeGrid;               // pairs among those
+    std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step
+    BroadphaseGrid m_TriggerGrid;              // pairs among those
     SeparationSolver m_Solver;
     ContactTracker m_Contacts;
     float m_DeltaTime = 0.0f;

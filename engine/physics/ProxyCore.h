@@ -9,7 +9,7 @@ namespace engine {
 // The part of a registered collider that the pair search reads for every candidate, kept
 // small and apart from the rest so a crowd's worth of it stays in cache.
 struct ProxyCore {
-    Vec3 center{0.0f};  // world centre of the sphere or box
+    Vec3 center{0.0f};   // world centre of the sphere or box
     float radius = 0.0f; // sphere radius; unused for boxes
     float minY = 0.0f;   // vertical bounds
     float maxY = 0.0f;

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 } // namespace
 
 Rigidbody::~Rigidbody() {
@@ -27,18 +29,23 @@ void Rigidbody::SetVelocity(const Vec3& velocity) {
     m_Velocity = velocity;
 }
 
-void Rigidbody::AddVelocityChange(const Vec3& change) { SetVelocity(m_Velocity + change); }
+void Rigidbody::AddVelocityChange(const Vec3& change) {
+    SetVelocity(m_Velocity + change);
+}
 
 void Rigidbody::MovePosition(const Vec3& position) {
     if (!IsFinite(position)) {
-        Log::Error("[Rigidbody] \"" + GetGameObject().Name() + "\" was asked to move to a point that is not finite");
+        Log::Error("[Rigidbody] \"" + GetGameObject().Name() +
+                   "\" was asked to move to a point that is not finite");
         return;
     }
     m_MoveTarget = position;
     m_HasMoveTarget = true;
 }
 
-Vec3 Rigidbody::Position() const { return GetTransform().Position(); }
+Vec3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
@@ -48,7 +55,9 @@ void Rigidbody::SetMass(float mass) {
     m_Mass = mass;
 }
 
-void Rigidbody::OnEnable() { GetGameObject().App().Physics().Register(*this); }
+void Rigidbody::OnEnable() {
+    GetGameObject().App().Physics().Register(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (m_World) {

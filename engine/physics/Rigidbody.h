@@ -29,7 +29,8 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
 }
 constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flags) {
-    return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flags)) == static_cast<std::uint32_t>(flags);
+    return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flags)) ==
+           static_cast<std::uint32_t>(flags);
 }
 
 // Makes its object a moving body of the physics world. A dynamic body moves by its velocity

@@ -25,13 +25,14 @@ void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
     }
 }
 
-void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
-                                    const WorldShape& box) {
+void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius,
+                                    std::uint32_t boxBody, const WorldShape& box) {
     const float share = 1.0f / (m_Weights[sphereBody].inverseMass + m_Weights[boxBody].inverseMass);
     m_Boxes.push_back({sphereBody, boxBody, center, radius, share, box, shapes::FallbackNormal(), false});
 }
 
-void SeparationSolver::RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal, float inverseShare) {
+void SeparationSolver::RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal,
+                                      float inverseShare) {
     const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
     if (approach >= 0.0f) {
         return;
@@ -100,7 +101,8 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
         const float touch = p.reach + kTouching;
         if (dist2 <= touch * touch) {
             const float dist = std::sqrt(dist2);
-            RemoveApproach(p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal(), p.inverseShare);
+            RemoveApproach(p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal(),
+                           p.inverseShare);
         }
     }
     for (const BoxPair& p : m_Boxes) {

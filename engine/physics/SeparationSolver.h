@@ -19,8 +19,8 @@ public:
     // Clears the pairs and takes each body's mass share and free axes.
     void Begin(const std::vector<BodyState>& bodies);
     // Centres are those the bodies moved to in the step.
-    void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB, const Vec3& centerB,
-                    float radiusB) {
+    void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
+                    const Vec3& centerB, float radiusB) {
         const float share = 1.0f / (m_Weights[bodyA].inverseMass + m_Weights[bodyB].inverseMass);
         m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, share});
     }
@@ -35,9 +35,9 @@ public:
 private:
     struct SpherePair {
         std::uint32_t a, b;
-        Vec3 delta;            // from a's centre to b's before the pushes
-        float reach;           // sum of the radii
-        float inverseShare;    // 1 / (sum of the inverse masses)
+        Vec3 delta;         // from a's centre to b's before the pushes
+        float reach;        // sum of the radii
+        float inverseShare; // 1 / (sum of the inverse masses)
     };
     struct BoxPair {
         std::uint32_t sphere, box;
@@ -57,9 +57,9 @@ private:
 
     std::vector<SpherePair> m_Spheres;
     std::vector<BoxPair> m_Boxes;
-    std::vector<Weight> m_Weights;   // per body slot
-    std::vector<Vec3> m_Velocities;  // per body slot, while solving
-    std::vector<Vec3> m_Offsets;     // per body slot: the pushes so far
+    std::vector<Weight> m_Weights;  // per body slot
+    std::vector<Vec3> m_Velocities; // per body slot, while solving
+    std::vector<Vec3> m_Offsets;    // per body slot: the pushes so far
 };
 
 } // namespace engine

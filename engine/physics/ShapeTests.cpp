@@ -158,8 +158,8 @@ bool RaySphere(const Vec3& origin, const Vec3& direction, float maxDistance, con
     return true;
 }
 
-bool RayBox(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& box, float& distance,
-            Vec3& normal) {
+bool RayBox(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& box,
+            float& distance, Vec3& normal) {
     const Vec3 m = origin - box.center;
     float enter = -std::numeric_limits<float>::infinity();
     float leave = std::numeric_limits<float>::infinity();

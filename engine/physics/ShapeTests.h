@@ -14,7 +14,9 @@ struct ShapeContact {
 };
 
 // The fallback direction for shapes whose centres coincide.
-inline Vec3 FallbackNormal() { return Vec3(1.0f, 0.0f, 0.0f); }
+inline Vec3 FallbackNormal() {
+    return Vec3(1.0f, 0.0f, 0.0f);
+}
 
 // Closest point of a box to `p`; `inside` tells whether p lies within the box.
 Vec3 ClosestPointOnBox(const WorldShape& box, const Vec3& p, bool& inside);
@@ -30,7 +32,7 @@ bool Shapes(const WorldShape& a, const WorldShape& b, float reach, ShapeContact&
 // Rays (unit direction) that start inside a shape do not hit it.
 bool RaySphere(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& sphere,
                float& distance, Vec3& normal);
-bool RayBox(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& box, float& distance,
-            Vec3& normal);
+bool RayBox(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& box,
+            float& distance, Vec3& normal);
 
 } // namespace engine::shapes

@@ -9,7 +9,8 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     SphereCollider() = default;
-    explicit SphereCollider(float radius, const Vec3& center = Vec3(0.0f)) : m_Center(center), m_Radius(radius) {}
+    explicit SphereCollider(float radius, const Vec3& center = Vec3(0.0f))
+        : m_Center(center), m_Radius(radius) {}
 
     const Vec3& Center() const { return m_Center; }
     void SetCenter(const Vec3& center) { m_Center = center; }

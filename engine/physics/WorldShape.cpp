@@ -19,7 +19,9 @@ void WorldShape::Bounds(Vec3& min, Vec3& max) const {
 }
 
 bool WorldShape::IsFinite() const {
-    auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    auto finite = [](const Vec3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
     if (kind == Kind::Sphere) {
         return finite(center) && std::isfinite(radius);
     }

@@ -10,9 +10,9 @@ struct WorldShape {
 
     Kind kind = Kind::Sphere;
     Vec3 center{0.0f};
-    float radius = 0.0f;                                   // sphere
+    float radius = 0.0f;                                          // sphere
     Vec3 axis[3] = {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)}; // box, unit length
-    Vec3 half{0.0f};                                       // box half extents along the axes
+    Vec3 half{0.0f};                                              // box half extents along the axes
 
     void Bounds(Vec3& min, Vec3& max) const; // the axis-aligned box around the shape
     bool IsFinite() const;

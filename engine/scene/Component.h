@@ -101,7 +101,13 @@ private:
 };
 
 namespace detail {
-enum PhaseBits : unsigned { kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u, kTriggerHooks = 8u, kCollisionHooks = 16u };
+enum PhaseBits : unsigned {
+    kFixedUpdate = 1u,
+    kUpdate = 2u,
+    kLateUpdate = 4u,
+    kTriggerHooks = 8u,   // overrides OnTriggerEnter or OnTriggerExit
+    kCollisionHooks = 16u // overrides OnCollisionEnter or OnCollisionExit
+};
 
 // An override that cannot be named from here (private, or overloaded) is taken as one.
 template <class T, class = void> struct OverridesTriggerHooks : std::true_type {};
@@ -112,8 +118,9 @@ struct OverridesTriggerHooks<T, std::void_t<decltype(&T::OnTriggerEnter), declty
 template <class T, class = void> struct OverridesCollisionHooks : std::true_type {};
 template <class T>
 struct OverridesCollisionHooks<T, std::void_t<decltype(&T::OnCollisionEnter), decltype(&T::OnCollisionExit)>>
-    : std::bool_constant<!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
-                         !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>> {};
+    : std::bool_constant<
+          !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+          !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>> {};
 
 template <class T> constexpr unsigned PhasesOf() {
     unsigned phases = 0;

@@ -1,5 +1,5 @@
-#include "engine/core/Random.h"
 #include "engine/physics/BroadphaseGrid.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,9 @@ PairCounts Found(BroadphaseGrid& grid, const std::vector<Box2>& boxes) {
     return out;
 }
 
-Box2 Around(const Vec3& c, float halfX, float halfZ) { return {c - Vec3(halfX, 0, halfZ), c + Vec3(halfX, 0, halfZ)}; }
+Box2 Around(const Vec3& c, float halfX, float halfZ) {
+    return {c - Vec3(halfX, 0, halfZ), c + Vec3(halfX, 0, halfZ)};
+}
 
 } // namespace
 
@@ -60,7 +62,8 @@ TEST(BroadphaseGridTest, FindsEveryOverlappingPairExactlyOnce) {
         int count;
     };
     const Case cases[] = {
-        {"dense crowd", [](Random& r, int) { return Around(Vec3(r.Range(-8.f, 8.f), 0, r.Range(-8.f, 8.f)), 0.5f, 0.5f); },
+        {"dense crowd",
+         [](Random& r, int) { return Around(Vec3(r.Range(-8.f, 8.f), 0, r.Range(-8.f, 8.f)), 0.5f, 0.5f); },
          600},
         {"mixed sizes",
          [](Random& r, int i) {
@@ -69,7 +72,10 @@ TEST(BroadphaseGridTest, FindsEveryOverlappingPairExactlyOnce) {
          },
          800},
         {"everything wide",
-         [](Random& r, int) { return Around(Vec3(r.Range(-40.f, 40.f), 0, r.Range(-40.f, 40.f)), 3.0f, 2.0f); }, 300},
+         [](Random& r, int) {
+             return Around(Vec3(r.Range(-40.f, 40.f), 0, r.Range(-40.f, 40.f)), 3.0f, 2.0f);
+         },
+         300},
         {"one far away and one huge",
          [](Random& r, int i) {
              if (i == 0) {
@@ -82,8 +88,8 @@ TEST(BroadphaseGridTest, FindsEveryOverlappingPairExactlyOnce) {
          },
          300},
         {"all in one spot", [](Random&, int) { return Around(Vec3(2, 0, 2), 0.5f, 0.5f); }, 60},
-        {"a line along z", [](Random& r, int) { return Around(Vec3(0, 0, r.Range(-100.f, 100.f)), 0.5f, 0.5f); },
-         500},
+        {"a line along z",
+         [](Random& r, int) { return Around(Vec3(0, 0, r.Range(-100.f, 100.f)), 0.5f, 0.5f); }, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

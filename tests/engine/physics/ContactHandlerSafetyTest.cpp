@@ -20,7 +20,8 @@ struct ZoneScene {
         zone = Sphere(s, "zone", Vec3(0), 3.0f, Motion::Static, true);
         zoneLog = zone->AddComponent<ContactLog>(lines);
         for (int i = 0; i < 4; ++i) {
-            GameObject* b = Sphere(s, "b" + std::to_string(i), Vec3(-1.5f + i, 0, 0), 0.25f, Motion::Kinematic);
+            GameObject* b =
+                Sphere(s, "b" + std::to_string(i), Vec3(-1.5f + i, 0, 0), 0.25f, Motion::Kinematic);
             bodies.push_back(b);
             logs.push_back(b->AddComponent<ContactLog>(lines));
         }

@@ -1,5 +1,5 @@
-#include "engine/core/Random.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 

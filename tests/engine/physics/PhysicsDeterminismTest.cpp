@@ -15,12 +15,14 @@ struct HordeRun {
     explicit HordeRun(std::uint64_t seed) : app(ApplicationConfig{seed}) {
         Scene& s = app.ActiveScene();
         player = Sphere(s, "player", Vec3(0), 0.5f, Motion::Kinematic);
-        GameObject* range = Sphere(s, "range", Vec3(0), 4.0f, Motion::Static, true, 0, &player->GetTransform());
+        GameObject* range =
+            Sphere(s, "range", Vec3(0), 4.0f, Motion::Static, true, 0, &player->GetTransform());
         range->AddComponent<ContactLog>(lines);
         Box(s, "rock", Vec3(3, 0, 3), Vec3(2, 2, 2), Motion::Static);
         for (int i = 0; i < 120; ++i) {
             const Vec3 at(app.Rng().Range(-15.0f, 15.0f), 0, app.Rng().Range(-15.0f, 15.0f));
-            GameObject* e = Sphere(s, "e" + std::to_string(i), at, app.Rng().Range(0.3f, 0.6f), Motion::Dynamic);
+            GameObject* e =
+                Sphere(s, "e" + std::to_string(i), at, app.Rng().Range(0.3f, 0.6f), Motion::Dynamic);
             e->GetComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezePositionY);
             e->GetComponent<Rigidbody>()->SetMass(app.Rng().Range(0.5f, 2.0f));
             enemies.push_back(e->GetComponent<Rigidbody>());
@@ -71,5 +73,6 @@ TEST(PhysicsDeterminismTest, SameSceneTwiceGivesTheSameBits) {
 
     HordeRun c(8);
     c.Go(300);
-    EXPECT_NE(std::memcmp(pa.data(), c.Positions().data(), pa.size() * sizeof(float)), 0) << "the seed matters";
+    EXPECT_NE(std::memcmp(pa.data(), c.Positions().data(), pa.size() * sizeof(float)), 0)
+        << "the seed matters";
 }

@@ -46,9 +46,11 @@ TEST_F(PhysicsQueryTest, RayDownOntoTheGroundBox) {
     EXPECT_FLOAT_EQ(hit.point.x, 3.0f);
     EXPECT_EQ(hit.normal, Vec3(0, 1, 0));
 
-    EXPECT_FALSE(P().Raycast(Vec3(3, 10, -4), Vec3(0, -1, 0), 9.5f, LayerMask::Of(kGround), hit)) << "too short";
+    EXPECT_FALSE(P().Raycast(Vec3(3, 10, -4), Vec3(0, -1, 0), 9.5f, LayerMask::Of(kGround), hit))
+        << "too short";
     EXPECT_EQ(hit.collider, nullptr) << "a miss leaves an empty hit";
-    EXPECT_FALSE(P().Raycast(Vec3(3, 10, -4), Vec3(0, 1, 0), kForever, LayerMask::All(), hit)) << "pointing away";
+    EXPECT_FALSE(P().Raycast(Vec3(3, 10, -4), Vec3(0, 1, 0), kForever, LayerMask::All(), hit))
+        << "pointing away";
     EXPECT_TRUE(P().Raycast(Vec3(0, 10, 0), Vec3(0, -4, 0), kForever, LayerMask::Of(kGround), hit))
         << "the direction need not be unit length";
     EXPECT_NEAR(hit.distance, 10.0f, 1e-5f);
@@ -101,7 +103,8 @@ TEST_F(PhysicsQueryTest, BadQueriesSayWhyAndFindNothing) {
     LogCapture capture;
     RaycastHit hit;
     EXPECT_FALSE(P().Raycast(Vec3(0, 5, 0), Vec3(0), kForever, LayerMask::All(), hit));
-    EXPECT_EQ(capture.Count("[PhysicsWorld] Raycast needs a finite origin and a direction that is not zero"), 1);
+    EXPECT_EQ(capture.Count("[PhysicsWorld] Raycast needs a finite origin and a direction that is not zero"),
+              1);
     std::vector<Collider*> found;
     EXPECT_EQ(P().OverlapSphere(Vec3(0), -1.0f, LayerMask::All(), found), 0);
     EXPECT_EQ(capture.Count("[PhysicsWorld] OverlapSphere needs a finite centre and radius"), 1);

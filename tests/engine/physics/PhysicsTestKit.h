@@ -64,8 +64,8 @@ inline Rigidbody* AddBody(GameObject& object, Motion motion) {
     return body;
 }
 
-inline GameObject* Sphere(Scene& scene, const std::string& name, const Vec3& position, float radius, Motion motion,
-                          bool trigger = false, int layer = 0, Transform* parent = nullptr) {
+inline GameObject* Sphere(Scene& scene, const std::string& name, const Vec3& position, float radius,
+                          Motion motion, bool trigger = false, int layer = 0, Transform* parent = nullptr) {
     GameObject* o = scene.CreateGameObject(name, parent);
     o->SetLayer(layer);
     o->GetTransform().SetPosition(position);
@@ -74,8 +74,8 @@ inline GameObject* Sphere(Scene& scene, const std::string& name, const Vec3& pos
     return o;
 }
 
-inline GameObject* Box(Scene& scene, const std::string& name, const Vec3& position, const Vec3& size, Motion motion,
-                       bool trigger = false, int layer = 0) {
+inline GameObject* Box(Scene& scene, const std::string& name, const Vec3& position, const Vec3& size,
+                       Motion motion, bool trigger = false, int layer = 0) {
     GameObject* o = scene.CreateGameObject(name);
     o->SetLayer(layer);
     o->GetTransform().SetPosition(position);

@@ -71,7 +71,8 @@ TEST_F(TriggerContactTest, LeavingByDeactivationOrDisablingReportsNoExitAndComes
         Lines log;
         Scene& s = local.ActiveScene();
         GameObject* holder = s.CreateGameObject("holder");
-        GameObject* zone = Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, true, 0, &holder->GetTransform());
+        GameObject* zone =
+            Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, true, 0, &holder->GetTransform());
         GameObject* body = Sphere(s, "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic);
         zone->AddComponent<ContactLog>(log);
         body->AddComponent<ContactLog>(log);
@@ -192,7 +193,7 @@ TEST_F(TriggerContactTest, InsideMeansTheShapesOverlapNotTheirBounds) {
     Step(app);
     EXPECT_TRUE(Take(lines).empty());
 
-    near->GetTransform().SetPosition(Vec3(1.0f, 0, 1.0f)); // now 1.414 < 1.5
+    near->GetTransform().SetPosition(Vec3(1.0f, 0, 1.0f));   // now 1.414 < 1.5
     corner->GetTransform().SetPosition(Vec3(1.2f, 0, 6.2f)); // 0.283 < 0.4 from the corner
     Step(app);
     EXPECT_EQ(Take(lines), (Lines{"zone trigger+ near", "cube trigger+ corner"}));
@@ -220,8 +221,8 @@ TEST_F(TriggerContactTest, WideTriggerOverAFieldReportsEachPairOnce) {
     std::vector<GameObject*> field;
     for (int x = -20; x <= 20; ++x) {
         for (int z = -20; z <= 20; ++z) {
-            field.push_back(Sphere(S(), "f" + std::to_string(field.size()), Vec3(x * 0.9f, 0, z * 0.9f + 0.3f * (x & 1)),
-                                   0.3f, Motion::Dynamic));
+            field.push_back(Sphere(S(), "f" + std::to_string(field.size()),
+                                   Vec3(x * 0.9f, 0, z * 0.9f + 0.3f * (x & 1)), 0.3f, Motion::Dynamic));
         }
     }
     GameObject* blast = Sphere(S(), "blast", Vec3(0.2f, 0, -0.4f), 15.0f, Motion::Static, true);
@@ -270,4 +271,36 @@ TEST_F(TriggerContactTest, WideTriggerOverAFieldReportsEachPairOnce) {
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(collect("trigger-"), left);
     EXPECT_EQ(collect("trigger+"), came);
+}
+
+namespace {
+// Overrides hidden from view count as listening.
+class QuietCounter : public Component {
+public:
+    int enters = 0;
+
+private:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+};
+class Deaf : public Component {};
+} // namespace
+
+TEST_F(TriggerContactTest, OnlyContactsSomeoneHearsAreTracked) {
+    EXPECT_NE(detail::PhasesOf<QuietCounter>() & detail::kTriggerHooks, 0u);
+    EXPECT_EQ(detail::PhasesOf<Deaf>() & (detail::kTriggerHooks | detail::kCollisionHooks), 0u);
+    EXPECT_NE(detail::PhasesOf<ContactLog>() & detail::kCollisionHooks, 0u);
+
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 2.0f, Motion::Static, true);
+    zone->AddComponent<Deaf>();
+    Sphere(S(), "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic)->AddComponent<Deaf>();
+    Step(app);
+    EXPECT_EQ(app.Physics().ContactCount(), 0) << "nobody listens";
+
+    // A listener that arrives hears of the overlap as beginning at its first step.
+    auto* counter = zone->AddComponent<QuietCounter>();
+    Step(app);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_EQ(app.Physics().ContactCount(), 1);
+    Step(app);
+    EXPECT_EQ(counter->enters, 1);
 }

@@ -14,6 +14,11 @@ struct BodyState;
 // over the pairs that may touch in the step, each push shared by inverse mass (a kinematic
 // or static side takes none). Then the approaching part of each pushed pair's normal
 // velocity is removed: no bounce, no friction. Aimed at a stable crowd, not a stack.
+//
+// A crowd pressing against something that does not give way (a kinematic body, static
+// geometry) only settles if that support reaches its far side within the few sweeps. So
+// in each pair the body fewer contacts away from such support counts as the heavier one
+// (shock propagation): pushes travel outward from the support instead of back into it.
 class SeparationSolver {
 public:
     // Clears the pairs and takes each body's mass share and free axes.
@@ -21,8 +26,7 @@ public:
     // Centres are those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                     const Vec3& centerB, float radiusB) {
-        const float share = 1.0f / (m_Weights[bodyA].inverseMass + m_Weights[bodyB].inverseMass);
-        m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, share});
+        m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, 0.0f, 0.0f});
     }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
@@ -35,15 +39,17 @@ public:
 private:
     struct SpherePair {
         std::uint32_t a, b;
-        Vec3 delta;         // from a's centre to b's before the pushes
-        float reach;        // sum of the radii
-        float inverseShare; // 1 / (sum of the inverse masses)
+        Vec3 delta;   // from a's centre to b's before the pushes
+        float reach;  // sum of the radii
+        float shareA; // a's part of a push, over its inverse mass
+        float shareB;
     };
     struct BoxPair {
         std::uint32_t sphere, box;
         Vec3 center;
         float radius;
-        float inverseShare;
+        float shareSphere;
+        float shareBox;
         WorldShape shape;
         Vec3 normal; // from the sphere toward the box, as last pushed
         bool pushed;
@@ -53,13 +59,19 @@ private:
         float inverseMass;
     };
 
-    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal, float inverseShare);
+    void RankBySupport(); // sets the pairs' shares
+    void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
+    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal);
 
     std::vector<SpherePair> m_Spheres;
     std::vector<BoxPair> m_Boxes;
-    std::vector<Weight> m_Weights;  // per body slot
-    std::vector<Vec3> m_Velocities; // per body slot, while solving
-    std::vector<Vec3> m_Offsets;    // per body slot: the pushes so far
+    std::vector<Weight> m_Weights;          // per body slot
+    std::vector<Vec3> m_Velocities;         // per body slot, while solving
+    std::vector<Vec3> m_Offsets;            // per body slot: the pushes so far
+    std::vector<std::uint32_t> m_Distance;  // per body slot: contacts away from support
+    std::vector<std::uint32_t> m_LinkStart; // per body slot, into m_Links; one extra at the end
+    std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body
+    std::vector<std::uint32_t> m_Frontier;
 };
 
 } // namespace engine

@@ -21,21 +21,21 @@ constexpr std::uint32_t kUnsupported = std::numeric_limits<std::uint32_t>::max()
 void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
     m_Spheres.clear();
     m_Boxes.clear();
-    m_Weights.resize(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        m_Weights[i] = {bodies[i].freedom * bodies[i].inverseMass, bodies[i].inverseMass};
+    m_Slots.clear();
+    if (m_LocalOf.size() < bodies.size()) {
+        m_LocalOf.resize(bodies.size(), kNoLocal);
     }
 }
 
 void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius,
                                     std::uint32_t boxBody, const WorldShape& box) {
-    m_Boxes.push_back(
-        {sphereBody, boxBody, center, radius, 0.0f, 0.0f, box, shapes::FallbackNormal(), false});
+    m_Boxes.push_back({Local(sphereBody), Local(boxBody), center, radius, 0.0f, 0.0f, box,
+                       shapes::FallbackNormal(), false});
 }
 
 void SeparationSolver::RankBySupport() {
     // Contacts of each body, grouped by body (a counting sort over the pairs).
-    const std::size_t n = m_Weights.size();
+    const std::size_t n = m_Slots.size();
     m_LinkStart.assign(n + 1, 0);
     for (const SpherePair& p : m_Spheres) {
         ++m_LinkStart[p.a + 1];
@@ -113,13 +113,17 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     if (PairCount() == 0) {
         return;
     }
+    const std::size_t n = m_Slots.size();
+    m_Weights.resize(n);
+    m_Velocities.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const BodyState& b = bodies[m_Slots[i]];
+        m_Weights[i] = {b.freedom * b.inverseMass, b.inverseMass};
+        m_Velocities[i] = b.velocity;
+    }
     RankBySupport();
     // The pairs hold the shapes where the bodies moved to; the offsets are the pushes since.
-    m_Offsets.assign(bodies.size(), Vec3(0.0f));
-    m_Velocities.resize(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        m_Velocities[i] = bodies[i].velocity;
-    }
+    m_Offsets.assign(n, Vec3(0.0f));
     Vec3* offset = m_Offsets.data();
     const Weight* w = m_Weights.data();
     const std::size_t count = m_Spheres.size();
@@ -171,9 +175,13 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
             RemoveApproach(p.sphere, p.box, p.normal);
         }
     }
-    for (std::size_t i = 1; i < bodies.size(); ++i) {
-        bodies[i].correction = offset[i];
-        bodies[i].velocity = m_Velocities[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t slot = m_Slots[i];
+        if (slot != 0) { // the static slot never moves
+            bodies[slot].correction = offset[i];
+            bodies[slot].velocity = m_Velocities[i];
+        }
+        m_LocalOf[slot] = kNoLocal;
     }
 }
 

@@ -21,12 +21,12 @@ struct BodyState;
 // (shock propagation): pushes travel outward from the support instead of back into it.
 class SeparationSolver {
 public:
-    // Clears the pairs and takes each body's mass share and free axes.
+    // Clears the pairs; the bodies' mass shares and free axes are read as pairs name them.
     void Begin(const std::vector<BodyState>& bodies);
-    // Centres are those the bodies moved to in the step.
+    // Body slots and centres, those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                     const Vec3& centerB, float radiusB) {
-        m_Spheres.push_back({bodyA, bodyB, centerB - centerA, radiusA + radiusB, 0.0f, 0.0f});
+        m_Spheres.push_back({Local(bodyA), Local(bodyB), centerB - centerA, radiusA + radiusB, 0.0f, 0.0f});
     }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
@@ -37,15 +37,27 @@ public:
     void Solve(int iterations, std::vector<BodyState>& bodies);
 
 private:
+    // Bodies are numbered in the order the pairs name them, so that neighbouring pairs, found
+    // close together in space, touch memory close together too.
+    std::uint32_t Local(std::uint32_t slot) {
+        if (m_LocalOf[slot] == kNoLocal) {
+            m_LocalOf[slot] = static_cast<std::uint32_t>(m_Slots.size());
+            m_Slots.push_back(slot);
+        }
+        return m_LocalOf[slot];
+    }
+
+    static constexpr std::uint32_t kNoLocal = ~0u;
+
     struct SpherePair {
-        std::uint32_t a, b;
-        Vec3 delta;   // from a's centre to b's before the pushes
-        float reach;  // sum of the radii
-        float shareA; // a's part of a push, over its inverse mass
+        std::uint32_t a, b; // local body numbers
+        Vec3 delta;         // from a's centre to b's before the pushes
+        float reach;        // sum of the radii
+        float shareA;       // a's part of a push, over its inverse mass
         float shareB;
     };
     struct BoxPair {
-        std::uint32_t sphere, box;
+        std::uint32_t sphere, box; // local body numbers
         Vec3 center;
         float radius;
         float shareSphere;
@@ -65,11 +77,14 @@ private:
 
     std::vector<SpherePair> m_Spheres;
     std::vector<BoxPair> m_Boxes;
-    std::vector<Weight> m_Weights;          // per body slot
-    std::vector<Vec3> m_Velocities;         // per body slot, while solving
-    std::vector<Vec3> m_Offsets;            // per body slot: the pushes so far
-    std::vector<std::uint32_t> m_Distance;  // per body slot: contacts away from support
-    std::vector<std::uint32_t> m_LinkStart; // per body slot, into m_Links; one extra at the end
+    std::vector<std::uint32_t> m_LocalOf; // per body slot: its local number, or kNoLocal
+    std::vector<std::uint32_t> m_Slots;   // per local body: its slot
+    // Per local body:
+    std::vector<Weight> m_Weights;
+    std::vector<Vec3> m_Velocities;
+    std::vector<Vec3> m_Offsets;            // the pushes so far
+    std::vector<std::uint32_t> m_Distance;  // contacts away from support
+    std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body
     std::vector<std::uint32_t> m_Frontier;
 };

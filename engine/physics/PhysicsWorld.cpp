@@ -1,7 +1,781 @@
+// The physics world.
+//
+// [SECTION] Construction and settings
+// [SECTION] Registration
+// [SECTION] Step
+// [SECTION] Step phases
+// [SECTION] Delivery
+// [SECTION] Queries
+
 #include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeTests.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <string>
 
 namespace engine {
 
-void PhysicsWorld::Step(float) {}
+namespace {
+
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Slack around each collider's planned move in the pair search, so the pushes of a step
+// rarely need a second search.
+constexpr float kSweepRoom = 0.1f;
+// A pressing crowd may get up to this many times the set sweeps.
+constexpr int kMaxSweepFactor = 4;
+// How far apart two solid shapes may be and still join the pushes of a step.
+constexpr float kSolverReach = 2.0f * kSweepRoom;
+
+// Which contact hooks the object's components override.
+std::uint8_t HooksOf(const GameObject& object) {
+    std::uint8_t hears = 0;
+    for (const auto& c : object.Components()) {
+        hears |= (c->HearsTriggers() ? ProxyCore::kHearsTriggers : 0) |
+                 (c->HearsCollisions() ? ProxyCore::kHearsCollisions : 0);
+    }
+    return hears;
+}
+
+// Layers outside 0..31 read as layer 0.
+int LayerOf(const GameObject& object) {
+    const int layer = object.Layer();
+    return LayerMask::IsLayer(layer) ? layer : 0;
+}
+
+} // namespace
+
+// [SECTION] Construction and settings
+
+PhysicsWorld::PhysicsWorld(Application&) {
+    std::fill(std::begin(m_LayerRows), std::end(m_LayerRows), ~0u);
+    m_Bodies.emplace_back(); // slot 0: static geometry
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Anything still registered must not reach back into a world that is gone.
+    for (ColliderProxy& p : m_Proxies) {
+        if (p.collider) {
+            p.collider->m_World = nullptr;
+            p.collider->m_Slot = Collider::kNoSlot;
+        }
+    }
+    for (BodyState& b : m_Bodies) {
+        if (b.body) {
+            b.body->m_World = nullptr;
+            b.body->m_Slot = Rigidbody::kNoSlot;
+        }
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!LayerMask::IsLayer(a) || !LayerMask::IsLayer(b)) {
+        Log::Error("[PhysicsWorld] IgnoreLayerCollision needs layers 0..31, not " + std::to_string(a) +
+                   " and " + std::to_string(b));
+        return;
+    }
+    if (ignore) {
+        m_LayerRows[a] &= ~(1u << b);
+        m_LayerRows[b] &= ~(1u << a);
+    } else {
+        m_LayerRows[a] |= 1u << b;
+        m_LayerRows[b] |= 1u << a;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (!LayerMask::IsLayer(a) || !LayerMask::IsLayer(b)) {
+        return false;
+    }
+    return !LayerMeets(a, b);
+}
+
+LayerMask PhysicsWorld::CollisionMask(int layer) const {
+    return LayerMask::IsLayer(layer) ? LayerMask(m_LayerRows[layer]) : LayerMask::None();
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    m_Iterations = std::max(iterations, 1);
+    m_Sweeps = m_Iterations;
+}
+
+void PhysicsWorld::SetContactOffset(float offset) {
+    if (offset >= 0.0f && std::isfinite(offset)) {
+        m_ContactOffset = offset;
+    }
+}
+
+void PhysicsWorld::SetGridCellSize(float size) {
+    m_Grid.SetCellSize(size);
+    m_EscapeGrid.SetCellSize(size);
+    m_TriggerGrid.SetCellSize(size);
+}
+
+// [SECTION] Registration
+
+std::uint32_t PhysicsWorld::NextSerial() {
+    if (m_NextSerial == 0) {
+        m_NextSerial = 1; // 0 marks a free slot
+    }
+    return m_NextSerial++;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.m_Slot != Collider::kNoSlot) {
+        return;
+    }
+    std::uint32_t slot;
+    if (!m_FreeProxies.empty()) {
+        slot = m_FreeProxies.back();
+        m_FreeProxies.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m_Proxies.size());
+        m_Proxies.emplace_back();
+        m_Cores.emplace_back();
+        if (m_Proxies.size() > m_Reserved) {
+            // Room for a step's worth of work grows with the colliders, never inside a step.
+            m_Reserved = 2 * m_Proxies.size();
+            m_Grid.Reserve(m_Reserved);
+            m_EscapeGrid.Reserve(m_Reserved);
+            m_TriggerGrid.Reserve(m_Reserved);
+            m_Triggers.reserve(m_Reserved);
+            m_Escaped.reserve(m_Reserved);
+            m_Heard.reserve(4 * m_Reserved);
+            m_Extra.reserve(4 * m_Reserved);
+        }
+    }
+    m_Cores[slot] = ProxyCore{};
+    ColliderProxy& p = m_Proxies[slot];
+    p = ColliderProxy{};
+    p.collider = &collider;
+    p.serial = NextSerial();
+    collider.m_World = this;
+    collider.m_Slot = slot;
+    collider.m_Serial = p.serial;
+    LinkBody(p);
+    ++m_ColliderCount;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.m_World != this || collider.m_Slot == Collider::kNoSlot) {
+        return;
+    }
+    // Its contacts are not looked at again: events and records check the serial first.
+    m_Proxies[collider.m_Slot] = ColliderProxy{};
+    m_Cores[collider.m_Slot] = ProxyCore{};
+    m_FreeProxies.push_back(collider.m_Slot);
+    collider.m_Slot = Collider::kNoSlot;
+    --m_ColliderCount;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.m_Slot != Rigidbody::kNoSlot) {
+        return;
+    }
+    std::uint32_t slot;
+    if (!m_FreeBodies.empty()) {
+        slot = m_FreeBodies.back();
+        m_FreeBodies.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m_Bodies.size());
+        m_Bodies.emplace_back();
+    }
+    m_Bodies[slot] = BodyState{};
+    m_Bodies[slot].body = &body;
+    m_Bodies[slot].serial = NextSerial();
+    body.m_World = this;
+    body.m_Slot = slot;
+    ++m_BodyCount;
+    // Colliders enabled before the body join it now.
+    m_Scratch.clear();
+    body.GetGameObject().GetComponentsInChildren<Collider>(m_Scratch);
+    for (Collider* c : m_Scratch) {
+        if (c->m_World == this && c->m_Slot != Collider::kNoSlot) {
+            LinkBody(m_Proxies[c->m_Slot]);
+        }
+    }
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.m_World != this || body.m_Slot == Rigidbody::kNoSlot) {
+        return;
+    }
+    // Its colliders notice the changed serial and look for another body at their next use.
+    m_Bodies[body.m_Slot] = BodyState{};
+    m_FreeBodies.push_back(body.m_Slot);
+    body.m_Slot = Rigidbody::kNoSlot;
+    --m_BodyCount;
+}
+
+void PhysicsWorld::LinkBody(ColliderProxy& p) {
+    p.body = 0;
+    p.bodySerial = 0;
+    const Transform& own = p.collider->GetTransform();
+    p.parent = own.Parent();
+    for (const Transform* t = &own; t; t = t->Parent()) {
+        for (const auto& c : t->Owner().Components()) {
+            auto* body = dynamic_cast<Rigidbody*>(c.get());
+            if (body && body->m_World == this && body->m_Slot != Rigidbody::kNoSlot) {
+                p.body = body->m_Slot;
+                p.bodySerial = m_Bodies[body->m_Slot].serial;
+                return;
+            }
+        }
+    }
+}
+
+Rigidbody* PhysicsWorld::AttachedBodyOf(std::uint32_t colliderSlot) {
+    ColliderProxy& p = m_Proxies[colliderSlot];
+    if ((p.body != 0 && m_Bodies[p.body].serial != p.bodySerial) ||
+        p.collider->GetTransform().Parent() != p.parent) {
+        LinkBody(p);
+    }
+    return p.body != 0 ? m_Bodies[p.body].body : nullptr;
+}
+
+// [SECTION] Step
+
+void PhysicsWorld::Step(float deltaTime) {
+    if (m_Stepping) {
+        Log::Error("[PhysicsWorld] Step was called from a contact handler and was ignored");
+        return;
+    }
+    if (!(deltaTime >= 0.0f) || !std::isfinite(deltaTime)) {
+        Log::Error("[PhysicsWorld] Step needs a finite, non-negative time");
+        return;
+    }
+    m_Stepping = true;
+    PrepareBodies(deltaTime);
+    SyncColliders();
+    FindCandidates();
+    Separate();
+    WriteBodies();
+    FindContacts();
+    Deliver();
+    m_Stepping = false;
+}
+
+// [SECTION] Step phases
+
+void PhysicsWorld::PrepareBodies(float dt) {
+    for (std::size_t i = 1; i < m_Bodies.size(); ++i) {
+        BodyState& s = m_Bodies[i];
+        Rigidbody* rb = s.body;
+        if (!rb) {
+            continue;
+        }
+        s.start = rb->GetTransform().Position(); // picks up any move made by game code
+        s.correction = Vec3(0.0f);
+        const bool jumps = rb->m_HasMoveTarget;
+        rb->m_HasMoveTarget = false;
+        if (rb->m_Kinematic) {
+            s.inverseMass = 0.0f;
+            s.freedom = Vec3(0.0f);
+            s.position = jumps ? rb->m_MoveTarget : s.start;
+            s.velocity = jumps && dt > 0.0f ? (s.position - s.start) / dt : Vec3(0.0f);
+            rb->m_Velocity = s.velocity;
+        } else {
+            const RigidbodyConstraints k = rb->m_Constraints;
+            s.inverseMass = 1.0f / rb->m_Mass;
+            s.freedom = Vec3(HasConstraint(k, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                             HasConstraint(k, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                             HasConstraint(k, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f);
+            Vec3 v = rb->m_Velocity;
+            if (rb->m_UseGravity) {
+                v += m_Gravity * dt;
+            }
+            s.velocity = v * s.freedom;
+            s.position = jumps ? rb->m_MoveTarget : s.start + s.velocity * dt;
+        }
+    }
+}
+
+void PhysicsWorld::SyncColliders() {
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        ColliderProxy& p = m_Proxies[i];
+        ProxyCore& core = m_Cores[i];
+        core.active = false;
+        if (!p.collider) {
+            continue;
+        }
+        Collider& c = *p.collider;
+        if ((p.body != 0 && m_Bodies[p.body].serial != p.bodySerial) ||
+            c.GetTransform().Parent() != p.parent) {
+            LinkBody(p);
+        }
+        c.ComputeWorldShape(p.shape);
+        const BodyState& b = m_Bodies[p.body];
+        p.shape.center += b.position - b.start; // where the body's move of this step takes it
+        if (!p.shape.IsFinite()) {
+            if (!p.warned) {
+                p.warned = true;
+                Log::Error("[PhysicsWorld] The collider of \"" + c.GetGameObject().Name() +
+                           "\" is not finite and takes no part in contacts");
+            }
+            continue;
+        }
+        p.shape.Bounds(p.boundsMin, p.boundsMax);
+        const int layer = LayerOf(c.GetGameObject());
+        core.center = p.shape.center;
+        core.radius = p.shape.radius;
+        core.minY = p.boundsMin.y;
+        core.maxY = p.boundsMax.y;
+        core.body = p.body;
+        core.serial = p.serial;
+        core.layerBit = 1u << layer;
+        core.collidesWith = m_LayerRows[layer];
+        core.sphere = p.shape.kind == WorldShape::Kind::Sphere;
+        core.trigger = c.m_Trigger;
+        core.hears = HooksOf(c.GetGameObject());
+        if (p.body != 0 && &m_Bodies[p.body].body->GetGameObject() != &c.GetGameObject()) {
+            core.hears |= HooksOf(m_Bodies[p.body].body->GetGameObject());
+        }
+        core.active = core.collidesWith != 0;
+    }
+}
+
+void PhysicsWorld::FindCandidates() {
+    // One search over the solid colliders serves the whole step: each one's bounds cover its
+    // planned move with room to spare for the pushes, so the pairs that may touch on the way
+    // or at the end are all found. A body pushed far in the last step is likely pushed far again.
+    const float cell = m_Grid.CellSize();
+    m_Grid.Clear();
+    m_Triggers.clear();
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        if (!m_Cores[i].active) {
+            continue;
+        }
+        if (m_Cores[i].trigger) {
+            m_Triggers.push_back(static_cast<std::uint32_t>(i)); // they look once everything has moved
+            continue;
+        }
+        ColliderProxy& p = m_Proxies[i];
+        const BodyState& b = m_Bodies[p.body];
+        const Vec3 move = b.position - b.start; // the bounds are already where it ends
+        // The extra room stops where the collider would outgrow a cell of the search.
+        const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
+        const float spare = 0.5f * (cell - std::max(reach.x, reach.z));
+        const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
+        p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
+        p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
+        m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
+    }
+    m_Grid.Build();
+    m_Grid.FindPairs();
+}
+
+void PhysicsWorld::Separate() {
+    m_Solver.Begin(m_Bodies);
+    // The same pass sets aside the pairs whose contacts someone would hear of.
+    m_Heard.clear();
+    const BroadphaseGrid::Pair* pairs = m_Grid.Pairs();
+    for (std::size_t i = 0; i < m_Grid.PairCount(); ++i) {
+        const BroadphaseGrid::Pair& pair = pairs[i];
+        const ProxyCore& a = m_Cores[pair.a];
+        const ProxyCore& b = m_Cores[pair.b];
+        if (Heard(a, b)) {
+            m_Heard.push_back(pair);
+        }
+        if (a.body == b.body || m_Bodies[a.body].inverseMass + m_Bodies[b.body].inverseMass <= 0.0f ||
+            !(a.collidesWith & b.layerBit)) {
+            continue;
+        }
+        // Pairs a little apart join too: the pushes of the sweeps may close their gap.
+        if (a.sphere && b.sphere) {
+            const Vec3 d = b.center - a.center;
+            const float reach = a.radius + b.radius + kSolverReach;
+            if (glm::dot(d, d) < reach * reach) {
+                m_Solver.AddSpheres(a.body, a.center, a.radius, b.body, b.center, b.radius);
+            }
+            continue;
+        }
+        if (!a.sphere && !b.sphere) {
+            continue; // boxes are static geometry: they report but are not pushed
+        }
+        const ProxyCore& sphere = a.sphere ? a : b;
+        const ProxyCore& box = a.sphere ? b : a;
+        const WorldShape& boxShape = m_Proxies[a.sphere ? pair.b : pair.a].shape;
+        shapes::ShapeContact contact;
+        if (shapes::SphereBox(sphere.center, sphere.radius, boxShape, kSolverReach, contact)) {
+            m_Solver.AddSphereBox(sphere.body, sphere.center, sphere.radius, box.body, boxShape);
+        }
+    }
+    m_Solver.Solve(m_Sweeps, m_Bodies);
+    std::size_t moved = 0;
+    std::size_t shoved = 0;
+    for (std::size_t i = 1; i < m_Bodies.size(); ++i) {
+        BodyState& b = m_Bodies[i];
+        b.position += b.correction;
+        b.lastPush = std::max(std::fabs(b.correction.x), std::fabs(b.correction.z));
+        moved += b.inverseMass > 0.0f ? 1 : 0;
+        shoved += b.lastPush > kSweepRoom ? 1 : 0;
+    }
+    // A deep crowd pressing on itself needs more sweeps than a loose one to stay calm: add
+    // sweeps while many bodies are shoved hard, give them back once none are.
+    if (shoved * 100 > moved) {
+        m_Sweeps = std::min(m_Sweeps + 2, kMaxSweepFactor * m_Iterations);
+    } else if (shoved == 0) {
+        m_Sweeps = std::max(m_Sweeps - 1, m_Iterations);
+    }
+    MoveProxies();
+}
+
+void PhysicsWorld::MoveProxies() {
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        ProxyCore& core = m_Cores[i];
+        if (!core.active || core.body == 0) {
+            continue;
+        }
+        const BodyState& b = m_Bodies[core.body];
+        const Vec3& move = b.correction;
+        ColliderProxy& p = m_Proxies[i];
+        core.center += move;
+        core.minY += move.y;
+        core.maxY += move.y;
+        p.shape.center += move;
+        p.boundsMin += move;
+        p.boundsMax += move;
+    }
+}
+
+void PhysicsWorld::WriteBodies() {
+    for (std::size_t i = 1; i < m_Bodies.size(); ++i) {
+        BodyState& s = m_Bodies[i];
+        if (!s.body) {
+            continue;
+        }
+        if (!s.body->m_Kinematic) {
+            s.body->m_Velocity = s.velocity;
+        }
+        if (s.position != s.start) {
+            s.body->GetTransform().SetPosition(s.position);
+        }
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    m_Contacts.BeginStep();
+    // Solid shapes within the contact offset count as touching, so they must meet in the search.
+    const Vec3 pad(0.5f * m_ContactOffset);
+
+    // A solid collider pushed further than its search allowed for looks again from where it
+    // ended up; the others still lie within their searched bounds. Pairs found twice touch once.
+    m_Escaped.clear();
+    std::size_t solids = 0;
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        if (!m_Cores[i].active || m_Cores[i].trigger) {
+            continue;
+        }
+        ++solids;
+        const ColliderProxy& p = m_Proxies[i];
+        const Vec3 lo = p.boundsMin - pad;
+        const Vec3 hi = p.boundsMax + pad;
+        if (lo.x < p.sweptMin.x || lo.z < p.sweptMin.z || hi.x > p.sweptMax.x || hi.z > p.sweptMax.z) {
+            m_Escaped.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    m_EscapeGrid.Clear();
+    if (m_Escaped.size() * 2 > solids) {
+        // Many moved far: one new search over where everything ended up is cheaper.
+        m_Grid.Clear();
+        for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+            if (m_Cores[i].active && !m_Cores[i].trigger) {
+                m_Grid.Add(static_cast<std::uint32_t>(i), m_Proxies[i].boundsMin - pad,
+                           m_Proxies[i].boundsMax + pad);
+            }
+        }
+        m_Grid.Build();
+        m_Grid.FindPairs();
+        m_Heard.clear();
+        KeepHeard(m_Grid.Pairs(), m_Grid.PairCount());
+    } else if (!m_Escaped.empty()) {
+        m_Extra.clear();
+        for (std::uint32_t i : m_Escaped) {
+            const ColliderProxy& p = m_Proxies[i];
+            m_Grid.Query(i, p.boundsMin - pad, p.boundsMax + pad, m_Extra);
+            m_EscapeGrid.Add(i, p.boundsMin - pad, p.boundsMax + pad);
+        }
+        m_EscapeGrid.Build();
+        m_EscapeGrid.FindPairs();
+        KeepHeard(m_Extra.data(), m_Extra.size());
+        KeepHeard(m_EscapeGrid.Pairs(), m_EscapeGrid.PairCount());
+    }
+    for (const BroadphaseGrid::Pair& pair : m_Heard) {
+        TouchIfMeeting(pair.a, pair.b);
+    }
+
+    // Triggers look for what they overlap where everything ended up: the solids through the
+    // search of the step (and the escaped ones again), the other triggers among themselves.
+    m_TriggerGrid.Clear();
+    for (std::uint32_t t : m_Triggers) {
+        m_TriggerGrid.Add(t, m_Proxies[t].boundsMin, m_Proxies[t].boundsMax);
+    }
+    m_TriggerGrid.Build();
+    m_TriggerGrid.FindPairs();
+    for (std::size_t i = 0; i < m_TriggerGrid.PairCount(); ++i) {
+        const BroadphaseGrid::Pair& pair = m_TriggerGrid.Pairs()[i];
+        if (Heard(m_Cores[pair.a], m_Cores[pair.b])) {
+            TouchIfMeeting(pair.a, pair.b);
+        }
+    }
+    for (std::uint32_t t : m_Triggers) {
+        const ProxyCore& trigger = m_Cores[t];
+        auto visit = [this, t, &trigger](std::uint32_t other) {
+            const ProxyCore& o = m_Cores[other];
+            if (!Heard(trigger, o)) {
+                return;
+            }
+            if (!(trigger.sphere && o.sphere)) {
+                TouchIfMeeting(t, other);
+                return;
+            }
+            // Two spheres, the common case, decided here.
+            const Vec3 d = o.center - trigger.center;
+            const float sum = trigger.radius + o.radius;
+            if (glm::dot(d, d) < sum * sum) {
+                Record(t, other, true);
+            }
+        };
+        const ColliderProxy& p = m_Proxies[t];
+        m_Grid.ForEachOverlap(p.boundsMin, p.boundsMax, visit);
+        if (!m_Escaped.empty()) {
+            m_EscapeGrid.ForEachOverlap(p.boundsMin, p.boundsMax, visit);
+        }
+    }
+
+    m_Contacts.EndStep([this](std::uint32_t slot, std::uint32_t serial) {
+        return slot < m_Proxies.size() && m_Proxies[slot].serial == serial;
+    });
+    FillEndedGeometry();
+}
+
+void PhysicsWorld::TouchIfMeeting(std::uint32_t ia, std::uint32_t ib) {
+    const ProxyCore& a = m_Cores[ia];
+    const ProxyCore& b = m_Cores[ib];
+    const float offset = m_ContactOffset;
+    if (a.minY > b.maxY + offset || b.minY > a.maxY + offset) {
+        return;
+    }
+    const bool trigger = a.trigger || b.trigger;
+    const float reach = trigger ? 0.0f : offset;
+    if (a.sphere && b.sphere) {
+        // The common case, without reaching for the full shapes.
+        const Vec3 d = b.center - a.center;
+        const float sum = a.radius + b.radius;
+        const float limit = trigger ? sum : sum + reach;
+        const float dist2 = glm::dot(d, d);
+        if (trigger ? !(dist2 < limit * limit) : dist2 > limit * limit) {
+            return;
+        }
+    } else {
+        shapes::ShapeContact contact;
+        if (!shapes::Shapes(m_Proxies[ia].shape, m_Proxies[ib].shape, reach, contact) ||
+            (trigger && !(contact.separation < 0.0f))) {
+            return;
+        }
+    }
+    Record(ia, ib, trigger);
+}
+
+void PhysicsWorld::Record(std::uint32_t ia, std::uint32_t ib, bool trigger) {
+    // The contact's order follows registration, whatever the slots.
+    const bool aFirst = m_Cores[ia].serial < m_Cores[ib].serial;
+    const std::uint32_t lo = aFirst ? ia : ib;
+    const std::uint32_t hi = aFirst ? ib : ia;
+    if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {
+        shapes::ShapeContact contact;
+        shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(),
+                       contact);
+        began->point = contact.point;
+        began->normal = contact.normal;
+    }
+}
+
+void PhysicsWorld::KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Heard(m_Cores[pairs[i].a], m_Cores[pairs[i].b])) {
+            m_Heard.push_back(pairs[i]);
+        }
+    }
+}
+
+void PhysicsWorld::FillEndedGeometry() {
+    // Where the shapes were nearest when they parted.
+    constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
+    for (ContactEvent& e : m_Contacts.Ended()) {
+        shapes::ShapeContact contact;
+        if (!e.trigger && m_Cores[e.slotLo].active && m_Cores[e.slotHi].active &&
+            shapes::Shapes(m_Proxies[e.slotLo].shape, m_Proxies[e.slotHi].shape, kAnyDistance, contact)) {
+            e.point = contact.point;
+            e.normal = contact.normal;
+        }
+    }
+}
+
+// [SECTION] Delivery
+
+// Handlers may enable, disable or destroy anything, start contacts or reshape colliders.
+// The event lists stay untouched until the next step, and before every call the event's
+// colliders (and the receiving body) are checked against the registrations by slot and
+// serial: a pair whose collider left is not reported further, a collider that came back
+// has a new serial and begins again at the next step.
+
+bool PhysicsWorld::EventLive(const ContactEvent& e) const {
+    return e.slotLo < m_Proxies.size() && e.slotHi < m_Proxies.size() &&
+           m_Proxies[e.slotLo].serial == e.SerialLo() && m_Proxies[e.slotHi].serial == e.SerialHi();
+}
+
+void PhysicsWorld::Deliver() {
+    const std::vector<ContactEvent>& ended = m_Contacts.Ended();
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        DeliverEvent(ended[i], false);
+    }
+    const std::vector<ContactEvent>& began = m_Contacts.Began();
+    for (std::size_t i = 0; i < began.size(); ++i) {
+        DeliverEvent(began[i], true);
+    }
+}
+
+void PhysicsWorld::DeliverEvent(const ContactEvent& e, bool began) {
+    DeliverSide(e, true, began);
+    DeliverSide(e, false, began);
+}
+
+void PhysicsWorld::DeliverSide(const ContactEvent& e, bool lowSide, bool began) {
+    if (!EventLive(e)) {
+        return;
+    }
+    const std::uint32_t selfSlot = lowSide ? e.slotLo : e.slotHi;
+    const std::uint32_t otherSlot = lowSide ? e.slotHi : e.slotLo;
+    Collider* self = m_Proxies[selfSlot].collider;
+    Collider* other = m_Proxies[otherSlot].collider;
+    Rigidbody* ownBody = AttachedBodyOf(selfSlot);
+    const std::uint32_t bodySlot = m_Proxies[selfSlot].body;
+    const std::uint32_t bodySerial = m_Proxies[selfSlot].bodySerial;
+
+    GameObject* receivers[2] = {&self->GetGameObject(), nullptr};
+    if (ownBody && &ownBody->GetGameObject() != receivers[0]) {
+        receivers[1] = &ownBody->GetGameObject();
+    }
+    Collision collision;
+    collision.collider = other;
+    collision.gameObject = &other->GetGameObject();
+    collision.point = e.point;
+    collision.normal = lowSide ? -e.normal : e.normal;
+
+    for (int r = 0; r < 2; ++r) {
+        GameObject* receiver = receivers[r];
+        if (!receiver) {
+            continue;
+        }
+        const std::size_t count = receiver->Components().size(); // components added by a handler wait
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!EventLive(e) || (r == 1 && m_Bodies[bodySlot].serial != bodySerial) ||
+                i >= receiver->Components().size()) {
+                return;
+            }
+            Component* c = receiver->Components()[i].get();
+            if (!c->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (e.trigger) {
+                if (began) {
+                    c->OnTriggerEnter(*other);
+                } else {
+                    c->OnTriggerExit(*other);
+                }
+                continue;
+            }
+            collision.rigidbody = AttachedBodyOf(otherSlot);
+            if (began) {
+                c->OnCollisionEnter(collision);
+            } else {
+                c->OnCollisionExit(collision);
+            }
+        }
+    }
+}
+
+// [SECTION] Queries
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layerMask,
+                           RaycastHit& hit, bool includeTriggers) {
+    hit = RaycastHit{};
+    const float length = glm::length(direction);
+    if (!IsFinite(origin) || !(length > 1e-6f) || !std::isfinite(length)) {
+        Log::Error("[PhysicsWorld] Raycast needs a finite origin and a direction that is not zero");
+        return false;
+    }
+    if (!(maxDistance >= 0.0f)) {
+        return false;
+    }
+    const Vec3 dir = direction / length;
+    bool found = false;
+    std::uint32_t bestSerial = 0;
+    WorldShape shape;
+    for (const ColliderProxy& p : m_Proxies) {
+        if (!p.collider || (!includeTriggers && p.collider->m_Trigger) ||
+            !layerMask.Contains(LayerOf(p.collider->GetGameObject()))) {
+            continue;
+        }
+        p.collider->ComputeWorldShape(shape);
+        if (!shape.IsFinite()) {
+            continue;
+        }
+        float distance = 0.0f;
+        Vec3 normal{0.0f};
+        const bool reached = shape.kind == WorldShape::Kind::Sphere
+                                 ? shapes::RaySphere(origin, dir, maxDistance, shape, distance, normal)
+                                 : shapes::RayBox(origin, dir, maxDistance, shape, distance, normal);
+        if (!reached ||
+            (found && (distance > hit.distance || (distance == hit.distance && p.serial > bestSerial)))) {
+            continue;
+        }
+        found = true;
+        bestSerial = p.serial;
+        hit.distance = distance;
+        hit.normal = normal;
+        hit.point = origin + dir * distance;
+        hit.collider = p.collider;
+    }
+    return found;
+}
+
+int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask layerMask,
+                                std::vector<Collider*>& out, bool includeTriggers) {
+    out.clear();
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
+        Log::Error("[PhysicsWorld] OverlapSphere needs a finite centre and radius");
+        return 0;
+    }
+    WorldShape probe;
+    probe.center = center;
+    probe.radius = radius;
+    WorldShape shape;
+    for (const ColliderProxy& p : m_Proxies) {
+        if (!p.collider || (!includeTriggers && p.collider->m_Trigger) ||
+            !layerMask.Contains(LayerOf(p.collider->GetGameObject()))) {
+            continue;
+        }
+        p.collider->ComputeWorldShape(shape);
+        shapes::ShapeContact contact;
+        if (shape.IsFinite() && shapes::Shapes(probe, shape, 0.0f, contact) && contact.separation < 0.0f) {
+            out.push_back(p.collider);
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->m_Serial < b->m_Serial; });
+    return static_cast<int>(out.size());
+}
 
 } // namespace engine

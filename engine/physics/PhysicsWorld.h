@@ -1,20 +1,140 @@
 #pragma once
 
+#include "engine/math/MathUtil.h"
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BroadphaseGrid.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/ProxyCore.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SeparationSolver.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace engine {
 
 class Application;
+class Collider;
+class Rigidbody;
 
-// The scene's physics: bodies, colliders, contacts and queries.
+// The scene's physics: bodies, colliders, contacts and queries. The application steps it
+// once per fixed step, after every component's FixedUpdate. A step integrates the dynamic
+// bodies, pushes solid shapes apart, writes the bodies' transforms and then reports the
+// contacts that began and ended: ended ones first, each list in the order the colliders
+// registered. Contacts of a collider that is disabled or deactivated vanish without an
+// exit; when it comes back, whatever it overlaps then begins again at the next step.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Application& app) : m_App(&app) {}
+    explicit PhysicsWorld(Application& app);
+    ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void Step(float deltaTime); // integrate, separate, then report contact changes
 
+    // [SECTION] Settings
+    const Vec3& Gravity() const { return m_Gravity; } // for bodies that use gravity
+    void SetGravity(const Vec3& gravity) { m_Gravity = gravity; }
+    void IgnoreLayerCollision(int a, int b, bool ignore = true); // solid and trigger contacts alike
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    LayerMask CollisionMask(int layer) const; // the layers that `layer` meets
+    // Relaxation sweeps per step, at least 1. A crowd pressing hard on itself gets more, up
+    // to four times as many, until it calms down.
+    int SolverIterations() const { return m_Iterations; }
+    void SetSolverIterations(int iterations);
+    int SweepsInUse() const { return m_Sweeps; }
+    // Solid shapes this close count as touching, so a resting contact does not flicker.
+    float ContactOffset() const { return m_ContactOffset; }
+    void SetContactOffset(float offset);
+    float GridCellSize() const { return m_Grid.CellSize(); }
+    void SetGridCellSize(float size); // about twice the diameter of the common body
+
+    // [SECTION] Queries: against the colliders' shapes as their transforms are now
+    // The nearest hit along a unit-length direction; a shape holding the origin is not hit.
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layerMask,
+                 RaycastHit& hit, bool includeTriggers = false);
+    // Fills `out` (cleared first) with the colliders overlapping the sphere, in registration order.
+    int OverlapSphere(const Vec3& center, float radius, LayerMask layerMask, std::vector<Collider*>& out,
+                      bool includeTriggers = true);
+
+    // [SECTION] Counts
+    int BodyCount() const { return m_BodyCount; }
+    int ColliderCount() const { return m_ColliderCount; }
+    int ContactCount() const {
+        return static_cast<int>(m_Contacts.Count());
+    } // touching pairs after the last step
+
 private:
-    [[maybe_unused]] Application* m_App;
+    friend class Collider;
+    friend class Rigidbody;
+    static constexpr std::uint32_t kNoSlot = ~0u;
+
+    // [SECTION] Registration
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    Rigidbody* AttachedBodyOf(std::uint32_t colliderSlot);
+    void LinkBody(ColliderProxy& proxy);
+    std::uint32_t NextSerial();
+
+    // [SECTION] Step phases
+    void PrepareBodies(float deltaTime);
+    void SyncColliders();
+    void FindCandidates();
+    void Separate();
+    void MoveProxies(); // by the pushes of the step
+    void WriteBodies();
+    void FindContacts();
+    void FillEndedGeometry();
+    void TouchIfMeeting(std::uint32_t a, std::uint32_t b);       // records the contact if the shapes meet
+    void Record(std::uint32_t a, std::uint32_t b, bool trigger); // the shapes meet in this step
+    void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
+    // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
+    // static colliders report nothing, and layers set apart never meet.
+    static bool Heard(const ProxyCore& a, const ProxyCore& b) {
+        const std::uint8_t need =
+            (a.trigger || b.trigger) ? ProxyCore::kHearsTriggers : ProxyCore::kHearsCollisions;
+        return ((a.hears | b.hears) & need) && a.body != b.body && (a.collidesWith & b.layerBit);
+    }
+    void Deliver();
+    void DeliverEvent(const ContactEvent& event, bool began);
+    void DeliverSide(const ContactEvent& event, bool lowSide, bool began);
+    bool EventLive(const ContactEvent& event) const;
+
+    bool LayerMeets(int a, int b) const { return (m_LayerRows[a] >> b) & 1u; }
+
+    Vec3 m_Gravity{0.0f, -9.81f, 0.0f};
+    std::uint32_t m_LayerRows[kLayerCount]; // bit b of row a: layers a and b meet
+    int m_Iterations = 4;
+    int m_Sweeps = 4; // sweeps of the next step
+    float m_ContactOffset = 0.01f;
+
+    std::vector<BodyState> m_Bodies; // slot 0: static geometry
+    std::vector<std::uint32_t> m_FreeBodies;
+    std::vector<ColliderProxy> m_Proxies;
+    std::vector<ProxyCore> m_Cores; // beside m_Proxies, slot for slot
+    std::vector<std::uint32_t> m_FreeProxies;
+    std::vector<Collider*> m_Scratch;
+    std::uint32_t m_NextSerial = 1;
+    std::size_t m_Reserved = 0; // colliders the step buffers have room for
+    int m_BodyCount = 0;
+    int m_ColliderCount = 0;
+
+    BroadphaseGrid m_Grid;
+    std::vector<BroadphaseGrid::Pair> m_Heard; // candidates someone would hear of
+    std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
+    std::vector<std::uint32_t> m_Escaped;      // colliders pushed beyond their searched bounds
+    BroadphaseGrid m_EscapeGrid;               // pairs among those
+    std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step
+    BroadphaseGrid m_TriggerGrid;              // pairs among those
+    SeparationSolver m_Solver;
+    ContactTracker m_Contacts;
+    float m_DeltaTime = 0.0f;
+    bool m_Stepping = false;
 };
 
 } // namespace engine

@@ -46,6 +46,11 @@ public:
 
     template <class T> T* GetComponent() const;
 
+    // Whether the class overrides the trigger or collision hooks (an override hidden from
+    // view counts as one), so the physics can skip contacts nobody hears.
+    bool HearsTriggers() const;
+    bool HearsCollisions() const;
+
     // [SECTION] Lifecycle hooks
     virtual void Inject(DiContainer&) {}
     virtual void Awake() {}
@@ -96,7 +101,26 @@ private:
 };
 
 namespace detail {
-enum PhaseBits : unsigned { kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u };
+enum PhaseBits : unsigned {
+    kFixedUpdate = 1u,
+    kUpdate = 2u,
+    kLateUpdate = 4u,
+    kTriggerHooks = 8u,   // overrides OnTriggerEnter or OnTriggerExit
+    kCollisionHooks = 16u // overrides OnCollisionEnter or OnCollisionExit
+};
+
+// An override that cannot be named from here (private, or overloaded) is taken as one.
+template <class T, class = void> struct OverridesTriggerHooks : std::true_type {};
+template <class T>
+struct OverridesTriggerHooks<T, std::void_t<decltype(&T::OnTriggerEnter), decltype(&T::OnTriggerExit)>>
+    : std::bool_constant<!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                         !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>> {};
+template <class T, class = void> struct OverridesCollisionHooks : std::true_type {};
+template <class T>
+struct OverridesCollisionHooks<T, std::void_t<decltype(&T::OnCollisionEnter), decltype(&T::OnCollisionExit)>>
+    : std::bool_constant<
+          !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+          !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>> {};
 
 template <class T> constexpr unsigned PhasesOf() {
     unsigned phases = 0;
@@ -109,9 +133,18 @@ template <class T> constexpr unsigned PhasesOf() {
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
         phases |= kLateUpdate;
     }
+    if constexpr (OverridesTriggerHooks<T>::value) {
+        phases |= kTriggerHooks;
+    }
+    if constexpr (OverridesCollisionHooks<T>::value) {
+        phases |= kCollisionHooks;
+    }
     return phases;
 }
 } // namespace detail
+
+inline bool Component::HearsTriggers() const { return (m_Phases & detail::kTriggerHooks) != 0; }
+inline bool Component::HearsCollisions() const { return (m_Phases & detail::kCollisionHooks) != 0; }
 
 template <class T> void Component::Invoke(void (T::*method)(), float seconds) {
     static_assert(std::is_base_of_v<Component, T>);

@@ -1,0 +1,188 @@
+#include "engine/physics/SeparationSolver.h"
+
+#include "engine/physics/BodyState.h"
+#include "engine/physics/ShapeTests.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+
+namespace engine {
+
+namespace {
+// Neighbouring pairs in the list share bodies, so each push waits for the one before.
+// Sweeping the list in interleaved lanes lets the processor overlap unrelated pairs.
+constexpr std::size_t kLanes = 8;
+constexpr float kTouching = 1e-4f;        // pushed apart to touching, give or take rounding
+constexpr float kSupportedWeight = 0.25f; // the nearer-to-support body's inverse mass counts this much
+constexpr std::uint32_t kUnsupported = std::numeric_limits<std::uint32_t>::max();
+} // namespace
+
+void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
+    m_Spheres.clear();
+    m_Boxes.clear();
+    m_Slots.clear();
+    if (m_LocalOf.size() < bodies.size()) {
+        m_LocalOf.resize(bodies.size(), kNoLocal);
+    }
+}
+
+void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius,
+                                    std::uint32_t boxBody, const WorldShape& box) {
+    m_Boxes.push_back({Local(sphereBody), Local(boxBody), center, radius, 0.0f, 0.0f, box,
+                       shapes::FallbackNormal(), false});
+}
+
+void SeparationSolver::RankBySupport() {
+    // Contacts of each body, grouped by body (a counting sort over the pairs).
+    const std::size_t n = m_Slots.size();
+    m_LinkStart.assign(n + 1, 0);
+    for (const SpherePair& p : m_Spheres) {
+        ++m_LinkStart[p.a + 1];
+        ++m_LinkStart[p.b + 1];
+    }
+    for (const BoxPair& p : m_Boxes) {
+        ++m_LinkStart[p.sphere + 1];
+        ++m_LinkStart[p.box + 1];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        m_LinkStart[i + 1] += m_LinkStart[i];
+    }
+    m_Links.resize(m_LinkStart[n]);
+    m_Frontier.assign(m_LinkStart.begin(), m_LinkStart.end() - 1); // fill cursors for now
+    auto link = [this](std::uint32_t from, std::uint32_t to) { m_Links[m_Frontier[from]++] = to; };
+    for (const SpherePair& p : m_Spheres) {
+        link(p.a, p.b);
+        link(p.b, p.a);
+    }
+    for (const BoxPair& p : m_Boxes) {
+        link(p.sphere, p.box);
+        link(p.box, p.sphere);
+    }
+
+    // Breadth first from every body that does not give way and touches something.
+    m_Distance.assign(n, kUnsupported);
+    m_Frontier.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m_Weights[i].inverseMass == 0.0f && m_LinkStart[i + 1] > m_LinkStart[i]) {
+            m_Distance[i] = 0;
+            m_Frontier.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    for (std::size_t q = 0; q < m_Frontier.size(); ++q) {
+        const std::uint32_t body = m_Frontier[q];
+        for (std::uint32_t k = m_LinkStart[body]; k < m_LinkStart[body + 1]; ++k) {
+            const std::uint32_t other = m_Links[k];
+            if (m_Distance[other] == kUnsupported) {
+                m_Distance[other] = m_Distance[body] + 1;
+                m_Frontier.push_back(other);
+            }
+        }
+    }
+    for (SpherePair& p : m_Spheres) {
+        Shares(p.a, p.b, p.shareA, p.shareB);
+    }
+    for (BoxPair& p : m_Boxes) {
+        Shares(p.sphere, p.box, p.shareSphere, p.shareBox);
+    }
+}
+
+void SeparationSolver::Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const {
+    float wa = m_Weights[a].inverseMass;
+    float wb = m_Weights[b].inverseMass;
+    const float scaleA = m_Distance[a] < m_Distance[b] ? kSupportedWeight : 1.0f;
+    const float scaleB = m_Distance[b] < m_Distance[a] ? kSupportedWeight : 1.0f;
+    wa *= scaleA;
+    wb *= scaleB;
+    // Applied through Weight::free, which already holds the inverse mass.
+    shareA = scaleA / (wa + wb);
+    shareB = scaleB / (wa + wb);
+}
+
+void SeparationSolver::RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
+    const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
+    if (approach >= 0.0f) {
+        return;
+    }
+    const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
+    m_Velocities[a] -= normal * change * m_Weights[a].free;
+    m_Velocities[b] += normal * change * m_Weights[b].free;
+}
+
+void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
+    if (PairCount() == 0) {
+        return;
+    }
+    const std::size_t n = m_Slots.size();
+    m_Weights.resize(n);
+    m_Velocities.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const BodyState& b = bodies[m_Slots[i]];
+        m_Weights[i] = {b.freedom * b.inverseMass, b.inverseMass};
+        m_Velocities[i] = b.velocity;
+    }
+    RankBySupport();
+    // The pairs hold the shapes where the bodies moved to; the offsets are the pushes since.
+    m_Offsets.assign(n, Vec3(0.0f));
+    Vec3* offset = m_Offsets.data();
+    const Weight* w = m_Weights.data();
+    const std::size_t count = m_Spheres.size();
+    const std::size_t lane = (count + kLanes - 1) / kLanes;
+    for (int it = 0; it < iterations; ++it) {
+        for (std::size_t i = 0; i < lane; ++i) {
+            for (std::size_t k = i; k < count; k += lane) {
+                const SpherePair& p = m_Spheres[k];
+                const Vec3 d = p.delta + (offset[p.b] - offset[p.a]);
+                const float dist2 = glm::dot(d, d);
+                if (dist2 >= p.reach * p.reach) {
+                    continue;
+                }
+                const float dist = std::sqrt(dist2);
+                // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
+                const Vec3 depth =
+                    dist > 1e-6f ? d * ((p.reach - dist) / dist) : shapes::FallbackNormal() * p.reach;
+                offset[p.a] -= depth * (p.shareA * w[p.a].free);
+                offset[p.b] += depth * (p.shareB * w[p.b].free);
+            }
+        }
+        for (BoxPair& p : m_Boxes) {
+            WorldShape box = p.shape;
+            box.center += offset[p.box];
+            shapes::ShapeContact contact;
+            if (!shapes::SphereBox(p.center + offset[p.sphere], p.radius, box, 0.0f, contact) ||
+                contact.separation >= 0.0f) {
+                continue;
+            }
+            const Vec3 depth = contact.normal * -contact.separation;
+            offset[p.sphere] -= depth * (p.shareSphere * w[p.sphere].free);
+            offset[p.box] += depth * (p.shareBox * w[p.box].free);
+            p.normal = contact.normal;
+            p.pushed = true;
+        }
+    }
+    // Pairs left touching stop approaching.
+    for (const SpherePair& p : m_Spheres) {
+        const Vec3 d = p.delta + (offset[p.b] - offset[p.a]);
+        const float dist2 = glm::dot(d, d);
+        const float touch = p.reach + kTouching;
+        if (dist2 <= touch * touch) {
+            const float dist = std::sqrt(dist2);
+            RemoveApproach(p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal());
+        }
+    }
+    for (const BoxPair& p : m_Boxes) {
+        if (p.pushed) {
+            RemoveApproach(p.sphere, p.box, p.normal);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t slot = m_Slots[i];
+        if (slot != 0) { // the static slot never moves
+            bodies[slot].correction = offset[i];
+            bodies[slot].velocity = m_Velocities[i];
+        }
+        m_LocalOf[slot] = kNoLocal;
+    }
+}
+
+} // namespace engine

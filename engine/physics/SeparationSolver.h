@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+#include "engine/physics/WorldShape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct BodyState;
+
+// Pushes overlapping solid shapes apart once the bodies have moved: a few relaxation sweeps
+// over the pairs that may touch in the step, each push shared by inverse mass (a kinematic
+// or static side takes none). Then the approaching part of each pushed pair's normal
+// velocity is removed: no bounce, no friction. Aimed at a stable crowd, not a stack.
+//
+// A crowd pressing against something that does not give way (a kinematic body, static
+// geometry) only settles if that support reaches its far side within the few sweeps. So
+// in each pair the body fewer contacts away from such support counts as the heavier one
+// (shock propagation): pushes travel outward from the support instead of back into it.
+class SeparationSolver {
+public:
+    // Clears the pairs; the bodies' mass shares and free axes are read as pairs name them.
+    void Begin(const std::vector<BodyState>& bodies);
+    // Body slots and centres, those the bodies moved to in the step.
+    void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
+                    const Vec3& centerB, float radiusB) {
+        m_Spheres.push_back({Local(bodyA), Local(bodyB), centerB - centerA, radiusA + radiusB, 0.0f, 0.0f});
+    }
+    void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
+                      const WorldShape& box);
+    std::size_t PairCount() const { return m_Spheres.size() + m_Boxes.size(); }
+
+    // Once the bodies moved to BodyState::position: sets BodyState::correction to the pushes
+    // and takes from BodyState::velocity what the pushed pairs still approach with.
+    void Solve(int iterations, std::vector<BodyState>& bodies);
+
+private:
+    // Bodies are numbered in the order the pairs name them, so that neighbouring pairs, found
+    // close together in space, touch memory close together too.
+    std::uint32_t Local(std::uint32_t slot) {
+        if (m_LocalOf[slot] == kNoLocal) {
+            m_LocalOf[slot] = static_cast<std::uint32_t>(m_Slots.size());
+            m_Slots.push_back(slot);
+        }
+        return m_LocalOf[slot];
+    }
+
+    static constexpr std::uint32_t kNoLocal = ~0u;
+
+    struct SpherePair {
+        std::uint32_t a, b; // local body numbers
+        Vec3 delta;         // from a's centre to b's before the pushes
+        float reach;        // sum of the radii
+        float shareA;       // a's part of a push, over its inverse mass
+        float shareB;
+    };
+    struct BoxPair {
+        std::uint32_t sphere, box; // local body numbers
+        Vec3 center;
+        float radius;
+        float shareSphere;
+        float shareBox;
+        WorldShape shape;
+        Vec3 normal; // from the sphere toward the box, as last pushed
+        bool pushed;
+    };
+    struct Weight {
+        Vec3 free; // inverse mass on each free axis, 0 on frozen ones
+        float inverseMass;
+    };
+
+    void RankBySupport(); // sets the pairs' shares
+    void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
+    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal);
+
+    std::vector<SpherePair> m_Spheres;
+    std::vector<BoxPair> m_Boxes;
+    std::vector<std::uint32_t> m_LocalOf; // per body slot: its local number, or kNoLocal
+    std::vector<std::uint32_t> m_Slots;   // per local body: its slot
+    // Per local body:
+    std::vector<Weight> m_Weights;
+    std::vector<Vec3> m_Velocities;
+    std::vector<Vec3> m_Offsets;            // the pushes so far
+    std::vector<std::uint32_t> m_Distance;  // contacts away from support
+    std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
+    std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body
+    std::vector<std::uint32_t> m_Frontier;
+};
+
+} // namespace engine

@@ -1,0 +1,306 @@
+#include "PhysicsTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <set>
+#include <utility>
+
+using namespace physics_test;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class TriggerContactTest : public ::testing::Test {
+protected:
+    Scene& S() { return app.ActiveScene(); }
+    ContactLog* Log(GameObject* o) { return o->AddComponent<ContactLog>(lines); }
+
+    Application app;
+    Lines lines;
+};
+
+} // namespace
+
+TEST_F(TriggerContactTest, EnterOnceWhileOverlappingThenExitOnce) {
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 2.0f, Motion::Static, true);
+    GameObject* mover = Sphere(S(), "mover", Vec3(5, 0, 0), 0.5f, Motion::Dynamic);
+    Log(zone);
+    Log(mover);
+
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty()) << "apart";
+
+    mover->GetTransform().SetPosition(Vec3(2.4f, 0, 0)); // 2.4 < 2 + 0.5
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger+ mover", "mover trigger+ zone"}));
+    Step(app, 3);
+    EXPECT_TRUE(Take(lines).empty()) << "staying inside reports nothing";
+
+    mover->GetTransform().SetPosition(Vec3(2.6f, 0, 0));
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger- mover", "mover trigger- zone"}));
+    EXPECT_EQ(app.Physics().ContactCount(), 0);
+}
+
+TEST_F(TriggerContactTest, MovingBodyIsInsideWhereTheStepLeavesIt) {
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 1.0f, Motion::Static, true);
+    GameObject* mover = Sphere(S(), "mover", Vec3(-3, 0, 0), 0.5f, Motion::Dynamic);
+    Log(zone);
+    mover->GetComponent<Rigidbody>()->SetVelocity(Vec3(50, 0, 0)); // 1 unit per step
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty()) << "at -2 after the first step";
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger+ mover"})) << "at -1 after the second";
+}
+
+TEST_F(TriggerContactTest, LeavingByDeactivationOrDisablingReportsNoExitAndComesBackAsEnter) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*, bool)> setPresent;
+    };
+    const Case cases[] = {
+        {"object", [](GameObject* o, bool on) { o->SetActive(on); }},
+        {"collider", [](GameObject* o, bool on) { o->GetComponent<SphereCollider>()->SetEnabled(on); }},
+        {"parent", [](GameObject* o, bool on) { o->GetTransform().Parent()->Owner().SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application local;
+        Lines log;
+        Scene& s = local.ActiveScene();
+        GameObject* holder = s.CreateGameObject("holder");
+        GameObject* zone =
+            Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, true, 0, &holder->GetTransform());
+        GameObject* body = Sphere(s, "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic);
+        zone->AddComponent<ContactLog>(log);
+        body->AddComponent<ContactLog>(log);
+        Step(local);
+        EXPECT_EQ(Take(log), (Lines{"zone trigger+ body", "body trigger+ zone"}));
+
+        c.setPresent(zone, false);
+        Step(local, 2);
+        EXPECT_TRUE(Take(log).empty()) << "gone without an exit";
+
+        // Back, the zone counts as registered after the body, so the body hears first.
+        c.setPresent(zone, true);
+        EXPECT_TRUE(log.empty()) << "nothing before the next step";
+        Step(local);
+        EXPECT_EQ(Take(log), (Lines{"body trigger+ zone", "zone trigger+ body"}));
+
+        // Off and on again between two steps, as weapons that blink every frame do.
+        c.setPresent(zone, false);
+        c.setPresent(zone, true);
+        Step(local);
+        EXPECT_EQ(Take(log), (Lines{"body trigger+ zone", "zone trigger+ body"}));
+    }
+}
+
+TEST_F(TriggerContactTest, PairsWithoutAnyBodyReportNothing) {
+    GameObject* a = Sphere(S(), "a", Vec3(0), 1.0f, Motion::Static, true);
+    GameObject* b = Sphere(S(), "b", Vec3(0.5f, 0, 0), 1.0f, Motion::Static);
+    GameObject* c = Box(S(), "c", Vec3(0), Vec3(2), Motion::Static, true);
+    Log(a);
+    Log(b);
+    Log(c);
+    Step(app, 2);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(app.Physics().ContactCount(), 0);
+
+    AddBody(*b, Motion::Kinematic); // a kinematic body is a body
+    Step(app);
+    Lines got = Take(lines);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (Lines{"a trigger+ b", "b trigger+ a", "b trigger+ c", "c trigger+ b"}));
+}
+
+TEST_F(TriggerContactTest, ChildColliderReportsToItsOwnObjectAndToTheBodyObject) {
+    GameObject* player = Sphere(S(), "player", Vec3(0), 0.5f, Motion::Kinematic);
+    GameObject* range = Sphere(S(), "range", Vec3(0), 3.0f, Motion::Static, true, 0, &player->GetTransform());
+    GameObject* enemy = Sphere(S(), "enemy", Vec3(2, 0, 0), 0.5f, Motion::Dynamic);
+    Log(player);
+    Log(range);
+    Log(enemy);
+    EXPECT_EQ(range->GetComponent<SphereCollider>()->AttachedRigidbody(), player->GetComponent<Rigidbody>());
+
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"range trigger+ enemy", "player trigger+ enemy", "enemy trigger+ range"}))
+        << "the range and the player's own collider are one body: they never meet each other";
+
+    // The compound moves with its body.
+    player->GetTransform().SetPosition(Vec3(10, 0, 0));
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"range trigger- enemy", "player trigger- enemy", "enemy trigger- range"}));
+}
+
+TEST_F(TriggerContactTest, BodyEnabledAfterItsColliderTakesTheColliderIn) {
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 2.0f, Motion::Static, true);
+    GameObject* crate = Sphere(S(), "crate", Vec3(1, 0, 0), 0.5f, Motion::Static);
+    Log(zone);
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty());
+    auto* body = crate->AddComponent<Rigidbody>();
+    EXPECT_EQ(crate->GetComponent<SphereCollider>()->AttachedRigidbody(), body);
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger+ crate"}));
+    body->SetEnabled(false);
+    EXPECT_EQ(crate->GetComponent<SphereCollider>()->AttachedRigidbody(), nullptr);
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger- crate"})) << "static again: the pair has no body";
+}
+
+TEST_F(TriggerContactTest, LayerMatrixSeparatesTriggersAndSolidsAlike) {
+    struct Case {
+        bool trigger;
+        bool ignore;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(std::string(c.trigger ? "trigger" : "solid") + (c.ignore ? " ignored" : " met"));
+        Application local;
+        Lines log;
+        local.Physics().IgnoreLayerCollision(3, 7, c.ignore);
+        EXPECT_EQ(local.Physics().GetIgnoreLayerCollision(7, 3), c.ignore) << "the matrix is symmetric";
+        GameObject* a = Sphere(local.ActiveScene(), "a", Vec3(0), 1.0f, Motion::Kinematic, c.trigger, 3);
+        Sphere(local.ActiveScene(), "b", Vec3(1, 0, 0), 1.0f, Motion::Kinematic, false, 7);
+        a->AddComponent<ContactLog>(log);
+        Step(local);
+        EXPECT_EQ(log.size(), c.ignore ? 0u : 1u);
+    }
+}
+
+TEST_F(TriggerContactTest, LayerMatrixChangeEndsAContactAtTheNextStep) {
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 2.0f, Motion::Static, true, 2);
+    Sphere(S(), "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic, false, 5);
+    Log(zone);
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger+ body"}));
+    app.Physics().IgnoreLayerCollision(2, 5);
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger- body"}));
+    EXPECT_EQ(app.Physics().CollisionMask(2), ~LayerMask::Of(5));
+}
+
+TEST_F(TriggerContactTest, InsideMeansTheShapesOverlapNotTheirBounds) {
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 1.0f, Motion::Static, true);
+    GameObject* cube = Box(S(), "cube", Vec3(0, 0, 5), Vec3(2), Motion::Static, true);
+    // Diagonal neighbours: the bounding boxes overlap, the spheres do not (gap of about 0.08).
+    GameObject* near = Sphere(S(), "near", Vec3(1.1f, 0, 1.1f), 0.5f, Motion::Dynamic);
+    // Off the cube's corner: inside its bounds, outside the box.
+    GameObject* corner = Sphere(S(), "corner", Vec3(1.3f, 0, 6.3f), 0.4f, Motion::Dynamic);
+    Log(zone);
+    Log(cube);
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty());
+
+    near->GetTransform().SetPosition(Vec3(1.0f, 0, 1.0f));   // now 1.414 < 1.5
+    corner->GetTransform().SetPosition(Vec3(1.2f, 0, 6.2f)); // 0.283 < 0.4 from the corner
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"zone trigger+ near", "cube trigger+ corner"}));
+}
+
+TEST_F(TriggerContactTest, EventsComeEndedFirstThenBegunInRegistrationOrder) {
+    GameObject* z1 = Sphere(S(), "z1", Vec3(0), 1.0f, Motion::Static, true);
+    GameObject* z2 = Sphere(S(), "z2", Vec3(10, 0, 0), 1.0f, Motion::Static, true);
+    GameObject* b1 = Sphere(S(), "b1", Vec3(0.5f, 0, 0), 0.5f, Motion::Kinematic);
+    GameObject* b2 = Sphere(S(), "b2", Vec3(20, 0, 0), 0.5f, Motion::Kinematic);
+    Log(z1);
+    Log(z2);
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"z1 trigger+ b1"}));
+
+    b1->GetTransform().SetPosition(Vec3(10.5f, 0, 0));
+    b2->GetTransform().SetPosition(Vec3(0.5f, 0, 0));
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"z1 trigger- b1", "z1 trigger+ b2", "z2 trigger+ b1"}));
+}
+
+// A trigger many cells wide over a field of small bodies: each pair begins and ends exactly
+// once, matching a plain check of every pair.
+TEST_F(TriggerContactTest, WideTriggerOverAFieldReportsEachPairOnce) {
+    std::vector<GameObject*> field;
+    for (int x = -20; x <= 20; ++x) {
+        for (int z = -20; z <= 20; ++z) {
+            field.push_back(Sphere(S(), "f" + std::to_string(field.size()),
+                                   Vec3(x * 0.9f, 0, z * 0.9f + 0.3f * (x & 1)), 0.3f, Motion::Dynamic));
+        }
+    }
+    GameObject* blast = Sphere(S(), "blast", Vec3(0.2f, 0, -0.4f), 15.0f, Motion::Static, true);
+    Log(blast);
+    auto inside = [&](const Vec3& center) {
+        std::set<std::string> names;
+        for (GameObject* f : field) {
+            if (glm::length(f->GetTransform().Position() - center) < 15.3f) {
+                names.insert(f->Name());
+            }
+        }
+        return names;
+    };
+    auto collect = [&](const char* hook) {
+        std::multiset<std::string> names;
+        for (const std::string& line : lines) {
+            if (line.find(hook) != std::string::npos) {
+                names.insert(line.substr(line.rfind(' ') + 1));
+            }
+        }
+        return names;
+    };
+
+    Step(app);
+    const std::set<std::string> first = inside(Vec3(0.2f, 0, -0.4f));
+    ASSERT_GT(first.size(), 500u);
+    const std::multiset<std::string> entered = collect("trigger+");
+    EXPECT_EQ(entered, std::multiset<std::string>(first.begin(), first.end()));
+    lines.clear();
+
+    blast->GetTransform().SetPosition(Vec3(6.1f, 0, 3.7f));
+    Step(app);
+    const std::set<std::string> second = inside(Vec3(6.1f, 0, 3.7f));
+    std::multiset<std::string> left;
+    std::multiset<std::string> came;
+    for (const std::string& n : first) {
+        if (!second.count(n)) {
+            left.insert(n);
+        }
+    }
+    for (const std::string& n : second) {
+        if (!first.count(n)) {
+            came.insert(n);
+        }
+    }
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(collect("trigger-"), left);
+    EXPECT_EQ(collect("trigger+"), came);
+}
+
+namespace {
+// Overrides hidden from view count as listening.
+class QuietCounter : public Component {
+public:
+    int enters = 0;
+
+private:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+};
+class Deaf : public Component {};
+} // namespace
+
+TEST_F(TriggerContactTest, OnlyContactsSomeoneHearsAreTracked) {
+    EXPECT_NE(detail::PhasesOf<QuietCounter>() & detail::kTriggerHooks, 0u);
+    EXPECT_EQ(detail::PhasesOf<Deaf>() & (detail::kTriggerHooks | detail::kCollisionHooks), 0u);
+    EXPECT_NE(detail::PhasesOf<ContactLog>() & detail::kCollisionHooks, 0u);
+
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 2.0f, Motion::Static, true);
+    zone->AddComponent<Deaf>();
+    Sphere(S(), "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic)->AddComponent<Deaf>();
+    Step(app);
+    EXPECT_EQ(app.Physics().ContactCount(), 0) << "nobody listens";
+
+    // A listener that arrives hears of the overlap as beginning at its first step.
+    auto* counter = zone->AddComponent<QuietCounter>();
+    Step(app);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_EQ(app.Physics().ContactCount(), 1);
+    Step(app);
+    EXPECT_EQ(counter->enters, 1);
+}

@@ -1,43 +1,81 @@
 #include "game/core/GameScene.h"
 
 #include "engine/app/Application.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/collectable/RewardChest.h"
 #include "game/collectable/UIRewardChest.h"
+#include "game/core/EnvironmentTemplates.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
 #include "game/core/GameInstaller.h"
+#include "game/core/GameLayers.h"
 #include "game/core/SpawnController.h"
 #include "game/core/SpawnInstaller.h"
+#include "game/data/GameContent.h"
 #include "game/data/StageCollectionData.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerExperience.h"
 #include "game/player/PlayerLife.h"
 #include "game/strydle/CameraFollow.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/utils/CameraFeedbacks.h"
 #include "game/utils/CameraModeChanger.h"
 #include "game/utils/CameraZoom.h"
+#include "game/utils/FloatingText.h"
+#include "game/utils/TemplateNames.h"
 
 namespace drenchwick {
 
-void GameScene::RegisterTemplates(engine::Application& app) {
-    app.Resources().RegisterTemplate(kPlayerTemplate, [](engine::Scene& s) {
+void GameScene::RegisterTemplates(engine::Application& app, const GameContent& content) {
+    engine::ResourceStore& resources = app.Resources();
+    resources.RegisterTemplate(TemplateNames::kPlayer, [](engine::Scene& s) {
         engine::GameObject* root = s.CreateGameObject("Player");
+        root->SetLayer(GameLayers::Player);
         auto* player = root->AddComponent<Player>();
+        auto* body = root->AddComponent<engine::Rigidbody>();
+        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+        root->AddComponent<engine::SphereCollider>(0.45f);
         engine::GameObject* eyes = s.CreateGameObject("Eyes", &root->GetTransform());
         eyes->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, 0.15f));
         player->m_Eyes = &eyes->GetTransform();
         root->AddComponent<PlayerLife>();
+        root->AddComponent<PlayerExperience>();
         return root;
     });
+    resources.RegisterTemplate(TemplateNames::kFloatingText, [](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject(TemplateNames::kFloatingText);
+        root->AddComponent<FloatingText>();
+        return root;
+    });
+    resources.RegisterTemplate(TemplateNames::kChestSpawnParticle, [](engine::Scene& s) {
+        return s.CreateGameObject(TemplateNames::kChestSpawnParticle);
+    });
+    resources.RegisterTemplate(TemplateNames::kRewardChest, [](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject(TemplateNames::kRewardChest);
+        root->SetLayer(GameLayers::Pickup);
+        auto* trigger = root->AddComponent<engine::SphereCollider>(1.0f);
+        trigger->SetTrigger(true);
+        root->AddComponent<RewardChest>();
+        return root;
+    });
+    EnemyTemplates::Register(app, content);
+    EnvironmentTemplates::Register(app, content);
 }
 
-int GameScene::Register(engine::Application& app) {
-    RegisterTemplates(app);
-    return app.RegisterScene(kName, &GameScene::Build);
+int GameScene::Register(engine::Application& app, const GameContent& content) {
+    GameLayers::Configure(app.Physics());
+    RegisterTemplates(app, content);
+    const GameContent* c = &content;
+    return app.RegisterScene(kName, [c](engine::Scene& scene) { Build(scene, *c); });
 }
 
-void GameScene::Build(engine::Scene& scene) {
+void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     engine::Application& app = scene.App();
     GameAssets assets = GameAssets::From(app.Resources());
+    (void)content;
 
     engine::GameObject* installers = scene.CreateGameObject("Installers");
     auto* gameInstaller = installers->AddComponent<GameInstaller>();
@@ -47,12 +85,19 @@ void GameScene::Build(engine::Scene& scene) {
     auto* spawner = scene.CreateGameObject("SpawnController")->AddComponent<SpawnController>();
     auto* upgrades = scene.CreateGameObject("UpgradeController")->AddComponent<UpgradeController>();
 
-    engine::GameObject* playerObject = app.Instantiate(app.Resources().LoadTemplate(kPlayerTemplate));
+    engine::GameObject* playerObject = app.Instantiate(app.Resources().LoadTemplate(TemplateNames::kPlayer));
     auto* player = playerObject->GetComponent<Player>();
 
     engine::GameObject* rig = scene.CreateGameObject("CameraRig");
     auto* follow = rig->AddComponent<CameraFollow>();
+    follow->m_Target = &playerObject->GetTransform();
+    follow->m_Offset = engine::Vec3(0.0f, 0.0f, 0.0f);
     engine::GameObject* cameraObject = scene.CreateGameObject("MainCamera", &rig->GetTransform());
+    cameraObject->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 16.0f, -9.0f));
+    cameraObject->GetTransform().SetLocalEulerAngles(engine::Vec3(60.0f, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetMain(true);
+    camera->SetFieldOfView(60.0f);
     auto* zoom = cameraObject->AddComponent<CameraZoom>();
     auto* feedbacks = cameraObject->AddComponent<CameraFeedbacks>();
     auto* modeChanger = cameraObject->AddComponent<CameraModeChanger>();
@@ -66,6 +111,15 @@ void GameScene::Build(engine::Scene& scene) {
     controller->m_PlayerLife = playerObject->GetComponent<PlayerLife>();
     controller->m_CameraZoom = zoom;
     controller->m_StageCollectionData = assets.stageCollection;
+
+    spawner->m_StageCollection = assets.stageCollection;
+    spawner->m_CurrentStageNumber = assets.currentStageNumber;
+    spawner->m_GamePaused = assets.gamePaused;
+    spawner->m_GlobalHPBonus = assets.globalHPBonus;
+    spawner->m_GlobalMovementBonus = assets.globalMovementBonus;
+    spawner->m_GlobalDamageBonus = assets.globalDamageBonus;
+    spawner->m_ChestResourcesPath = TemplateNames::kRewardChest;
+    spawner->m_ChestSpawnParticle = app.Resources().LoadTemplate(TemplateNames::kChestSpawnParticle);
 
     gameInstaller->m_GameController = controller;
     gameInstaller->m_SpawnController = spawner;

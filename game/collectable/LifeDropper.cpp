@@ -1,0 +1,7 @@
+#include "game/collectable/LifeDropper.h"
+
+namespace drenchwick {
+
+void LifeDropper::TryToDropLife() {}
+
+} // namespace drenchwick

@@ -1,0 +1,105 @@
+#include "game/enemies/EnemyTemplates.h"
+
+#include "engine/app/Application.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/collectable/CurrencyDropper.h"
+#include "game/collectable/LifeDropper.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameLayers.h"
+#include "game/data/GameContent.h"
+#include "game/enemies/EnemyBombElemental.h"
+#include "game/enemies/EnemyEmber.h"
+#include "game/enemies/EnemyFire.h"
+#include "game/enemies/EnemyFirePillar.h"
+#include "game/enemies/EnemyFireTrail.h"
+#include "game/enemies/EnemyFlamering.h"
+#include "game/enemies/EnemySparky.h"
+#include "game/player/ExperienceGiver.h"
+#include "game/utils/TemplateNames.h"
+#include "game/weapons/WeaponTargetPriority.h"
+
+#include <memory>
+
+namespace drenchwick {
+namespace {
+
+EnemyBase* AddKind(engine::GameObject& root, EnemyKind kind) {
+    switch (kind) {
+    case EnemyKind::Fire:
+        return root.AddComponent<EnemyFire>();
+    case EnemyKind::Flamering:
+        return root.AddComponent<EnemyFlamering>();
+    case EnemyKind::FireTrail:
+        return root.AddComponent<EnemyFireTrail>();
+    case EnemyKind::Ember:
+        return root.AddComponent<EnemyEmber>();
+    case EnemyKind::Sparky:
+        return root.AddComponent<EnemySparky>();
+    case EnemyKind::FirePillar:
+        return root.AddComponent<EnemyFirePillar>();
+    case EnemyKind::BombElemental:
+        return root.AddComponent<EnemyBombElemental>();
+    }
+    return root.AddComponent<EnemyFire>();
+}
+
+engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const GameContent& content) {
+    engine::Application& app = scene.App();
+    GameAssets assets = GameAssets::From(app.Resources());
+
+    engine::GameObject* root = scene.CreateGameObject(t.name);
+    root->SetLayer(GameLayers::Enemy);
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+    // Every body of the game has its centre on the ground plane, so contacts are decided in x and z.
+    root->AddComponent<engine::SphereCollider>(t.radius);
+
+    EnemyBase* enemy = AddKind(*root, t.kind);
+    enemy->m_MaxLife = t.life;
+    enemy->m_IsBoss = t.boss;
+    enemy->m_ExperienceOnDeath = t.experience;
+    enemy->m_CoinOnDeath = t.coins;
+    enemy->m_GamePaused = assets.gamePaused;
+    enemy->m_HPSpawnBonus = assets.globalHPBonus;
+    enemy->m_FloatingText = app.Resources().LoadTemplate(TemplateNames::kFloatingText);
+
+    auto* giver = root->AddComponent<ExperienceGiver>();
+    giver->m_PlayerExperience = assets.playerExperience;
+    giver->m_ExperienceUpgrade = content.upgrades.experience.run;
+    giver->m_ExperienceUpgradePermanent = content.upgrades.experience.permanent;
+    root->AddComponent<CurrencyDropper>();
+    root->AddComponent<LifeDropper>()->m_ChanceToDrop = t.lifeDropChance;
+    root->AddComponent<WeaponTargetPriority>()->m_Priority = t.priority;
+
+    engine::GameObject* center = scene.CreateGameObject("Center", &root->GetTransform());
+    center->GetTransform().SetLocalPosition(engine::Vec3(0.0f, t.radius, 0.0f));
+    enemy->m_Center = &center->GetTransform();
+
+    engine::GameObject* model = scene.CreateGameObject("Model", &root->GetTransform());
+    model->GetTransform().SetLocalScale(engine::Vec3(t.look.scale));
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(t.look.mesh);
+    auto material = std::make_shared<engine::Material>("enemy");
+    material->SetColor(t.look.color);
+    material->SetFloat("_damageOpacity", 0.0f);
+    material->SetFloat("_hitShake", 0.0f);
+    material->SetFloat("_addOffsetY", 0.0f);
+    renderer->SetSharedMaterial(material);
+    enemy->m_ModelRenderer = renderer;
+    return root;
+}
+
+} // namespace
+
+void EnemyTemplates::Register(engine::Application& app, const GameContent& content) {
+    for (const auto& [name, tuning] : content.enemies) {
+        const EnemyTuning t = tuning;
+        const GameContent* c = &content;
+        app.Resources().RegisterTemplate(name, [t, c](engine::Scene& s) { return BuildEnemy(s, t, *c); });
+    }
+}
+
+} // namespace drenchwick

@@ -19,6 +19,13 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerExperience.h"
 #include "game/player/PlayerLife.h"
+#include "game/strydle/KeyboardInput.h"
+#include "game/strydle/SteeringInputSelector.h"
+#include "game/strydle/StrydleInput.h"
+#include "game/strydle/StrydleMovement.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include <memory>
 #include "game/strydle/CameraFollow.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/utils/CameraFeedbacks.h"
@@ -31,17 +38,42 @@ namespace drenchwick {
 
 void GameScene::RegisterTemplates(engine::Application& app, const GameContent& content) {
     engine::ResourceStore& resources = app.Resources();
-    resources.RegisterTemplate(TemplateNames::kPlayer, [](engine::Scene& s) {
+    const GameContent* c = &content;
+    resources.RegisterTemplate(TemplateNames::kPlayer, [c](engine::Scene& s) {
+        GameAssets assets = GameAssets::From(s.App().Resources());
         engine::GameObject* root = s.CreateGameObject("Player");
         root->SetLayer(GameLayers::Player);
         auto* player = root->AddComponent<Player>();
         auto* body = root->AddComponent<engine::Rigidbody>();
+        body->SetMass(4.0f); // the crowd leans on the firefighter without carrying them off
         body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
         root->AddComponent<engine::SphereCollider>(0.45f);
+
+        engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
+        auto* renderer = model->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh("firefighter");
+        auto material = std::make_shared<engine::Material>("firefighter");
+        material->SetColor(glm::vec4(0.95f, 0.8f, 0.15f, 1.0f));
+        material->SetFloat(PlayerLife::c_DamageOpacity, 0.0f);
+        renderer->SetSharedMaterial(material);
         engine::GameObject* eyes = s.CreateGameObject("Eyes", &root->GetTransform());
         eyes->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, 0.15f));
         player->m_Eyes = &eyes->GetTransform();
-        root->AddComponent<PlayerLife>();
+
+        auto* movement = root->AddComponent<StrydleMovement>();
+        movement->m_Model = &root->GetTransform();
+        movement->m_GamePaused = assets.gamePaused;
+        movement->m_MovementUpgrade = c->upgrades.movement.run;
+        movement->m_MovementUpgradePermanent = c->upgrades.movement.permanent;
+        root->AddComponent<StrydleInput>();
+        auto* keyboard = root->AddComponent<KeyboardInput>();
+        root->AddComponent<SteeringInputSelector>()->m_Keyboard = keyboard;
+
+        auto* life = root->AddComponent<PlayerLife>();
+        life->m_MaxLife = 100.0f;
+        life->m_HealthUpgrade = c->upgrades.life.run;
+        life->m_HealthUpgradePermanent = c->upgrades.life.permanent;
+        life->m_RenderersDamage = {renderer};
         root->AddComponent<PlayerExperience>();
         return root;
     });

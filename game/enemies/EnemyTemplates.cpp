@@ -11,11 +11,14 @@
 #include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
 #include "game/enemies/EnemyBombElemental.h"
+#include "game/enemies/EnemyDamage.h"
 #include "game/enemies/EnemyEmber.h"
 #include "game/enemies/EnemyFire.h"
 #include "game/enemies/EnemyFirePillar.h"
 #include "game/enemies/EnemyFireTrail.h"
 #include "game/enemies/EnemyFlamering.h"
+#include "game/enemies/EnemyMovementFollow.h"
+#include "game/enemies/EnemyMovementRandom.h"
 #include "game/enemies/EnemySparky.h"
 #include "game/player/ExperienceGiver.h"
 #include "game/utils/TemplateNames.h"
@@ -73,6 +76,30 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
     root->AddComponent<CurrencyDropper>();
     root->AddComponent<LifeDropper>()->m_ChanceToDrop = t.lifeDropChance;
     root->AddComponent<WeaponTargetPriority>()->m_Priority = t.priority;
+
+    EnemyMovementBase* movement = nullptr;
+    if (t.movement.type == EnemyTuning::Movement::Type::Follow) {
+        movement = root->AddComponent<EnemyMovementFollow>();
+    } else if (t.movement.type == EnemyTuning::Movement::Type::Random) {
+        auto* wander = root->AddComponent<EnemyMovementRandom>();
+        wander->m_TimeToChangeDirection = t.movement.changeDirection;
+        wander->m_MaxDistanceFromPlayer = t.movement.leash;
+        movement = wander;
+    }
+    if (movement) {
+        movement->m_BaseMovementSpeed = t.movement.speed;
+        movement->m_GamePaused = assets.gamePaused;
+        movement->m_MovementSpawnBonus = assets.globalMovementBonus;
+    } else {
+        body->SetKinematic(true); // it stands where it was placed and is not pushed around
+    }
+    if (t.contact.damage > 0.0f) {
+        auto* damage = root->AddComponent<EnemyDamage>();
+        damage->m_Damage = t.contact.damage;
+        damage->m_DamageInterval = t.contact.interval;
+        damage->m_GamePaused = assets.gamePaused;
+        damage->m_DamageBonus = assets.globalDamageBonus;
+    }
 
     engine::GameObject* center = scene.CreateGameObject("Center", &root->GetTransform());
     center->GetTransform().SetLocalPosition(engine::Vec3(0.0f, t.radius, 0.0f));

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/core/Event.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 

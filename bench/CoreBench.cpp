@@ -54,4 +54,3 @@ BENCHMARK_TEMPLATE(BM_Frame, FrameRoutine)->Arg(10000)->Unit(benchmark::kMicrose
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/NamedValues.h"
+
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How a surface looks: a colour, named float properties a front end's shader reads
+// ("_Alpha", "_Glow"), and an optional picture. Shared by reference between renderers;
+// a renderer that changes its look works on its own Clone().
+class Material {
+public:
+    explicit Material(std::string name = "Default", const glm::vec4& color = glm::vec4(1.0f));
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const glm::vec4& Color() const { return m_Color; } // RGBA
+    void SetColor(const glm::vec4& color) { m_Color = color; }
+
+    float GetFloat(std::string_view name) const { return m_Floats.Get(name, 0.0f); } // 0 when absent
+    void SetFloat(std::string_view name, float value) { m_Floats.Set(name, value); }
+    bool HasFloat(std::string_view name) const { return m_Floats.Has(name); }
+    const NamedValues<float>& Floats() const { return m_Floats; }
+
+    const std::string& Texture() const { return m_Texture; } // picture name; empty for none
+    void SetTexture(std::string_view picture) { m_Texture.assign(picture.data(), picture.size()); }
+    bool HasTexture() const { return !m_Texture.empty(); }
+
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+private:
+    std::string m_Name;
+    glm::vec4 m_Color;
+    NamedValues<float> m_Floats;
+    std::string m_Texture;
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A small name-to-value table in insertion order. Lookups take a string_view, so reading
+// or overwriting an existing entry never reaches the heap; only a new name allocates.
+template <class T> class NamedValues {
+public:
+    struct Entry {
+        std::string name;
+        T value;
+    };
+
+    const T* Find(std::string_view name) const {
+        for (const Entry& e : m_Entries) {
+            if (e.name == name) {
+                return &e.value;
+            }
+        }
+        return nullptr;
+    }
+
+    T* Find(std::string_view name) {
+        return const_cast<T*>(static_cast<const NamedValues*>(this)->Find(name));
+    }
+
+    T& GetOrAdd(std::string_view name, const T& initial = T{}) {
+        if (T* existing = Find(name)) {
+            return *existing;
+        }
+        m_Entries.push_back({std::string(name), initial});
+        return m_Entries.back().value;
+    }
+
+    void Set(std::string_view name, const T& value) { GetOrAdd(name, value) = value; }
+
+    T Get(std::string_view name, const T& fallback = T{}) const {
+        const T* v = Find(name);
+        return v ? *v : fallback;
+    }
+
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+
+private:
+    std::vector<Entry> m_Entries;
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/render/Material.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace engine;
+
+TEST(MaterialTest, FloatsReadZeroUntilSetAndClonesAreIndependent) {
+    Material m("Fire", glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_FALSE(m.HasFloat("_Alpha"));
+    EXPECT_EQ(m.GetFloat("_Alpha"), 0.0f);
+    m.SetFloat("_Alpha", 0.25f);
+    m.SetFloat("_Alpha", 0.75f);
+    EXPECT_TRUE(m.HasFloat("_Alpha"));
+    EXPECT_EQ(m.GetFloat("_Alpha"), 0.75f);
+    EXPECT_EQ(m.Floats().Entries().size(), 1u) << "setting an existing float overwrites it";
+
+    m.SetTexture("flame");
+    std::shared_ptr<Material> copy = m.Clone();
+    copy->SetFloat("_Alpha", 0.1f);
+    copy->SetColor(glm::vec4(0, 0, 1, 1));
+    copy->SetTexture("smoke");
+    EXPECT_EQ(m.GetFloat("_Alpha"), 0.75f);
+    EXPECT_EQ(m.Color(), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(m.Texture(), "flame");
+    EXPECT_EQ(copy->Name(), "Fire");
+}
+
+TEST(MaterialTest, EachRendererTintsItsOwnCopy) {
+    Application app;
+    auto shared = std::make_shared<Material>("Enemy", glm::vec4(1.0f));
+    GameObject* a = app.ActiveScene().CreateGameObject("a");
+    GameObject* b = app.ActiveScene().CreateGameObject("b");
+    auto* ra = a->AddComponent<MeshRenderer>("blob", shared);
+    auto* rb = b->AddComponent<MeshRenderer>("blob", shared);
+
+    EXPECT_FALSE(ra->HasOwnMaterial());
+    EXPECT_EQ(ra->DrawMaterial(), shared);
+    std::shared_ptr<Material> own = ra->GetMaterial();
+    own->SetColor(glm::vec4(1, 0, 0, 1));
+    own->SetFloat("_Flash", 1.0f);
+
+    EXPECT_EQ(ra->GetMaterial(), own) << "the copy is made once";
+    EXPECT_EQ(ra->DrawMaterial(), own);
+    EXPECT_EQ(shared->Color(), glm::vec4(1.0f)) << "the shared material is untouched";
+    EXPECT_FALSE(shared->HasFloat("_Flash"));
+    EXPECT_EQ(rb->DrawMaterial(), shared) << "the other renderer still draws the shared one";
+    EXPECT_NE(rb->GetMaterial(), own);
+    EXPECT_EQ(rb->GetMaterial()->Color(), glm::vec4(1.0f));
+
+    auto other = std::make_shared<Material>("Frozen");
+    ra->SetSharedMaterial(other);
+    EXPECT_FALSE(ra->HasOwnMaterial()) << "a new shared material replaces the private copy";
+    EXPECT_EQ(ra->DrawMaterial(), other);
+}
+
+TEST(MaterialTest, RendererWithoutMaterialGetsADefaultWithOneWarning) {
+    Application app;
+    LogCapture log;
+    auto* r = app.ActiveScene().CreateGameObject("bare")->AddComponent<MeshRenderer>();
+    ASSERT_NE(r->GetMaterial(), nullptr);
+    r->GetMaterial();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.ContainsPart("\"bare\""));
+}
+
+TEST(MaterialTest, VisibilityFollowsTheEnabledFlagAndActivity) {
+    Application app;
+    GameObject* go = app.ActiveScene().CreateGameObject("a");
+    auto* r = go->AddComponent<MeshRenderer>("frame0");
+    EXPECT_TRUE(r->Visible());
+    r->SetEnabled(false);
+    EXPECT_FALSE(r->Visible());
+    r->SetEnabled(true);
+    go->SetActive(false);
+    EXPECT_FALSE(r->Visible());
+    go->SetActive(true);
+    r->SetMesh("frame1");
+    EXPECT_EQ(r->Mesh(), "frame1");
+    EXPECT_TRUE(r->Visible());
+}

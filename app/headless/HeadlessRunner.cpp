@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/headless/Autopilot.h"
 #include "engine/app/Application.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
@@ -51,12 +52,17 @@ int HeadlessRunner::Run() {
     });
     controller->OnGamedEndedDelayed.Add(&ears, key, [&ears](bool) { *ears.delayed = true; });
 
+    Autopilot::Mode mode = Autopilot::Mode::Drag;
+    Autopilot::Parse(m_Options.autopilot, mode);
+    Autopilot pilot(mode);
+
     controller->StartGame(); // as the menu's play button does
     const int stageNumber = assets.currentStageNumber->Value();
 
     // A run always ends: the time limit ends it as a timeout, and the delayed end follows.
     const long long maxFrames = static_cast<long long>(std::ceil((m_Options.maxSeconds + 10.0) / kStep));
     for (long long frame = 0; frame < maxFrames && !delayedEnd; ++frame) {
+        pilot.BeforeFrame(app);
         app.Tick(kStep);
         if (!ended && controller->RealGameTime() >= m_Options.maxSeconds) {
             timedOut = true;
@@ -79,6 +85,9 @@ int HeadlessRunner::Run() {
     summary["coins"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN) - initialCoins);
     summary["waves"] = spawner ? spawner->Wave() : 0;
     summary["seconds"] = std::round(endTime * 100.0) / 100.0;
+    if (!won && !timedOut) {
+        summary["died_at"] = std::round(endTime * 100.0) / 100.0; // the game time of the death
+    }
     std::printf("%s\n", summary.dump().c_str());
     std::fflush(stdout);
     return 0;

@@ -1,3 +1,4 @@
+#include "engine/di/DiContainer.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/FloatVariable.h"

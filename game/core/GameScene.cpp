@@ -4,7 +4,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/RewardChest.h"
+#include "game/data/ExperienceContentLoader.h"
+#include "game/data/ExperienceTable.h"
+#include "game/ui/GameUi.h"
+#include "game/weapons/WeaponTemplates.h"
 #include "game/collectable/UIRewardChest.h"
 #include "game/core/EnvironmentTemplates.h"
 #include "game/core/GameAssets.h"
@@ -74,7 +79,11 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         life->m_HealthUpgrade = c->upgrades.life.run;
         life->m_HealthUpgradePermanent = c->upgrades.life.permanent;
         life->m_RenderersDamage = {renderer};
-        root->AddComponent<PlayerExperience>();
+        auto* experience = root->AddComponent<PlayerExperience>();
+        experience->m_Experience = assets.playerExperience;
+        experience->m_ExperienceTable = s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
+        experience->m_CurrentStageNumber = assets.currentStageNumber;
+        WeaponTemplates::AddPlayerWeapons(s, *root, *c);
         return root;
     });
     resources.RegisterTemplate(TemplateNames::kFloatingText, [](engine::Scene& s) {
@@ -85,14 +94,9 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
     resources.RegisterTemplate(TemplateNames::kChestSpawnParticle, [](engine::Scene& s) {
         return s.CreateGameObject(TemplateNames::kChestSpawnParticle);
     });
-    resources.RegisterTemplate(TemplateNames::kRewardChest, [](engine::Scene& s) {
-        engine::GameObject* root = s.CreateGameObject(TemplateNames::kRewardChest);
-        root->SetLayer(GameLayers::Pickup);
-        auto* trigger = root->AddComponent<engine::SphereCollider>(1.0f);
-        trigger->SetTrigger(true);
-        root->AddComponent<RewardChest>();
-        return root;
-    });
+    CollectableTemplates::Register(app, content);
+    WeaponTemplates::Register(app, content);
+    GameUi::RegisterTemplates(app);
     EnemyTemplates::Register(app, content);
     EnvironmentTemplates::Register(app, content);
 }
@@ -107,7 +111,6 @@ int GameScene::Register(engine::Application& app, const GameContent& content) {
 void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     engine::Application& app = scene.App();
     GameAssets assets = GameAssets::From(app.Resources());
-    (void)content;
 
     engine::GameObject* installers = scene.CreateGameObject("Installers");
     auto* gameInstaller = installers->AddComponent<GameInstaller>();
@@ -134,7 +137,14 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     auto* feedbacks = cameraObject->AddComponent<CameraFeedbacks>();
     auto* modeChanger = cameraObject->AddComponent<CameraModeChanger>();
 
-    auto* rewardChest = scene.CreateGameObject("UIRewardChest")->AddComponent<UIRewardChest>();
+    GameUi ui = GameUi::Build(scene);
+    UIRewardChest* rewardChest = ui.rewardChest;
+
+    upgrades->m_GamePaused = assets.gamePaused;
+    upgrades->m_UpgradeUI = ui.upgradePanel;
+    upgrades->m_AllUpgrades = content.upgrades.allRun;
+    upgrades->m_NormalUpgrades = content.upgrades.normalOffers;
+    upgrades->m_WeaponUpgrades = content.upgrades.weaponOffers;
 
     controller->m_GamePaused = assets.gamePaused;
     controller->m_CurrentStageNumber = assets.currentStageNumber;
@@ -150,7 +160,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     spawner->m_GlobalHPBonus = assets.globalHPBonus;
     spawner->m_GlobalMovementBonus = assets.globalMovementBonus;
     spawner->m_GlobalDamageBonus = assets.globalDamageBonus;
-    spawner->m_ChestResourcesPath = TemplateNames::kRewardChest;
+    spawner->m_ChestResourcesPath = CollectableTemplates::kRewardChest;
     spawner->m_ChestSpawnParticle = app.Resources().LoadTemplate(TemplateNames::kChestSpawnParticle);
 
     gameInstaller->m_GameController = controller;

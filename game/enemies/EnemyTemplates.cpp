@@ -10,7 +10,9 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
+#include "game/collectable/CollectableTemplates.h"
 #include "game/enemies/EnemyBombElemental.h"
+#include "game/enemies/EnemyBuildingFire.h"
 #include "game/enemies/EnemyDamage.h"
 #include "game/enemies/EnemyEmber.h"
 #include "game/enemies/EnemyFire.h"
@@ -45,15 +47,19 @@ EnemyBase* AddKind(engine::GameObject& root, EnemyKind kind) {
         return root.AddComponent<EnemyFirePillar>();
     case EnemyKind::BombElemental:
         return root.AddComponent<EnemyBombElemental>();
+    case EnemyKind::BuildingFire:
+        return root.AddComponent<EnemyBuildingFire>();
     }
     return root.AddComponent<EnemyFire>();
 }
 
-engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const GameContent& content) {
+} // namespace
+
+EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObject* root, const EnemyTuning& t,
+                                         const GameContent& content) {
     engine::Application& app = scene.App();
     GameAssets assets = GameAssets::From(app.Resources());
 
-    engine::GameObject* root = scene.CreateGameObject(t.name);
     root->SetLayer(GameLayers::Enemy);
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
@@ -73,8 +79,13 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
     giver->m_PlayerExperience = assets.playerExperience;
     giver->m_ExperienceUpgrade = content.upgrades.experience.run;
     giver->m_ExperienceUpgradePermanent = content.upgrades.experience.permanent;
-    root->AddComponent<CurrencyDropper>();
-    root->AddComponent<LifeDropper>()->m_ChanceToDrop = t.lifeDropChance;
+    auto* coins = root->AddComponent<CurrencyDropper>();
+    coins->m_Coin = app.Resources().LoadTemplate(CollectableTemplates::kCoin);
+    coins->m_CurrencyUpgrade = content.upgrades.coins.run;
+    coins->m_CurrencyUpgradePermanent = content.upgrades.coins.permanent;
+    auto* life = root->AddComponent<LifeDropper>();
+    life->m_ChanceToDrop = t.lifeDropChance;
+    life->m_LifeDrop = app.Resources().LoadTemplate(CollectableTemplates::kLifePickup);
     root->AddComponent<WeaponTargetPriority>()->m_Priority = t.priority;
 
     EnemyMovementBase* movement = nullptr;
@@ -105,9 +116,11 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
     center->GetTransform().SetLocalPosition(engine::Vec3(0.0f, t.radius, 0.0f));
     enemy->m_Center = &center->GetTransform();
 
+    // The model is what fires scale with their life; the mesh under it carries the look's size.
     engine::GameObject* model = scene.CreateGameObject("Model", &root->GetTransform());
-    model->GetTransform().SetLocalScale(engine::Vec3(t.look.scale));
-    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    engine::GameObject* mesh = scene.CreateGameObject("Mesh", &model->GetTransform());
+    mesh->GetTransform().SetLocalScale(engine::Vec3(t.look.scale));
+    auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(t.look.mesh);
     auto material = std::make_shared<engine::Material>("enemy");
     material->SetColor(t.look.color);
@@ -116,6 +129,19 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
     material->SetFloat("_addOffsetY", 0.0f);
     renderer->SetSharedMaterial(material);
     enemy->m_ModelRenderer = renderer;
+    if (auto* fire = dynamic_cast<EnemyFire*>(enemy)) {
+        fire->m_Model = &model->GetTransform();
+    } else if (auto* ring = dynamic_cast<EnemyFlamering*>(enemy)) {
+        ring->m_Model = &model->GetTransform();
+    }
+    return enemy;
+}
+
+namespace {
+
+engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const GameContent& content) {
+    engine::GameObject* root = scene.CreateGameObject(t.name);
+    EnemyTemplates::AddEnemyParts(scene, root, t, content);
     return root;
 }
 

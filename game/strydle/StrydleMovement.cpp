@@ -60,6 +60,10 @@ void StrydleMovement::RotateToDirection(const engine::Vec3& direction) {
 }
 
 void StrydleMovement::Stop() {
+    // Locked movement neither turns nor stops by input; the lock's owner decides.
+    if (!CanMove) {
+        return;
+    }
     MoveDirection = engine::Vec3(0.0f);
     // A stop started earlier keeps running; only the latest is remembered.
     StopMovementRoutine = StartRoutine(StopMovementTimed());

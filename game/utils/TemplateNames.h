@@ -6,7 +6,6 @@ namespace drenchwick {
 struct TemplateNames {
     static constexpr const char* kPlayer = "Player";
     static constexpr const char* kFloatingText = "FloatingText";
-    static constexpr const char* kRewardChest = "RewardChest";
     static constexpr const char* kChestSpawnParticle = "ChestSpawnParticle";
 };
 

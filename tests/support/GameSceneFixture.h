@@ -27,6 +27,7 @@ protected:
         for (auto& [name, tuning] : content.enemies) {
             tuning.movement.type = EnemyTuning::Movement::Type::None;
             tuning.contact.damage = 0.0f;
+            tuning.experience = 0.0f; // no level-ups pausing the game in the middle of a test
             tuning.shooter.fireRate = 0.0f;
             tuning.bomb.activationDistance = 0.0f;
         }

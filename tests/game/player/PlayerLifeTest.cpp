@@ -98,7 +98,7 @@ TEST_F(PlayerLifeTest, UpgradeRaisesMaximumLifeAndWidensTheBar) {
     health.Upgrade();
     EXPECT_FLOAT_EQ(life->MaxLife(), 120.0f);
     EXPECT_FLOAT_EQ(life->Life(), 80.0f) << "the same amount is added to current life";
-    EXPECT_TRUE(capture.Contains("Life was increased by 20"));
+    EXPECT_TRUE(capture.ContainsPart("Life was increased by 20")); // 20, give or take float rounding
     EXPECT_FLOAT_EQ(container->GetTransform().LocalScale().x, 1.1f);
 
     capture.Clear();

@@ -2,6 +2,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/collectable/UIRewardChest.h"
+#include "game/ui/UpgradeItemUI.h"
+#include "game/ui/UpgradeUI.h"
+#include "game/upgrades/UpgradeDataPassive.h"
 #include "game/collectable/RewardChest.h"
 #include "game/core/SpawnController.h"
 #include "game/enemies/EnemyBase.h"
@@ -79,8 +85,63 @@ engine::Vec3 Autopilot::ChooseDirection(engine::Application& app) {
     return m_Direction;
 }
 
+engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
+    engine::Scene& scene = app.ActiveScene();
+    if (UpgradeUI* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {
+        UpgradeItemUI* best = nullptr;
+        int bestScore = -1;
+        for (UpgradeItemUI* card : panel->ActiveUpgrades) {
+            if (!card->Data) {
+                continue;
+            }
+            bool weapon = dynamic_cast<UpgradeDataPassive*>(card->Data) == nullptr;
+            int score = (weapon && card->Data->Level() == 0) ? 2
+                        : card->Data->Rarity() == UpgradeDataBase::RarityLevel::RARE ? 1
+                                                                                    : 0;
+            if (score > bestScore) {
+                best = card;
+                bestScore = score;
+            }
+        }
+        return best ? best->GetComponent<engine::Button>() : nullptr;
+    }
+    if (UIRewardChest* reward = scene.FindObjectOfType<UIRewardChest>(); reward && reward->IsShowing()) {
+        return engine::UiSystem::FindButton(scene, "CloseRewardButton");
+    }
+    return nullptr;
+}
+
+void Autopilot::ReleasePointer(engine::Application& app) {
+    app.Input().SetPointerPressed(false);
+    m_Dragging = false;
+}
+
 void Autopilot::BeforeFrame(engine::Application& app) {
     ++m_Frame;
+    engine::InputState& input = app.Input();
+    if (m_Tapping) {
+        input.SetPointerPressed(false); // the release over the button is the click
+        m_Tapping = false;
+        m_UiQuiet = 2;
+        ++m_Clicks;
+        return;
+    }
+    if (m_UiQuiet > 0) {
+        --m_UiQuiet;
+        return;
+    }
+    if (engine::Selectable* button = ChooseButton(app)) {
+        if (m_Dragging || input.PointerHeld()) {
+            ReleasePointer(app); // lift the steering finger first
+            return;
+        }
+        if (engine::UiSystem::CanClick(*button)) {
+            input.SetPointerPosition(engine::UiSystem::ScreenCenter(*button));
+            input.SetPointerPressed(true);
+            m_Tapping = true;
+        }
+        return;
+    }
     if (m_Mode == Mode::None) {
         return;
     }

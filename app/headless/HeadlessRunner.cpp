@@ -9,6 +9,8 @@
 #include "game/core/SpawnController.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBuilding.h"
+#include "game/player/PlayerExperience.h"
 
 #include <cmath>
 #include <cstdio>
@@ -78,10 +80,17 @@ int HeadlessRunner::Run() {
     nlohmann::ordered_json summary; // keys in the documented order
     summary["result"] = won ? "win" : (timedOut ? "timeout" : "loss");
     summary["stage"] = stageNumber + 1;
-    summary["level"] = 1;
+    PlayerExperience* experience = app.ActiveScene().FindObjectOfType<PlayerExperience>();
+    summary["level"] = experience ? experience->LastLevel : 1;
     summary["kills"] = spawner ? spawner->KillCount() : 0;
     summary["fire_kills"] = spawner ? spawner->FireKillCount() : 0;
-    summary["rescued"] = 0;
+    int rescued = 0;
+    std::vector<EnemyBuilding*> buildings;
+    app.ActiveScene().FindObjectsOfType(buildings, true);
+    for (EnemyBuilding* b : buildings) {
+        rescued += b->GivenReward() ? b->CivilianAmount() : 0;
+    }
+    summary["rescued"] = rescued;
     summary["coins"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN) - initialCoins);
     summary["waves"] = spawner ? spawner->Wave() : 0;
     summary["seconds"] = std::round(endTime * 100.0) / 100.0;

@@ -2,13 +2,21 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/core/GameLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/collectable/UIRewardChest.h"
 #include "game/ui/UpgradeItemUI.h"
 #include "game/ui/UpgradeUI.h"
 #include "game/upgrades/UpgradeDataPassive.h"
+#include "game/collectable/CollectableLife.h"
+#include "game/collectable/CollectablePickup.h"
 #include "game/collectable/RewardChest.h"
+#include "game/enemies/EnemyBuildingFire.h"
+#include "game/player/PlayerLife.h"
 #include "game/core/SpawnController.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/Player.h"
@@ -19,8 +27,13 @@
 namespace drenchwick::app {
 namespace {
 
-constexpr float kThreatRadius = 6.5f;  // enemies nearer than this push the pilot away
+constexpr float kKeepAway = 3.2f;      // enemies nearer than this (plus their size) push the pilot away
+constexpr float kHuntRange = 14.0f;    // fires this near are worth closing in on
+constexpr float kPickupReach = 9.0f;   // pickups this near are worth a detour
 constexpr float kArenaRadius = 34.0f;  // beyond this it heads back toward the middle
+constexpr float kLookAhead = 2.0f;     // how far ahead it looks for walls
+
+engine::Vec3 Flat(const engine::Vec3& v) { return engine::Vec3(v.x, 0.0f, v.z); }
 constexpr float kDragPixels = 160.0f;  // how far from the anchor the finger goes
 
 } // namespace
@@ -44,45 +57,127 @@ engine::Vec3 Autopilot::ChooseDirection(engine::Application& app) {
     if (!player) {
         return engine::Vec3(0.0f);
     }
-    engine::Vec3 self = player->GetTransform().Position();
-    self.y = 0.0f;
+    const engine::Vec3 self = Flat(player->GetTransform().Position());
+
+    // Keep the fires at the edge of the hose's reach: close enough to put them out, too far
+    // to be touched. Bosses get a wider berth.
     engine::Vec3 away(0.0f);
-    int near = 0;
+    EnemyBase* nearest = nullptr;
+    float nearestDistance = 1e9f;
     if (SpawnController* spawner = scene.FindObjectOfType<SpawnController>()) {
         for (EnemyBase* enemy : spawner->EnemiesInGame()) {
-            engine::Vec3 d = self - enemy->GetTransform().Position();
-            d.y = 0.0f;
+            engine::Vec3 d = self - Flat(enemy->GetTransform().Position());
             float distance = std::sqrt(engine::SqrLength(d));
-            float reach = kThreatRadius + enemy->Radius();
+            float reach = kKeepAway + enemy->Radius() + (enemy->IsBoss() ? 1.0f : 0.0f);
             if (distance < reach && distance > 1e-3f) {
-                away += d / distance * ((reach - distance) / reach) * (enemy->IsBoss() ? 3.0f : 1.0f);
-                ++near;
+                away += d / distance * ((reach - distance) / reach) * (enemy->IsBoss() ? 2.0f : 1.0f);
+            }
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = enemy;
             }
         }
     }
-    engine::Vec3 goal(0.0f);
-    RewardChest* chest = scene.FindObjectOfType<RewardChest>();
-    if (chest && !chest->Locked()) {
-        goal = engine::NormalizeOrZero(chest->GetTransform().Position() - self) * 2.0f;
+    engine::Vec3 wish = away * 3.0f;
+    if (engine::SqrLength(away) < 1e-6f) {
+        engine::Vec3 goal = Goal(app, self, nearest, nearestDistance);
+        wish = goal;
     }
-    engine::Vec3 home(0.0f);
     float fromCenter = std::sqrt(engine::SqrLength(self));
     if (fromCenter > kArenaRadius) {
-        home = -self / fromCenter * ((fromCenter - kArenaRadius) / 4.0f);
-    }
-    engine::Vec3 wish = away + goal + home;
-    if (near == 0 && engine::SqrLength(goal) == 0.0f) {
-        // Nothing close: circle slowly, so the hose sweeps and the pilot does not wait to be surrounded.
-        float angle = static_cast<float>(m_Frame) * 0.004f;
-        wish += engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * 0.3f;
+        wish += -self / fromCenter * ((fromCenter - kArenaRadius) / 3.0f);
     }
     if (engine::SqrLength(wish) < 1e-4f) {
-        return engine::Vec3(0.0f);
+        // Nothing to do: circle slowly so the hose sweeps.
+        float angle = static_cast<float>(m_Frame) * 0.004f;
+        wish = engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * 0.3f;
     }
+    wish = AroundObstacles(app, self, wish);
     // Turn gradually, as a hand would, rather than jittering between neighbours' pushes.
     engine::Vec3 target = engine::NormalizeOrZero(wish);
-    m_Direction = engine::SqrLength(m_Direction) < 1e-6f ? target : engine::NormalizeOrZero(m_Direction * 0.75f + target * 0.25f);
+    m_Direction = engine::SqrLength(m_Direction) < 1e-6f ? target
+                                                         : engine::NormalizeOrZero(m_Direction * 0.7f + target * 0.3f);
     return m_Direction;
+}
+
+engine::Vec3 Autopilot::AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish) {
+    engine::Vec3 direction = engine::NormalizeOrZero(wish);
+    if (engine::SqrLength(direction) < 1e-6f) {
+        return wish;
+    }
+    // A wall ahead: slide along it, keeping to one side until the way is clear, as a player
+    // walks round a building rather than into it.
+    engine::RaycastHit hit;
+    engine::Vec3 eye = self + engine::Vec3(0.0f, 0.5f, 0.0f);
+    if (!app.Physics().Raycast(eye, direction, kLookAhead, engine::LayerMask::Of(GameLayers::Obstacle), hit)) {
+        m_Side = 0.0f;
+        return wish;
+    }
+    engine::Vec3 normal = engine::NormalizeOrZero(engine::Vec3(hit.normal.x, 0.0f, hit.normal.z));
+    engine::Vec3 tangent(-normal.z, 0.0f, normal.x);
+    if (m_Side == 0.0f) {
+        m_Side = glm::dot(tangent, direction) >= 0.0f ? 1.0f : -1.0f;
+    }
+    return tangent * m_Side + normal * 0.2f;
+}
+
+engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest,
+                             float nearestDistance) {
+    engine::Scene& scene = app.ActiveScene();
+    auto toward = [&](const engine::Vec3& point, float stopAt) {
+        engine::Vec3 d = Flat(point) - self;
+        float distance = std::sqrt(engine::SqrLength(d));
+        return distance > stopAt ? d / distance : engine::Vec3(0.0f);
+    };
+    RewardChest* chest = scene.FindObjectOfType<RewardChest>();
+    if (chest && !chest->Locked() && !chest->Collected()) {
+        return toward(chest->GetTransform().Position(), 0.0f);
+    }
+    // Pickups lying close by, life first when hurt.
+    Player* player = scene.FindObjectOfType<Player>();
+    PlayerLife* life = player ? player->GetComponent<PlayerLife>() : nullptr;
+    bool hurt = life && life->Life() < life->MaxLife() * 0.6f;
+    std::vector<CollectablePickup*> pickups;
+    scene.FindObjectsOfType(pickups);
+    CollectablePickup* best = nullptr;
+    float bestDistance = kPickupReach;
+    for (CollectablePickup* p : pickups) {
+        bool isLife = dynamic_cast<CollectableLife*>(p) != nullptr;
+        if (isLife && !hurt) {
+            continue;
+        }
+        float distance = std::sqrt(engine::SqrLength(Flat(p->GetTransform().Position()) - self)) * (isLife ? 0.5f : 1.0f);
+        if (distance < bestDistance) {
+            best = p;
+            bestDistance = distance;
+        }
+    }
+    if (best) {
+        return toward(best->GetTransform().Position(), 0.0f);
+    }
+    // Then the fires: close in until they are in reach.
+    if (nearest && nearestDistance < kHuntRange) {
+        return toward(nearest->GetTransform().Position(), kKeepAway + nearest->Radius() + 0.6f);
+    }
+    // A quiet field: go and save people from a burning building.
+    std::vector<EnemyBuildingFire*> fires;
+    scene.FindObjectsOfType(fires);
+    EnemyBuildingFire* fire = nullptr;
+    float fireDistance = 1e9f;
+    for (EnemyBuildingFire* f : fires) {
+        float distance = std::sqrt(engine::SqrLength(Flat(f->GetTransform().Position()) - self));
+        if (!f->IsDead() && distance < fireDistance) {
+            fire = f;
+            fireDistance = distance;
+        }
+    }
+    if (fire) {
+        return toward(fire->GetTransform().Position(), 2.5f);
+    }
+    if (nearest) {
+        return toward(nearest->GetTransform().Position(), kKeepAway + nearest->Radius() + 0.6f);
+    }
+    return engine::Vec3(0.0f);
 }
 
 engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {

@@ -9,6 +9,10 @@ class Application;
 class Selectable;
 } // namespace engine
 
+namespace drenchwick {
+class EnemyBase;
+}
+
 namespace drenchwick::app {
 
 // A simple player for headless runs. It looks at the scene as a player looks at the
@@ -31,6 +35,8 @@ public:
 
 private:
     engine::Vec3 ChooseDirection(engine::Application& app);
+    engine::Vec3 Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest, float nearestDistance);
+    engine::Vec3 AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish);
     engine::Selectable* ChooseButton(engine::Application& app); // what to tap now, if anything
     void ReleasePointer(engine::Application& app);
     void Drag(engine::Application& app, const engine::Vec3& direction);
@@ -43,6 +49,7 @@ private:
     bool m_Tapping = false; // pressed on a button last frame: release now
     int m_UiQuiet = 0;      // frames to leave the pointer alone after a tap
     int m_Clicks = 0;
+    float m_Side = 0.0f; // which way it slides along a wall: -1, 1, or 0 when free
 };
 
 } // namespace drenchwick::app

@@ -21,11 +21,12 @@ protected:
         life = o->AddComponent<PlayerLife>();
         life->m_MaxLife = 100.0f;
         life->m_RenderersDamage = {renderer};
-        life->m_HealthUpgrade = &health;
+        health = app->Resources().Asset<UpgradeDataPassive>("RunLife"); // outlives the scene, as assets do
+        life->m_HealthUpgrade = health;
         container = app->ActiveScene().CreateGameObject("Bar");
         life->m_HealthContainer = container;
-        health.m_Levels = {{}, {}};
-        health.m_Levels[1].m_Value = 1.2f;
+        health->m_Levels = {{}, {}};
+        health->m_Levels[1].m_Value = 1.2f;
         o->SetActive(true);
         Frames(1);
         life->OnDied.Add(this, 0, [this] { ++died; });
@@ -33,7 +34,7 @@ protected:
 
     float Tint() const { return life->DamageMaterials().front()->GetFloat(PlayerLife::c_DamageOpacity); }
 
-    UpgradeDataPassive health{"RunLife"};
+    UpgradeDataPassive* health = nullptr;
     engine::MeshRenderer* renderer = nullptr;
     engine::GameObject* container = nullptr;
     PlayerLife* life = nullptr;
@@ -95,7 +96,7 @@ TEST_F(PlayerLifeTest, AReplacedDamageHandlerSparesLifeButStillSignalsTheHit) {
 TEST_F(PlayerLifeTest, UpgradeRaisesMaximumLifeAndWidensTheBar) {
     life->TakeDamage(40.0f);
     engine::LogCapture capture;
-    health.Upgrade();
+    health->Upgrade();
     EXPECT_FLOAT_EQ(life->MaxLife(), 120.0f);
     EXPECT_FLOAT_EQ(life->Life(), 80.0f) << "the same amount is added to current life";
     EXPECT_TRUE(capture.ContainsPart("Life was increased by 20")); // 20, give or take float rounding

@@ -130,16 +130,16 @@ TEST_F(StrydleMovementTest, LockWithoutStopKeepsTheLastDrive) {
 }
 
 TEST_F(StrydleMovementTest, TopSpeedCombinesRunAndPermanentUpgrades) {
-    UpgradeDataPassive run("RunSpeed");
-    run.m_Levels = {{}, {}};
-    run.m_Levels[1].m_Value = 1.2f;
-    run.SetLevel(1);
-    UpgradeDataPermanentPassive permanent("PermanentSpeedTest");
-    permanent.m_Levels = {{}, {}};
-    permanent.m_Levels[1].m_Value = 1.1f;
-    permanent.SetLevel(1);
-    movement->m_MovementUpgrade = &run;
-    movement->m_MovementUpgradePermanent = &permanent;
+    auto* run = app->Resources().Asset<UpgradeDataPassive>("RunSpeed");
+    run->m_Levels = {{}, {}};
+    run->m_Levels[1].m_Value = 1.2f;
+    run->SetLevel(1);
+    auto* permanent = app->Resources().Asset<UpgradeDataPermanentPassive>("PermanentSpeedTest");
+    permanent->m_Levels = {{}, {}};
+    permanent->m_Levels[1].m_Value = 1.1f;
+    permanent->SetLevel(1);
+    movement->m_MovementUpgrade = run;
+    movement->m_MovementUpgradePermanent = permanent;
     EXPECT_NEAR(movement->m_MovementBonus(), 1.3f, 1e-5f);
     Press({500, 500});
     Frames(1);

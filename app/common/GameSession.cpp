@@ -51,7 +51,7 @@ GameSession::GameSession(const Options& options) {
     }
 
     m_App->AddStartup("analytics", &com::qelm::AnalyticsInitializer::Create);
-    m_GameScene = GameScene::Register(*m_App);
+    m_GameScene = GameScene::Register(*m_App, m_Content);
 
     GameAssets assets = GameAssets::From(m_App->Resources());
     if (options.stage) {

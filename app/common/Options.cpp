@@ -45,6 +45,7 @@ std::string Usage() {
            "  --data-dir DIR      where saves, analytics and logs go (default $XDG_DATA_HOME/drenchwick)\n"
            "  --content-dir DIR   designer data to play with instead of the shipped content\n"
            "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900)\n"
+           "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
            "  --help              show this text\n";
 }
@@ -124,6 +125,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.contentDir = v;
+        } else if (a == "--autopilot") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "drag" && v != "keys" && v != "none") {
+                r.error = "--autopilot expects drag, keys or none, not \"" + v + "\"";
+                return r;
+            }
+            o.autopilot = v;
         } else if (a == "--max-seconds") {
             if (!value(v)) {
                 return r;

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/headless/Autopilot.h"
 #include "engine/app/Application.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
@@ -8,6 +9,8 @@
 #include "game/core/SpawnController.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBuilding.h"
+#include "game/player/PlayerExperience.h"
 
 #include <cmath>
 #include <cstdio>
@@ -51,12 +54,17 @@ int HeadlessRunner::Run() {
     });
     controller->OnGamedEndedDelayed.Add(&ears, key, [&ears](bool) { *ears.delayed = true; });
 
+    Autopilot::Mode mode = Autopilot::Mode::Drag;
+    Autopilot::Parse(m_Options.autopilot, mode);
+    Autopilot pilot(mode);
+
     controller->StartGame(); // as the menu's play button does
     const int stageNumber = assets.currentStageNumber->Value();
 
     // A run always ends: the time limit ends it as a timeout, and the delayed end follows.
     const long long maxFrames = static_cast<long long>(std::ceil((m_Options.maxSeconds + 10.0) / kStep));
     for (long long frame = 0; frame < maxFrames && !delayedEnd; ++frame) {
+        pilot.BeforeFrame(app);
         app.Tick(kStep);
         if (!ended && controller->RealGameTime() >= m_Options.maxSeconds) {
             timedOut = true;
@@ -72,13 +80,23 @@ int HeadlessRunner::Run() {
     nlohmann::ordered_json summary; // keys in the documented order
     summary["result"] = won ? "win" : (timedOut ? "timeout" : "loss");
     summary["stage"] = stageNumber + 1;
-    summary["level"] = 1;
+    PlayerExperience* experience = app.ActiveScene().FindObjectOfType<PlayerExperience>();
+    summary["level"] = experience ? experience->LastLevel : 1;
     summary["kills"] = spawner ? spawner->KillCount() : 0;
     summary["fire_kills"] = spawner ? spawner->FireKillCount() : 0;
-    summary["rescued"] = 0;
+    int rescued = 0;
+    std::vector<EnemyBuilding*> buildings;
+    app.ActiveScene().FindObjectsOfType(buildings, true);
+    for (EnemyBuilding* b : buildings) {
+        rescued += b->GivenReward() ? b->CivilianAmount() : 0;
+    }
+    summary["rescued"] = rescued;
     summary["coins"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN) - initialCoins);
     summary["waves"] = spawner ? spawner->Wave() : 0;
     summary["seconds"] = std::round(endTime * 100.0) / 100.0;
+    if (!won && !timedOut) {
+        summary["died_at"] = std::round(endTime * 100.0) / 100.0; // the game time of the death
+    }
     std::printf("%s\n", summary.dump().c_str());
     std::fflush(stdout);
     return 0;

@@ -188,13 +188,8 @@ void Application::LoadScene(int buildIndex) {
 void Application::DoLoadScene(int buildIndex) {
     RunStartup();
     // Tear down the old scene first, so its objects say goodbye before the new ones wake.
-    {
-        std::vector<GameObject*> roots = m_ActiveScene->RootObjects();
-        for (GameObject* root : roots) {
-            DestroyImmediate(root);
-        }
-        m_ActiveScene.reset();
-    }
+    DestroyImmediate(m_ActiveScene->RootObjects());
+    m_ActiveScene.reset();
     const SceneEntry& entry = m_SceneRecipes[static_cast<std::size_t>(buildIndex)];
     m_ActiveScene = std::make_unique<Scene>(*this, entry.name, buildIndex);
     m_Time.m_LevelLoadTime = m_Time.m_Time;
@@ -308,11 +303,13 @@ void Application::ProcessDestroyQueue() {
         }
         std::vector<Handle<GameObject>> objects;
         objects.swap(m_DestroyObjects);
+        std::vector<GameObject*> batch;
         for (auto& h : objects) {
             if (GameObject* o = h.Get()) {
-                DestroyImmediate(o);
+                batch.push_back(o);
             }
         }
+        DestroyImmediate(batch);
     }
 }
 
@@ -337,38 +334,69 @@ void Application::DestroyComponentNow(Component* c) {
 }
 
 void Application::DestroyImmediate(GameObject* object) {
-    if (!object) {
-        return;
+    if (object) {
+        DestroyImmediate(std::vector<GameObject*>{object});
     }
+}
+
+void Application::DestroyImmediate(const std::vector<GameObject*>& objects) {
+    std::vector<Handle<GameObject>> handles(objects.begin(), objects.end());
+    std::vector<GameObject*> doomed;
+    for (Handle<GameObject>& h : handles) {
+        if (GameObject* o = h.Get(); o && !o->m_Destroying) {
+            SayGoodbye(o, doomed);
+        }
+    }
+    Delete(doomed);
+}
+
+void Application::SayGoodbye(GameObject* object, std::vector<GameObject*>& doomed) {
     if (object->m_ActiveInHierarchy) {
         object->RunDeactivation();
     }
-    // Collect the subtree, deepest last, then say goodbye parent first.
-    std::vector<GameObject*> subtree;
     std::vector<Transform*> stack{&object->GetTransform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        subtree.push_back(&t->Owner());
+        GameObject* o = &t->Owner();
+        if (o->m_Destroying) {
+            continue;
+        }
+        o->m_Destroying = true;
+        o->m_DestroyQueued = true;
+        doomed.push_back(o);
         for (Transform* child : t->Children()) {
             stack.push_back(child);
         }
     }
-    for (GameObject* o : subtree) {
-        o->m_DestroyQueued = true;
-        for (auto& c : o->m_Components) {
-            c->m_Destroying = true;
-            m_Routines.StopAll(c.get());
-            if (c->m_Awoken) {
-                c->OnDestroy();
+    // Goodbyes run parent first; a hook may still reach any object of the batch.
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        GameObject* o = doomed[i];
+        if (!o->m_GoodbyeSaid) {
+            o->m_GoodbyeSaid = true;
+            for (auto& c : o->m_Components) {
+                c->m_Destroying = true;
+                m_Routines.StopAll(c.get());
+                if (c->m_Awoken) {
+                    c->OnDestroy();
+                }
+                m_Routines.StopAll(c.get());
+                m_Delayed.Cancel(c.get());
+                Unenrol(c.get());
             }
-            m_Routines.StopAll(c.get());
-            m_Delayed.Cancel(c.get());
-            Unenrol(c.get());
         }
     }
-    object->GetTransform().SetParent(nullptr, true);
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+}
+
+void Application::Delete(const std::vector<GameObject*>& doomed) {
+    // Detach the tops from surviving parents, then delete children before their parents.
+    for (GameObject* o : doomed) {
+        Transform* parent = o->GetTransform().Parent();
+        if (parent && !parent->Owner().m_Destroying) {
+            o->GetTransform().SetParent(nullptr, true);
+        }
+    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* o = *it;
         std::unique_ptr<GameObject> owned = o->m_Scene->Release(o);
         owned.reset();

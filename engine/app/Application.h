@@ -84,6 +84,9 @@ public:
     void Destroy(GameObject* object);  // at the end of the frame
     void Destroy(Component* component); // at the end of the frame
     void DestroyImmediate(GameObject* object);
+    // Destroys several objects at once: every one says goodbye (OnDisable, OnDestroy) before
+    // any is deleted, so their hooks may still reach each other.
+    void DestroyImmediate(const std::vector<GameObject*>& objects);
 
     // Sent to every component when the application goes to or comes back from the background.
     void SetApplicationPaused(bool paused);
@@ -100,6 +103,8 @@ private:
     void RunPhase(unsigned phaseIndex);
     void CompactPhase(unsigned phaseIndex);
     void DestroyComponentNow(Component* component);
+    void SayGoodbye(GameObject* object, std::vector<GameObject*>& subtree);
+    void Delete(const std::vector<GameObject*>& subtree);
     void ProcessDestroyQueue();
     void DoLoadScene(int buildIndex);
     void ForEachComponent(const std::function<void(Component&)>& fn);

@@ -21,39 +21,27 @@ std::string PadInt(std::int64_t value, int minDigits) {
 
 namespace {
 
-template <class T> std::string Shortest(T value, int maxDigits) {
+// The default text of a number: up to `digits` significant digits, trailing zeros dropped,
+// exponent form only for very large or tiny values.
+std::string Significant(double value, int digits) {
     if (std::isnan(value)) {
         return "NaN";
     }
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
-    if (value == 0) {
-        return std::signbit(value) ? "-0" : "0";
+    if (value == 0.0) {
+        return "0";
     }
     char buffer[64];
-    int precision = 1;
-    for (; precision < maxDigits; ++precision) {
-        std::snprintf(buffer, sizeof(buffer), "%.*e", precision - 1, static_cast<double>(value));
-        if (static_cast<T>(std::strtod(buffer, nullptr)) == value) {
-            break;
-        }
-    }
-    std::snprintf(buffer, sizeof(buffer), "%.*e", precision - 1, static_cast<double>(value));
-    int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    if (exponent < -5 || exponent >= 15) {
-        return buffer; // very large or tiny: keep the exponent form
-    }
-    // Players read "0.0001" and "1500", not "1e-04" and "1.5e+03".
-    int decimals = precision - 1 - exponent;
-    std::snprintf(buffer, sizeof(buffer), "%.*f", decimals > 0 ? decimals : 0, static_cast<double>(value));
+    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, value);
     return buffer;
 }
 
 } // namespace
 
-std::string ShortestFloat(float value) { return Shortest<float>(value, 9); }
-std::string ShortestDouble(double value) { return Shortest<double>(value, 17); }
+std::string FloatText(float value) { return Significant(static_cast<double>(value), 7); }
+std::string DoubleText(double value) { return Significant(value, 15); }
 
 double RoundHalfEven(double value, int decimals) {
     double scale = std::pow(10.0, decimals);
@@ -88,9 +76,9 @@ std::string FormatArg::ToString(std::string_view spec) const {
         }
         return std::to_string(m_Integer);
     case Kind::Real:
-        return ShortestDouble(m_Real);
+        return DoubleText(m_Real);
     case Kind::RealSingle:
-        return ShortestFloat(static_cast<float>(m_Real));
+        return FloatText(static_cast<float>(m_Real));
     case Kind::Text:
         return m_Text;
     }

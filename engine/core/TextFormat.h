@@ -32,7 +32,7 @@ private:
 };
 
 // Fills "{0}", "{1}"... in `pattern`. A spec of zeros ("{0:000}") pads an integer with
-// leading zeros to that width. Reals print in their shortest exact form (10, 2.5, 1.3).
+// leading zeros to that width. Reals print in their default text (10, 2.5, 1.3).
 std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
 
 template <class... Ts> std::string Format(std::string_view pattern, const Ts&... args) {
@@ -40,8 +40,10 @@ template <class... Ts> std::string Format(std::string_view pattern, const Ts&...
 }
 
 std::string PadInt(std::int64_t value, int minDigits); // 7, 3 -> "007"; -7, 3 -> "-007"
-std::string ShortestFloat(float value);                // shortest text that reads back as the same float
-std::string ShortestDouble(double value);
+// The default text of a number, as players read it: up to 7 significant digits for a float
+// (so 100 * 1.2f - 100 reads 20) and 15 for a double; trailing zeros dropped.
+std::string FloatText(float value);
+std::string DoubleText(double value);
 double RoundHalfEven(double value, int decimals);      // 0.25 -> 0.2, 0.35 -> 0.4 (as doubles go)
 std::string MinutesSeconds(double seconds);            // "mm:ss" with minutes of the hour: 65.4 -> "01:05"
 std::string ToUpper(std::string_view text);

@@ -76,6 +76,8 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_Live = false;          // construction finished: lifecycle hooks may run
     bool m_DestroyQueued = false;
+    bool m_Destroying = false;    // in a destruction batch: goodbyes said or being said
+    bool m_GoodbyeSaid = false;
     bool m_Persistent = false;    // kept across scene loads
     std::size_t m_SceneIndex = 0; // position in the scene's object list
 };

@@ -12,10 +12,7 @@ Scene::Scene(Application& app, std::string name, int buildIndex)
     : m_App(&app), m_Name(std::move(name)), m_BuildIndex(buildIndex), m_Container(std::make_unique<DiContainer>(app)) {}
 
 Scene::~Scene() {
-    std::vector<GameObject*> roots = RootObjects();
-    for (GameObject* root : roots) {
-        m_App->DestroyImmediate(root);
-    }
+    m_App->DestroyImmediate(RootObjects());
     m_Objects.clear();
 }
 

@@ -1,41 +1,114 @@
 #include "game/core/GameScene.h"
 
 #include "engine/app/Application.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/collectable/CollectableTemplates.h"
+#include "game/collectable/RewardChest.h"
+#include "game/data/ExperienceContentLoader.h"
+#include "game/data/ExperienceTable.h"
+#include "game/ui/GameUi.h"
+#include "game/weapons/WeaponTemplates.h"
 #include "game/collectable/UIRewardChest.h"
+#include "game/core/EnvironmentTemplates.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
 #include "game/core/GameInstaller.h"
+#include "game/core/GameLayers.h"
 #include "game/core/SpawnController.h"
 #include "game/core/SpawnInstaller.h"
+#include "game/data/GameContent.h"
 #include "game/data/StageCollectionData.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerExperience.h"
 #include "game/player/PlayerLife.h"
+#include "game/strydle/KeyboardInput.h"
+#include "game/strydle/SteeringInputSelector.h"
+#include "game/strydle/StrydleInput.h"
+#include "game/strydle/StrydleMovement.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include <memory>
 #include "game/strydle/CameraFollow.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/utils/CameraFeedbacks.h"
 #include "game/utils/CameraModeChanger.h"
 #include "game/utils/CameraZoom.h"
+#include "game/utils/FloatingText.h"
+#include "game/utils/TemplateNames.h"
 
 namespace drenchwick {
 
-void GameScene::RegisterTemplates(engine::Application& app) {
-    app.Resources().RegisterTemplate(kPlayerTemplate, [](engine::Scene& s) {
+void GameScene::RegisterTemplates(engine::Application& app, const GameContent& content) {
+    engine::ResourceStore& resources = app.Resources();
+    const GameContent* c = &content;
+    resources.RegisterTemplate(TemplateNames::kPlayer, [c](engine::Scene& s) {
+        GameAssets assets = GameAssets::From(s.App().Resources());
         engine::GameObject* root = s.CreateGameObject("Player");
+        root->SetLayer(GameLayers::Player);
         auto* player = root->AddComponent<Player>();
+        auto* body = root->AddComponent<engine::Rigidbody>();
+        body->SetMass(4.0f); // the crowd leans on the firefighter without carrying them off
+        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+        root->AddComponent<engine::SphereCollider>(0.45f);
+
+        engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
+        auto* renderer = model->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh("firefighter");
+        auto material = std::make_shared<engine::Material>("firefighter");
+        material->SetColor(glm::vec4(0.95f, 0.8f, 0.15f, 1.0f));
+        material->SetFloat(PlayerLife::c_DamageOpacity, 0.0f);
+        renderer->SetSharedMaterial(material);
         engine::GameObject* eyes = s.CreateGameObject("Eyes", &root->GetTransform());
         eyes->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, 0.15f));
         player->m_Eyes = &eyes->GetTransform();
-        root->AddComponent<PlayerLife>();
+
+        auto* movement = root->AddComponent<StrydleMovement>();
+        movement->m_Model = &root->GetTransform();
+        movement->m_GamePaused = assets.gamePaused;
+        movement->m_MovementUpgrade = c->upgrades.movement.run;
+        movement->m_MovementUpgradePermanent = c->upgrades.movement.permanent;
+        root->AddComponent<StrydleInput>();
+        auto* keyboard = root->AddComponent<KeyboardInput>();
+        root->AddComponent<SteeringInputSelector>()->m_Keyboard = keyboard;
+
+        auto* life = root->AddComponent<PlayerLife>();
+        life->m_MaxLife = 100.0f;
+        life->m_HealthUpgrade = c->upgrades.life.run;
+        life->m_HealthUpgradePermanent = c->upgrades.life.permanent;
+        life->m_RenderersDamage = {renderer};
+        auto* experience = root->AddComponent<PlayerExperience>();
+        experience->m_Experience = assets.playerExperience;
+        experience->m_ExperienceTable = s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
+        experience->m_CurrentStageNumber = assets.currentStageNumber;
+        WeaponTemplates::AddPlayerWeapons(s, *root, *c);
         return root;
     });
+    resources.RegisterTemplate(TemplateNames::kFloatingText, [](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject(TemplateNames::kFloatingText);
+        root->AddComponent<FloatingText>();
+        return root;
+    });
+    resources.RegisterTemplate(TemplateNames::kChestSpawnParticle, [](engine::Scene& s) {
+        return s.CreateGameObject(TemplateNames::kChestSpawnParticle);
+    });
+    CollectableTemplates::Register(app, content);
+    WeaponTemplates::Register(app, content);
+    GameUi::RegisterTemplates(app);
+    EnemyTemplates::Register(app, content);
+    EnvironmentTemplates::Register(app, content);
 }
 
-int GameScene::Register(engine::Application& app) {
-    RegisterTemplates(app);
-    return app.RegisterScene(kName, &GameScene::Build);
+int GameScene::Register(engine::Application& app, const GameContent& content) {
+    GameLayers::Configure(app.Physics());
+    RegisterTemplates(app, content);
+    const GameContent* c = &content;
+    return app.RegisterScene(kName, [c](engine::Scene& scene) { Build(scene, *c); });
 }
 
-void GameScene::Build(engine::Scene& scene) {
+void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     engine::Application& app = scene.App();
     GameAssets assets = GameAssets::From(app.Resources());
 
@@ -47,17 +120,31 @@ void GameScene::Build(engine::Scene& scene) {
     auto* spawner = scene.CreateGameObject("SpawnController")->AddComponent<SpawnController>();
     auto* upgrades = scene.CreateGameObject("UpgradeController")->AddComponent<UpgradeController>();
 
-    engine::GameObject* playerObject = app.Instantiate(app.Resources().LoadTemplate(kPlayerTemplate));
+    engine::GameObject* playerObject = app.Instantiate(app.Resources().LoadTemplate(TemplateNames::kPlayer));
     auto* player = playerObject->GetComponent<Player>();
 
     engine::GameObject* rig = scene.CreateGameObject("CameraRig");
     auto* follow = rig->AddComponent<CameraFollow>();
+    follow->m_Target = &playerObject->GetTransform();
+    follow->m_Offset = engine::Vec3(0.0f, 0.0f, 0.0f);
     engine::GameObject* cameraObject = scene.CreateGameObject("MainCamera", &rig->GetTransform());
+    cameraObject->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 16.0f, -9.0f));
+    cameraObject->GetTransform().SetLocalEulerAngles(engine::Vec3(60.0f, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetMain(true);
+    camera->SetFieldOfView(60.0f);
     auto* zoom = cameraObject->AddComponent<CameraZoom>();
     auto* feedbacks = cameraObject->AddComponent<CameraFeedbacks>();
     auto* modeChanger = cameraObject->AddComponent<CameraModeChanger>();
 
-    auto* rewardChest = scene.CreateGameObject("UIRewardChest")->AddComponent<UIRewardChest>();
+    GameUi ui = GameUi::Build(scene);
+    UIRewardChest* rewardChest = ui.rewardChest;
+
+    upgrades->m_GamePaused = assets.gamePaused;
+    upgrades->m_UpgradeUI = ui.upgradePanel;
+    upgrades->m_AllUpgrades = content.upgrades.allRun;
+    upgrades->m_NormalUpgrades = content.upgrades.normalOffers;
+    upgrades->m_WeaponUpgrades = content.upgrades.weaponOffers;
 
     controller->m_GamePaused = assets.gamePaused;
     controller->m_CurrentStageNumber = assets.currentStageNumber;
@@ -66,6 +153,15 @@ void GameScene::Build(engine::Scene& scene) {
     controller->m_PlayerLife = playerObject->GetComponent<PlayerLife>();
     controller->m_CameraZoom = zoom;
     controller->m_StageCollectionData = assets.stageCollection;
+
+    spawner->m_StageCollection = assets.stageCollection;
+    spawner->m_CurrentStageNumber = assets.currentStageNumber;
+    spawner->m_GamePaused = assets.gamePaused;
+    spawner->m_GlobalHPBonus = assets.globalHPBonus;
+    spawner->m_GlobalMovementBonus = assets.globalMovementBonus;
+    spawner->m_GlobalDamageBonus = assets.globalDamageBonus;
+    spawner->m_ChestResourcesPath = CollectableTemplates::kRewardChest;
+    spawner->m_ChestSpawnParticle = app.Resources().LoadTemplate(TemplateNames::kChestSpawnParticle);
 
     gameInstaller->m_GameController = controller;
     gameInstaller->m_SpawnController = spawner;

@@ -8,19 +8,23 @@ class Scene;
 namespace drenchwick {
 
 class GameController;
+struct GameContent;
 
 // The run scene: installers, the run controller, the wave scheduler, the player, the
 // camera rig and the interface, wired as a designer would wire them.
 class GameScene {
 public:
     static constexpr const char* kName = "Game";
-    static constexpr const char* kPlayerTemplate = "Player";
 
-    static void RegisterTemplates(engine::Application& app); // the templates the scene builds from
-    static int Register(engine::Application& app);           // returns the scene's build index
-    static void Build(engine::Scene& scene);
+    // Registers every template the scene builds from and the scene itself; returns its build
+    // index. `content` must outlive the application.
+    static int Register(engine::Application& app, const GameContent& content);
+    static void Build(engine::Scene& scene, const GameContent& content);
 
     static GameController* FindController(engine::Scene& scene);
+
+private:
+    static void RegisterTemplates(engine::Application& app, const GameContent& content);
 };
 
 } // namespace drenchwick

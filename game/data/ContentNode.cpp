@@ -111,9 +111,9 @@ float ContentNode::Float(const char* key, std::optional<float> fallback, float m
     }
     auto f = v->get<float>();
     if (!std::isfinite(f) || f < min || f > max) {
-        std::string range = std::isinf(max) ? "at least " + engine::ShortestFloat(min)
-                            : std::isinf(min) ? "at most " + engine::ShortestFloat(max)
-                                              : "from " + engine::ShortestFloat(min) + " to " + engine::ShortestFloat(max);
+        std::string range = std::isinf(max) ? "at least " + engine::FloatText(min)
+                            : std::isinf(min) ? "at most " + engine::FloatText(max)
+                                              : "from " + engine::FloatText(min) + " to " + engine::FloatText(max);
         ErrorAt(key, "expected a number " + range + ", found " + v->dump());
         return fallback.value_or(std::isinf(min) ? 0.0f : min);
     }

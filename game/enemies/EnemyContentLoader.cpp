@@ -8,7 +8,7 @@ namespace {
 
 bool ParseKind(const std::string& text, EnemyKind& kind) {
     for (EnemyKind k : {EnemyKind::Fire, EnemyKind::Flamering, EnemyKind::FireTrail, EnemyKind::Ember, EnemyKind::Sparky,
-                        EnemyKind::FirePillar, EnemyKind::BombElemental}) {
+                        EnemyKind::FirePillar, EnemyKind::BombElemental, EnemyKind::BuildingFire}) {
         if (text == EnemyKindText(k)) {
             kind = k;
             return true;
@@ -30,7 +30,7 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     bool knownKind = ParseKind(kind, t.kind);
     if (node.HasText("kind") && !knownKind) {
         node.ErrorAt("kind", "unknown kind \"" + kind +
-                                 "\" (expected fire, flamering, fireTrail, ember, sparky, firePillar or bombElemental)");
+                                 "\" (expected fire, flamering, fireTrail, ember, sparky, firePillar, bombElemental or buildingFire)");
     }
     const char* special = IsShooter(t.kind)                       ? "shooter"
                           : t.kind == EnemyKind::BombElemental    ? "bomb"
@@ -133,6 +133,9 @@ void EnemyContentLoader::Load(const std::string& contentDir, std::map<std::strin
     }
     for (auto& [name, node] : root.Members()) {
         out[name] = ReadEnemy(name, node);
+    }
+    if (!out.count(kBuildingFire)) {
+        root.ErrorAt(kBuildingFire, "missing (the fires on burning buildings take their values from it)");
     }
     for (int i = 0; i < kEnemyNameCount; ++i) {
         const char* name = EnemyNameText(static_cast<EnemyName>(i));

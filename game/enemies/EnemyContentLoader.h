@@ -13,6 +13,8 @@ class ContentErrors;
 // the wave data's enemy list must be there; other templates (a fire trail) may be added.
 class EnemyContentLoader {
 public:
+    static constexpr const char* kBuildingFire = "BuildingFire"; // the values of the fires on buildings
+
     static void Load(const std::string& contentDir, std::map<std::string, EnemyTuning>& out, ContentErrors& errors);
 };
 

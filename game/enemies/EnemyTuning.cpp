@@ -18,6 +18,8 @@ const char* EnemyKindText(EnemyKind kind) {
         return "firePillar";
     case EnemyKind::BombElemental:
         return "bombElemental";
+    case EnemyKind::BuildingFire:
+        return "buildingFire";
     }
     return "fire";
 }

@@ -6,7 +6,7 @@
 namespace drenchwick {
 
 // The behaviour class an enemy template is built with.
-enum class EnemyKind { Fire, Flamering, FireTrail, Ember, Sparky, FirePillar, BombElemental };
+enum class EnemyKind { Fire, Flamering, FireTrail, Ember, Sparky, FirePillar, BombElemental, BuildingFire };
 
 const char* EnemyKindText(EnemyKind kind);
 

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/core/Event.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 
@@ -179,4 +180,28 @@ TEST_F(LifecycleTest, IdleComponentsAreNotStepped) {
     go->AddComponent<Idle>();
     EXPECT_EQ(detail::PhasesOf<Idle>(), 0u);
     EXPECT_EQ(detail::PhasesOf<Recorder>(), 7u);
+}
+
+TEST_F(LifecycleTest, SceneTeardownLetsGoodbyesReachEachOther) {
+    struct Host : Component {
+        Event<> OnSomething;
+    };
+    struct Guest : Component {
+        Host* host = nullptr;
+        void Start() override { host->OnSomething.Add(this, &Guest::Hear); }
+        void OnDestroy() override { host->OnSomething.Remove(this, &Guest::Hear); }
+        void Hear() {}
+    };
+    int sceneIndex = app.RegisterScene("Two", [](Scene& s) {
+        auto* host = s.CreateGameObject("host")->AddComponent<Host>();
+        s.CreateGameObject("guest")->AddComponent<Guest>()->host = host;
+    });
+    app.LoadScene(sceneIndex);
+    app.Tick(0.0f);
+    Host* host = app.ActiveScene().FindObjectOfType<Host>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->OnSomething.ListenerCount(), 1);
+    app.LoadScene(sceneIndex); // the host goes first, yet the guest's goodbye still reaches it
+    app.Tick(0.0f);
+    EXPECT_EQ(app.ActiveScene().FindObjectOfType<Host>()->OnSomething.ListenerCount(), 1);
 }

@@ -13,7 +13,7 @@
 #include "game/player/PlayerLife.h"
 #include "game/utils/TemplateFactory.h"
 #include "game/utils/TemplateFromResourcesFactory.h"
-#include "support/GameTestFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include <vector>
 
@@ -21,17 +21,13 @@ using namespace drenchwick;
 
 namespace {
 
-class GameControllerTest : public test::GameTest {
+class GameControllerTest : public test::GameSceneTest {
 protected:
     void SetUp() override {
-        GameScene::Register(*app);
-        assets = GameAssets::From(app->Resources());
-        assets.stageCollection->m_AllStages = {app->Resources().Asset<StageData>("S1"),
-                                               app->Resources().Asset<StageData>("S2")};
-        app->LoadScene(0);
-        Frames(1);
-        controller = GameScene::FindController(app->ActiveScene());
-        ASSERT_NE(controller, nullptr);
+        LoadContent();
+        MakeEnemiesInert();
+        assets.stageCollection->m_AllStages.resize(2); // two stages, so stage numbers wrap quickly
+        StartScene();
         controller->OnGameEnded.Add(this, 1, [this](bool s) { ended.push_back({s, app->Time().Time()}); });
         controller->OnGamedEndedDelayed.Add(this, 2, [this](bool s) { delayed.push_back({s, app->Time().Time()}); });
     }
@@ -40,8 +36,6 @@ protected:
         bool success;
         float time;
     };
-    GameAssets assets;
-    GameController* controller = nullptr;
     std::vector<Ending> ended;
     std::vector<Ending> delayed;
 };

@@ -110,8 +110,8 @@ TEST_F(ContentLoaderTest, BrokenFilesReportFilePathAndExpectation) {
         {"enemies.json", [](json& d) { d.erase("Ember"); },
          "Ember: missing (every enemy of the wave data needs its template values)"},
         {"enemies.json", [](json& d) { d["Sparky"]["kind"] = "dragon"; },
-         "Sparky.kind: unknown kind \"dragon\" (expected fire, flamering, fireTrail, ember, sparky, firePillar or "
-         "bombElemental)"},
+         "Sparky.kind: unknown kind \"dragon\" (expected fire, flamering, fireTrail, ember, sparky, firePillar, "
+         "bombElemental or buildingFire)"},
         {"enemies.json", [](json& d) { d["Firespire"]["life"] = 0; },
          "Firespire.life: expected a number at least 0.001, found 0"},
         {"upgrades/run.json", [](json& d) { d["WaterHose"]["levels"][2]["level"] = 3; },

@@ -1,0 +1,279 @@
+#include "app/headless/Autopilot.h"
+
+#include "engine/app/Application.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/core/GameLayers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/collectable/UIRewardChest.h"
+#include "game/ui/UpgradeItemUI.h"
+#include "game/ui/UpgradeUI.h"
+#include "game/upgrades/UpgradeDataPassive.h"
+#include "game/collectable/CollectableLife.h"
+#include "game/collectable/CollectablePickup.h"
+#include "game/collectable/RewardChest.h"
+#include "game/enemies/EnemyBuildingFire.h"
+#include "game/player/PlayerLife.h"
+#include "game/core/SpawnController.h"
+#include "game/enemies/EnemyBase.h"
+#include "game/player/Player.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace drenchwick::app {
+namespace {
+
+constexpr float kKeepAway = 3.2f;      // enemies nearer than this (plus their size) push the pilot away
+constexpr float kHuntRange = 14.0f;    // fires this near are worth closing in on
+constexpr float kPickupReach = 9.0f;   // pickups this near are worth a detour
+constexpr float kArenaRadius = 34.0f;  // beyond this it heads back toward the middle
+constexpr float kLookAhead = 2.0f;     // how far ahead it looks for walls
+
+engine::Vec3 Flat(const engine::Vec3& v) { return engine::Vec3(v.x, 0.0f, v.z); }
+constexpr float kDragPixels = 160.0f;  // how far from the anchor the finger goes
+
+} // namespace
+
+bool Autopilot::Parse(const std::string& text, Mode& mode) {
+    if (text == "drag") {
+        mode = Mode::Drag;
+    } else if (text == "keys") {
+        mode = Mode::Keys;
+    } else if (text == "none") {
+        mode = Mode::None;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+engine::Vec3 Autopilot::ChooseDirection(engine::Application& app) {
+    engine::Scene& scene = app.ActiveScene();
+    Player* player = scene.FindObjectOfType<Player>();
+    if (!player) {
+        return engine::Vec3(0.0f);
+    }
+    const engine::Vec3 self = Flat(player->GetTransform().Position());
+
+    // Keep the fires at the edge of the hose's reach: close enough to put them out, too far
+    // to be touched. Bosses get a wider berth.
+    engine::Vec3 away(0.0f);
+    EnemyBase* nearest = nullptr;
+    float nearestDistance = 1e9f;
+    if (SpawnController* spawner = scene.FindObjectOfType<SpawnController>()) {
+        for (EnemyBase* enemy : spawner->EnemiesInGame()) {
+            engine::Vec3 d = self - Flat(enemy->GetTransform().Position());
+            float distance = std::sqrt(engine::SqrLength(d));
+            float reach = kKeepAway + enemy->Radius() + (enemy->IsBoss() ? 1.0f : 0.0f);
+            if (distance < reach && distance > 1e-3f) {
+                away += d / distance * ((reach - distance) / reach) * (enemy->IsBoss() ? 2.0f : 1.0f);
+            }
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = enemy;
+            }
+        }
+    }
+    engine::Vec3 wish = away * 3.0f;
+    if (engine::SqrLength(away) < 1e-6f) {
+        engine::Vec3 goal = Goal(app, self, nearest, nearestDistance);
+        wish = goal;
+    }
+    float fromCenter = std::sqrt(engine::SqrLength(self));
+    if (fromCenter > kArenaRadius) {
+        wish += -self / fromCenter * ((fromCenter - kArenaRadius) / 3.0f);
+    }
+    if (engine::SqrLength(wish) < 1e-4f) {
+        // Nothing to do: circle slowly so the hose sweeps.
+        float angle = static_cast<float>(m_Frame) * 0.004f;
+        wish = engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * 0.3f;
+    }
+    wish = AroundObstacles(app, self, wish);
+    // Turn gradually, as a hand would, rather than jittering between neighbours' pushes.
+    engine::Vec3 target = engine::NormalizeOrZero(wish);
+    m_Direction = engine::SqrLength(m_Direction) < 1e-6f ? target
+                                                         : engine::NormalizeOrZero(m_Direction * 0.7f + target * 0.3f);
+    return m_Direction;
+}
+
+engine::Vec3 Autopilot::AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish) {
+    engine::Vec3 direction = engine::NormalizeOrZero(wish);
+    if (engine::SqrLength(direction) < 1e-6f) {
+        return wish;
+    }
+    // A wall ahead: slide along it, keeping to one side until the way is clear, as a player
+    // walks round a building rather than into it.
+    engine::RaycastHit hit;
+    engine::Vec3 eye = self + engine::Vec3(0.0f, 0.5f, 0.0f);
+    if (!app.Physics().Raycast(eye, direction, kLookAhead, engine::LayerMask::Of(GameLayers::Obstacle), hit)) {
+        m_Side = 0.0f;
+        return wish;
+    }
+    engine::Vec3 normal = engine::NormalizeOrZero(engine::Vec3(hit.normal.x, 0.0f, hit.normal.z));
+    engine::Vec3 tangent(-normal.z, 0.0f, normal.x);
+    if (m_Side == 0.0f) {
+        m_Side = glm::dot(tangent, direction) >= 0.0f ? 1.0f : -1.0f;
+    }
+    return tangent * m_Side + normal * 0.2f;
+}
+
+engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest,
+                             float nearestDistance) {
+    engine::Scene& scene = app.ActiveScene();
+    auto toward = [&](const engine::Vec3& point, float stopAt) {
+        engine::Vec3 d = Flat(point) - self;
+        float distance = std::sqrt(engine::SqrLength(d));
+        return distance > stopAt ? d / distance : engine::Vec3(0.0f);
+    };
+    RewardChest* chest = scene.FindObjectOfType<RewardChest>();
+    if (chest && !chest->Locked() && !chest->Collected()) {
+        return toward(chest->GetTransform().Position(), 0.0f);
+    }
+    // Pickups lying close by, life first when hurt.
+    Player* player = scene.FindObjectOfType<Player>();
+    PlayerLife* life = player ? player->GetComponent<PlayerLife>() : nullptr;
+    bool hurt = life && life->Life() < life->MaxLife() * 0.6f;
+    std::vector<CollectablePickup*> pickups;
+    scene.FindObjectsOfType(pickups);
+    CollectablePickup* best = nullptr;
+    float bestDistance = kPickupReach;
+    for (CollectablePickup* p : pickups) {
+        bool isLife = dynamic_cast<CollectableLife*>(p) != nullptr;
+        if (isLife && !hurt) {
+            continue;
+        }
+        float distance = std::sqrt(engine::SqrLength(Flat(p->GetTransform().Position()) - self)) * (isLife ? 0.5f : 1.0f);
+        if (distance < bestDistance) {
+            best = p;
+            bestDistance = distance;
+        }
+    }
+    if (best) {
+        return toward(best->GetTransform().Position(), 0.0f);
+    }
+    // Then the fires: close in until they are in reach.
+    if (nearest && nearestDistance < kHuntRange) {
+        return toward(nearest->GetTransform().Position(), kKeepAway + nearest->Radius() + 0.6f);
+    }
+    // A quiet field: go and save people from a burning building.
+    std::vector<EnemyBuildingFire*> fires;
+    scene.FindObjectsOfType(fires);
+    EnemyBuildingFire* fire = nullptr;
+    float fireDistance = 1e9f;
+    for (EnemyBuildingFire* f : fires) {
+        float distance = std::sqrt(engine::SqrLength(Flat(f->GetTransform().Position()) - self));
+        if (!f->IsDead() && distance < fireDistance) {
+            fire = f;
+            fireDistance = distance;
+        }
+    }
+    if (fire) {
+        return toward(fire->GetTransform().Position(), 2.5f);
+    }
+    if (nearest) {
+        return toward(nearest->GetTransform().Position(), kKeepAway + nearest->Radius() + 0.6f);
+    }
+    return engine::Vec3(0.0f);
+}
+
+engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
+    engine::Scene& scene = app.ActiveScene();
+    if (UpgradeUI* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {
+        UpgradeItemUI* best = nullptr;
+        int bestScore = -1;
+        for (UpgradeItemUI* card : panel->ActiveUpgrades) {
+            if (!card->Data) {
+                continue;
+            }
+            bool weapon = dynamic_cast<UpgradeDataPassive*>(card->Data) == nullptr;
+            int score = (weapon && card->Data->Level() == 0) ? 2
+                        : card->Data->Rarity() == UpgradeDataBase::RarityLevel::RARE ? 1
+                                                                                    : 0;
+            if (score > bestScore) {
+                best = card;
+                bestScore = score;
+            }
+        }
+        return best ? best->GetComponent<engine::Button>() : nullptr;
+    }
+    if (UIRewardChest* reward = scene.FindObjectOfType<UIRewardChest>(); reward && reward->IsShowing()) {
+        return engine::UiSystem::FindButton(scene, "CloseRewardButton");
+    }
+    return nullptr;
+}
+
+void Autopilot::ReleasePointer(engine::Application& app) {
+    app.Input().SetPointerPressed(false);
+    m_Dragging = false;
+}
+
+void Autopilot::BeforeFrame(engine::Application& app) {
+    ++m_Frame;
+    engine::InputState& input = app.Input();
+    if (m_Tapping) {
+        input.SetPointerPressed(false); // the release over the button is the click
+        m_Tapping = false;
+        m_UiQuiet = 2;
+        ++m_Clicks;
+        return;
+    }
+    if (m_UiQuiet > 0) {
+        --m_UiQuiet;
+        return;
+    }
+    if (engine::Selectable* button = ChooseButton(app)) {
+        if (m_Dragging || input.PointerHeld()) {
+            ReleasePointer(app); // lift the steering finger first
+            return;
+        }
+        if (engine::UiSystem::CanClick(*button)) {
+            input.SetPointerPosition(engine::UiSystem::ScreenCenter(*button));
+            input.SetPointerPressed(true);
+            m_Tapping = true;
+        }
+        return;
+    }
+    if (m_Mode == Mode::None) {
+        return;
+    }
+    engine::Vec3 direction = ChooseDirection(app);
+    if (m_Mode == Mode::Drag) {
+        Drag(app, direction);
+    } else {
+        Keys(app, direction);
+    }
+}
+
+void Autopilot::Drag(engine::Application& app, const engine::Vec3& direction) {
+    engine::InputState& input = app.Input();
+    const engine::Vec2 anchor = app.ScreenSize() * 0.5f;
+    if (engine::SqrLength(direction) < 1e-6f) {
+        if (m_Dragging) {
+            input.SetPointerPressed(false);
+            m_Dragging = false;
+        }
+        return;
+    }
+    if (!m_Dragging) {
+        input.SetPointerPosition(anchor); // the finger goes down at the anchor first
+        input.SetPointerPressed(true);
+        m_Dragging = true;
+        return;
+    }
+    // Screen right is world +x and screen up is world +z.
+    input.SetPointerPosition(anchor + engine::Vec2(direction.x, direction.z) * kDragPixels);
+}
+
+void Autopilot::Keys(engine::Application& app, const engine::Vec3& direction) {
+    engine::InputState& input = app.Input();
+    input.SetKey(engine::Key::D, direction.x > 0.38f);
+    input.SetKey(engine::Key::A, direction.x < -0.38f);
+    input.SetKey(engine::Key::W, direction.z > 0.38f);
+    input.SetKey(engine::Key::S, direction.z < -0.38f);
+}
+
+} // namespace drenchwick::app

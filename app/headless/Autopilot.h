@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+
+#include <string>
+
+namespace engine {
+class Application;
+class Selectable;
+} // namespace engine
+
+namespace drenchwick {
+class EnemyBase;
+}
+
+namespace drenchwick::app {
+
+// A simple player for headless runs. It looks at the scene as a player looks at the
+// screen and answers only through the input a player has: it drags the pointer or holds
+// keys, and taps buttons. It keeps away from the nearest fires, goes for pickups and the
+// open chest, takes a card by a simple rule (a weapon it lacks, else the rarest, else the
+// first) and closes the reward pop-up.
+class Autopilot {
+public:
+    enum class Mode { Drag, Keys, None };
+
+    static bool Parse(const std::string& text, Mode& mode);
+
+    explicit Autopilot(Mode mode) : m_Mode(mode) {}
+
+    void BeforeFrame(engine::Application& app); // feeds this frame's input
+    int Clicks() const { return m_Clicks; }
+
+    engine::Vec3 LastDirection() const { return m_Direction; }
+
+private:
+    engine::Vec3 ChooseDirection(engine::Application& app);
+    engine::Vec3 Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest, float nearestDistance);
+    engine::Vec3 AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish);
+    engine::Selectable* ChooseButton(engine::Application& app); // what to tap now, if anything
+    void ReleasePointer(engine::Application& app);
+    void Drag(engine::Application& app, const engine::Vec3& direction);
+    void Keys(engine::Application& app, const engine::Vec3& direction);
+
+    Mode m_Mode;
+    engine::Vec3 m_Direction{0.0f};
+    bool m_Dragging = false;
+    int m_Frame = 0;
+    bool m_Tapping = false; // pressed on a button last frame: release now
+    int m_UiQuiet = 0;      // frames to leave the pointer alone after a tap
+    int m_Clicks = 0;
+    float m_Side = 0.0f; // which way it slides along a wall: -1, 1, or 0 when free
+};
+
+} // namespace drenchwick::app

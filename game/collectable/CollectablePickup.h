@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+#include "game/collectable/CollectableBase.h"
+
+namespace engine {
+class SphereCollider;
+}
+
+namespace drenchwick {
+
+// A pickup that flies to the player over one second, spinning faster as it goes, and pays
+// out on arrival: the coin and the life pickup.
+class CollectablePickup : public CollectableBase {
+public:
+    engine::SphereCollider* m_Collider = nullptr; // its trigger
+    engine::AnimationCurve m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float m_RotationSpeed = 90.0f; // degrees per second about the vertical axis
+    engine::Template m_CollectParticle; // optional: shown at the player on arrival
+
+    void Update() override;
+
+protected:
+    void Collect() override;
+    virtual void PayOut() = 0;
+
+private:
+    engine::Routine AnimateCollection();
+};
+
+} // namespace drenchwick

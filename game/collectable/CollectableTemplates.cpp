@@ -1,0 +1,70 @@
+#include "game/collectable/CollectableTemplates.h"
+
+#include "engine/app/Application.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/collectable/CollectableCoin.h"
+#include "game/collectable/CollectableLife.h"
+#include "game/collectable/RewardChest.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameLayers.h"
+
+#include <memory>
+
+namespace drenchwick {
+namespace {
+
+engine::MeshRenderer* AddLook(engine::Scene& s, engine::GameObject* root, const char* mesh, const glm::vec4& color) {
+    engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(mesh);
+    auto material = std::make_shared<engine::Material>(mesh);
+    material->SetColor(color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// Pickups float one unit up; their trigger sits on the ground, where bodies are.
+engine::SphereCollider* AddPickupTrigger(engine::GameObject* root, float radius, float height) {
+    root->SetLayer(GameLayers::Pickup);
+    auto* trigger = root->AddComponent<engine::SphereCollider>(radius, engine::Vec3(0.0f, -height, 0.0f));
+    trigger->SetTrigger(true);
+    return trigger;
+}
+
+} // namespace
+
+void CollectableTemplates::Register(engine::Application& app, const GameContent&) {
+    engine::ResourceStore& resources = app.Resources();
+    resources.RegisterTemplate(kCoin, [](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject(kCoin);
+        auto* coin = root->AddComponent<CollectableCoin>();
+        coin->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
+        coin->m_RotationSpeed = 180.0f;
+        AddLook(s, root, "coin", glm::vec4(1.0f, 0.8f, 0.1f, 1.0f));
+        return root;
+    });
+    resources.RegisterTemplate(kLifePickup, [](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject(kLifePickup);
+        auto* life = root->AddComponent<CollectableLife>();
+        life->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
+        life->m_RotationSpeed = 90.0f;
+        AddLook(s, root, "life_pickup", glm::vec4(0.9f, 0.15f, 0.25f, 1.0f));
+        return root;
+    });
+    resources.RegisterTemplate(kRewardChest, [](engine::Scene& s) {
+        GameAssets assets = GameAssets::From(s.App().Resources());
+        engine::GameObject* root = s.CreateGameObject(kRewardChest);
+        AddPickupTrigger(root, 1.4f, 0.0f);
+        auto* chest = root->AddComponent<RewardChest>();
+        chest->m_GamePaused = assets.gamePaused;
+        chest->m_CurrentStageNumber = assets.currentStageNumber;
+        chest->m_StageCollection = assets.stageCollection;
+        AddLook(s, root, "chest", glm::vec4(0.6f, 0.38f, 0.15f, 1.0f))->GetGameObject().AddComponent<engine::Animator>();
+        return root;
+    });
+}
+
+} // namespace drenchwick

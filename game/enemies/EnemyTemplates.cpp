@@ -1,0 +1,158 @@
+#include "game/enemies/EnemyTemplates.h"
+
+#include "engine/app/Application.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/collectable/CurrencyDropper.h"
+#include "game/collectable/LifeDropper.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameLayers.h"
+#include "game/data/GameContent.h"
+#include "game/collectable/CollectableTemplates.h"
+#include "game/enemies/EnemyBombElemental.h"
+#include "game/enemies/EnemyBuildingFire.h"
+#include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyEmber.h"
+#include "game/enemies/EnemyFire.h"
+#include "game/enemies/EnemyFirePillar.h"
+#include "game/enemies/EnemyFireTrail.h"
+#include "game/enemies/EnemyFlamering.h"
+#include "game/enemies/EnemyMovementFollow.h"
+#include "game/enemies/EnemyMovementRandom.h"
+#include "game/enemies/EnemySparky.h"
+#include "game/player/ExperienceGiver.h"
+#include "game/utils/TemplateNames.h"
+#include "game/weapons/WeaponTargetPriority.h"
+
+#include <memory>
+
+namespace drenchwick {
+namespace {
+
+EnemyBase* AddKind(engine::GameObject& root, EnemyKind kind) {
+    switch (kind) {
+    case EnemyKind::Fire:
+        return root.AddComponent<EnemyFire>();
+    case EnemyKind::Flamering:
+        return root.AddComponent<EnemyFlamering>();
+    case EnemyKind::FireTrail:
+        return root.AddComponent<EnemyFireTrail>();
+    case EnemyKind::Ember:
+        return root.AddComponent<EnemyEmber>();
+    case EnemyKind::Sparky:
+        return root.AddComponent<EnemySparky>();
+    case EnemyKind::FirePillar:
+        return root.AddComponent<EnemyFirePillar>();
+    case EnemyKind::BombElemental:
+        return root.AddComponent<EnemyBombElemental>();
+    case EnemyKind::BuildingFire:
+        return root.AddComponent<EnemyBuildingFire>();
+    }
+    return root.AddComponent<EnemyFire>();
+}
+
+} // namespace
+
+EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObject* root, const EnemyTuning& t,
+                                         const GameContent& content) {
+    engine::Application& app = scene.App();
+    GameAssets assets = GameAssets::From(app.Resources());
+
+    root->SetLayer(GameLayers::Enemy);
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+    // Every body of the game has its centre on the ground plane, so contacts are decided in x and z.
+    root->AddComponent<engine::SphereCollider>(t.radius);
+
+    EnemyBase* enemy = AddKind(*root, t.kind);
+    enemy->m_MaxLife = t.life;
+    enemy->m_IsBoss = t.boss;
+    enemy->m_ExperienceOnDeath = t.experience;
+    enemy->m_CoinOnDeath = t.coins;
+    enemy->m_GamePaused = assets.gamePaused;
+    enemy->m_HPSpawnBonus = assets.globalHPBonus;
+    enemy->m_FloatingText = app.Resources().LoadTemplate(TemplateNames::kFloatingText);
+
+    auto* giver = root->AddComponent<ExperienceGiver>();
+    giver->m_PlayerExperience = assets.playerExperience;
+    giver->m_ExperienceUpgrade = content.upgrades.experience.run;
+    giver->m_ExperienceUpgradePermanent = content.upgrades.experience.permanent;
+    auto* coins = root->AddComponent<CurrencyDropper>();
+    coins->m_Coin = app.Resources().LoadTemplate(CollectableTemplates::kCoin);
+    coins->m_CurrencyUpgrade = content.upgrades.coins.run;
+    coins->m_CurrencyUpgradePermanent = content.upgrades.coins.permanent;
+    auto* life = root->AddComponent<LifeDropper>();
+    life->m_ChanceToDrop = t.lifeDropChance;
+    life->m_LifeDrop = app.Resources().LoadTemplate(CollectableTemplates::kLifePickup);
+    root->AddComponent<WeaponTargetPriority>()->m_Priority = t.priority;
+
+    EnemyMovementBase* movement = nullptr;
+    if (t.movement.type == EnemyTuning::Movement::Type::Follow) {
+        movement = root->AddComponent<EnemyMovementFollow>();
+    } else if (t.movement.type == EnemyTuning::Movement::Type::Random) {
+        auto* wander = root->AddComponent<EnemyMovementRandom>();
+        wander->m_TimeToChangeDirection = t.movement.changeDirection;
+        wander->m_MaxDistanceFromPlayer = t.movement.leash;
+        movement = wander;
+    }
+    if (movement) {
+        movement->m_BaseMovementSpeed = t.movement.speed;
+        movement->m_GamePaused = assets.gamePaused;
+        movement->m_MovementSpawnBonus = assets.globalMovementBonus;
+    } else {
+        body->SetKinematic(true); // it stands where it was placed and is not pushed around
+    }
+    if (t.contact.damage > 0.0f) {
+        auto* damage = root->AddComponent<EnemyDamage>();
+        damage->m_Damage = t.contact.damage;
+        damage->m_DamageInterval = t.contact.interval;
+        damage->m_GamePaused = assets.gamePaused;
+        damage->m_DamageBonus = assets.globalDamageBonus;
+    }
+
+    engine::GameObject* center = scene.CreateGameObject("Center", &root->GetTransform());
+    center->GetTransform().SetLocalPosition(engine::Vec3(0.0f, t.radius, 0.0f));
+    enemy->m_Center = &center->GetTransform();
+
+    // The model is what fires scale with their life; the mesh under it carries the look's size.
+    engine::GameObject* model = scene.CreateGameObject("Model", &root->GetTransform());
+    engine::GameObject* mesh = scene.CreateGameObject("Mesh", &model->GetTransform());
+    mesh->GetTransform().SetLocalScale(engine::Vec3(t.look.scale));
+    auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(t.look.mesh);
+    auto material = std::make_shared<engine::Material>("enemy");
+    material->SetColor(t.look.color);
+    material->SetFloat("_damageOpacity", 0.0f);
+    material->SetFloat("_hitShake", 0.0f);
+    material->SetFloat("_addOffsetY", 0.0f);
+    renderer->SetSharedMaterial(material);
+    enemy->m_ModelRenderer = renderer;
+    if (auto* fire = dynamic_cast<EnemyFire*>(enemy)) {
+        fire->m_Model = &model->GetTransform();
+    } else if (auto* ring = dynamic_cast<EnemyFlamering*>(enemy)) {
+        ring->m_Model = &model->GetTransform();
+    }
+    return enemy;
+}
+
+namespace {
+
+engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const GameContent& content) {
+    engine::GameObject* root = scene.CreateGameObject(t.name);
+    EnemyTemplates::AddEnemyParts(scene, root, t, content);
+    return root;
+}
+
+} // namespace
+
+void EnemyTemplates::Register(engine::Application& app, const GameContent& content) {
+    for (const auto& [name, tuning] : content.enemies) {
+        const EnemyTuning t = tuning;
+        const GameContent* c = &content;
+        app.Resources().RegisterTemplate(name, [t, c](engine::Scene& s) { return BuildEnemy(s, t, *c); });
+    }
+}
+
+} // namespace drenchwick

@@ -1,0 +1,36 @@
+#include "game/strydle/KeyboardInput.h"
+
+#include "engine/input/InputState.h"
+#include "engine/math/MathUtil.h"
+#include "game/strydle/StrydleMovement.h"
+
+namespace drenchwick {
+
+void KeyboardInput::Start() { Movement = GetComponent<StrydleMovement>(); }
+
+void KeyboardInput::LateUpdate() {
+    if (!Movement) {
+        return;
+    }
+    const engine::InputState& in = Input();
+    engine::Vec3 v(0.0f);
+    if (in.GetKey(engine::Key::LeftArrow) || in.GetKey(engine::Key::A)) {
+        v.x -= 1.0f;
+    }
+    if (in.GetKey(engine::Key::RightArrow) || in.GetKey(engine::Key::D)) {
+        v.x += 1.0f;
+    }
+    if (in.GetKey(engine::Key::UpArrow) || in.GetKey(engine::Key::W)) {
+        v.z += 1.0f;
+    }
+    if (in.GetKey(engine::Key::DownArrow) || in.GetKey(engine::Key::S)) {
+        v.z -= 1.0f;
+    }
+    if (v.x != 0.0f || v.z != 0.0f) {
+        Movement->RunTowards(v);
+    } else {
+        Movement->Stop();
+    }
+}
+
+} // namespace drenchwick

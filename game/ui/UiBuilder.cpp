@@ -1,0 +1,71 @@
+#include "game/ui/UiBuilder.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace drenchwick {
+
+engine::GameObject* UiBuilder::Canvas(const std::string& name, int sortOrder) {
+    engine::GameObject* go = m_Scene->CreateGameObject(name);
+    go->AddComponent<engine::RectTransform>();
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(engine::Vec2(1080.0f, 1920.0f));
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortOrder(sortOrder);
+    return go;
+}
+
+engine::GameObject* UiBuilder::Element(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
+                                       const engine::Vec2& offset, const engine::Vec2& size) {
+    engine::GameObject* go = m_Scene->CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(engine::Vec2(0.5f));
+    rt->SetAnchoredPosition(offset);
+    rt->SetSizeDelta(size);
+    return go;
+}
+
+engine::GameObject* UiBuilder::Stretch(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* go = m_Scene->CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchors(engine::Vec2(0.0f), engine::Vec2(1.0f));
+    rt->SetSizeDelta(engine::Vec2(0.0f));
+    return go;
+}
+
+engine::Image* UiBuilder::Panel(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
+                                const engine::Vec2& offset, const engine::Vec2& size, const glm::vec4& color) {
+    auto* image = Element(name, parent, anchor, offset, size)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* UiBuilder::Label(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
+                               const engine::Vec2& offset, const engine::Vec2& size, const std::string& text,
+                               float fontSize, const glm::vec4& color) {
+    auto* label = Element(name, parent, anchor, offset, size)->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return label;
+}
+
+engine::Button* UiBuilder::Button(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
+                                  const engine::Vec2& offset, const engine::Vec2& size, const std::string& text,
+                                  const glm::vec4& color) {
+    engine::GameObject* go = Element(name, parent, anchor, offset, size);
+    go->AddComponent<engine::Image>()->SetColor(color);
+    auto* button = go->AddComponent<engine::Button>();
+    if (!text.empty()) {
+        Label(name + "Label", go, engine::Vec2(0.5f), engine::Vec2(0.0f), size, text, size.y * 0.4f);
+    }
+    return button;
+}
+
+} // namespace drenchwick

@@ -1,0 +1,62 @@
+#include "game/ui/UpgradeItemUI.h"
+
+#include "engine/core/TextFormat.h"
+#include "engine/render/FeedbackPlayer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/upgrades/UpgradeDataBase.h"
+
+namespace drenchwick {
+
+void UpgradeItemUI::Start() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->OnClick().Add(this, &UpgradeItemUI::Select);
+    }
+}
+
+void UpgradeItemUI::OnDestroy() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->OnClick().Remove(this, &UpgradeItemUI::Select);
+    }
+}
+
+void UpgradeItemUI::SetData(UpgradeDataBase* upgrade) {
+    Data = upgrade;
+    if (m_Title) {
+        m_Title->SetText(engine::ToUpper(upgrade->m_Title));
+    }
+    if (m_Icon) {
+        m_Icon->SetPicture(upgrade->Icon());
+    }
+    if (m_Level) {
+        m_Level->SetText(engine::Format("LVL {0}", upgrade->Level()));
+    }
+    if (m_NewTag) {
+        m_NewTag->SetActive(upgrade->Level() == 0);
+    }
+    if (m_Bonus) {
+        m_Bonus->SetText(upgrade->GetNextLevelBonusDescription());
+    }
+}
+
+void UpgradeItemUI::Select() {
+    if (Data) {
+        OnSelected.Raise(Data);
+    }
+}
+
+void UpgradeItemUI::OnEnable() {
+    GetTransform().SetLocalScale(engine::Vec3(1.0f));
+    StartRoutine(Open());
+}
+
+engine::Routine UpgradeItemUI::Open() {
+    co_await engine::NextFrame{};
+    if (m_OpenFeedback) {
+        m_OpenFeedback->PlayFeedbacks();
+    }
+}
+
+} // namespace drenchwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class FeedbackPlayer;
+class Image;
+class Text;
+} // namespace engine
+
+namespace drenchwick {
+
+class UpgradeDataBase;
+
+// One upgrade card: title, icon, current level, what the next level adds, and a badge for
+// an upgrade not taken yet. Tapping it reports its upgrade.
+class UpgradeItemUI : public engine::Component {
+public:
+    engine::Event<UpgradeDataBase*> OnSelected;
+
+    engine::Text* m_Title = nullptr;
+    engine::Image* m_Icon = nullptr;
+    engine::Text* m_Level = nullptr;
+    engine::Text* m_Bonus = nullptr;
+    engine::GameObject* m_NewTag = nullptr;
+    engine::FeedbackPlayer* m_OpenFeedback = nullptr; // optional
+
+    UpgradeDataBase* Data = nullptr;
+
+    void SetData(UpgradeDataBase* upgrade);
+    void Select();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine Open();
+};
+
+} // namespace drenchwick

@@ -1,0 +1,138 @@
+#include "game/weapons/WaterJet.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Random.h"
+#include "engine/di/DiContainer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/EnemyBase.h"
+#include "game/player/Player.h"
+#include "game/upgrades/UpgradeDataPassive.h"
+#include "game/upgrades/UpgradeDataWeaponWaterHose.h"
+#include "game/utils/ObjectPoolingSystem.h"
+#include "game/weapons/BonusFactor.h"
+#include "game/weapons/ParabolaMaker.h"
+#include "game/weapons/WeaponAutoAim.h"
+#include "game/weapons/WeaponTarget.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <limits>
+
+namespace drenchwick {
+
+void WaterJet::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+
+float WaterJet::Range() const {
+    return (m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f) * BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
+}
+
+void WaterJet::Start() {
+    ChangeRange(); // before the auto-aim is known: the full range
+    PlayerRigidbody = m_Player ? m_Player->GetComponent<engine::Rigidbody>() : nullptr;
+    WeaponTarget = GetGameObject().GetComponentInParent<drenchwick::WeaponTarget>();
+    m_WeaponAutoAim = GetGameObject().GetComponentInParent<WeaponAutoAim>();
+    if (m_RangeUpgrade) {
+        m_RangeUpgrade->OnUpgraded.Add(this, &WaterJet::ChangeRange);
+    }
+    if (m_WeaponUpgrade) {
+        m_WeaponUpgrade->OnUpgraded.Add(this, &WaterJet::ChangeRange);
+    }
+}
+
+void WaterJet::OnDestroy() {
+    if (m_RangeUpgrade) {
+        m_RangeUpgrade->OnUpgraded.Remove(this, &WaterJet::ChangeRange);
+    }
+    if (m_WeaponUpgrade) {
+        m_WeaponUpgrade->OnUpgraded.Remove(this, &WaterJet::ChangeRange);
+    }
+}
+
+void WaterJet::Update() {
+    if (Time().Time() - LastTimeSpawnedWetFloor >= m_IntervalToSpawnWetFloor) {
+        SpawnWetFloor();
+        LastTimeSpawnedWetFloor = Time().Time();
+    }
+    ChangeRange();
+}
+
+void WaterJet::LateUpdate() {
+    if (Time().Time() - LastTimeSpawnedSplash >= m_IntervalToSpawnSplash) {
+        SpawnSplash();
+        LastTimeSpawnedSplash = Time().Time();
+    }
+}
+
+void WaterJet::ChangeRange() {
+    // Every call passes the jet through a deactivation and an activation, which resets what
+    // hangs under it.
+    GetGameObject().SetActive(false);
+    if (m_EndPoint) {
+        engine::Vec3 local = m_EndPoint->LocalPosition();
+        EnemyBase* aimed = m_WeaponAutoAim ? m_WeaponAutoAim->EnemyTarget() : nullptr;
+        if (aimed) {
+            float distance = glm::distance(GetTransform().Position(), aimed->GetTransform().Position());
+            local.z = std::min(distance * c_RangeConversion, Range() * c_RangeConversionBalance);
+        } else {
+            local.z = Range() * c_RangeConversionBalance;
+        }
+        m_EndPoint->SetLocalPosition(local);
+    }
+    if (m_ParabolaMaker) {
+        m_ParabolaMaker->DoParabola();
+    }
+    GetGameObject().SetActive(true);
+}
+
+bool WaterJet::DropRay(engine::Vec3& hit) const {
+    if (!m_SpawnPosition) {
+        return false;
+    }
+    engine::RaycastHit result;
+    engine::Vec3 origin = m_SpawnPosition->Position() + engine::Vec3(0.0f, 2.0f, 0.0f);
+    if (App().Physics().Raycast(origin, engine::Vec3(0.0f, -1.0f, 0.0f), std::numeric_limits<float>::infinity(), m_Ground,
+                                result)) {
+        hit = result.point;
+        return true;
+    }
+    return false;
+}
+
+void WaterJet::SpawnWetFloor() {
+    if (!m_WetFloor || !m_SpawnPosition) {
+        return;
+    }
+    engine::GameObject* decal = ObjectPoolingSystem::Get(m_WetFloor);
+    if (!decal) {
+        return;
+    }
+    engine::Vec3 hit;
+    decal->GetTransform().SetPosition(DropRay(hit) ? hit : m_SpawnPosition->Position());
+    decal->GetTransform().SetEulerAngles(engine::Vec3(0.0f, App().CosmeticRng().Range(0.0f, 360.0f), 0.0f));
+}
+
+void WaterJet::SpawnSplash() {
+    if (m_SplashFX.empty() || !m_SpawnPosition) {
+        return;
+    }
+    const engine::Template& source =
+        m_SplashFX[static_cast<std::size_t>(App().CosmeticRng().Range(0, static_cast<int>(m_SplashFX.size())))];
+    engine::GameObject* splash = ObjectPoolingSystem::Get(source);
+    if (!splash) {
+        return;
+    }
+    engine::Transform& t = splash->GetTransform();
+    engine::Vec3 hit;
+    t.SetPosition(DropRay(hit) ? hit + SplashSpawnOffset : m_SpawnPosition->Position());
+    t.SetPosition(t.Position() + SplashSpawnOffset);
+    engine::Vec3 euler = t.EulerAngles();
+    t.SetEulerAngles(engine::Vec3(euler.x, App().CosmeticRng().Range(0.0f, 360.0f), euler.z));
+    if (!(WeaponTarget && WeaponTarget->HasAnyEnemyInRange()) && PlayerRigidbody) {
+        t.SetPosition(t.Position() + engine::NormalizeOrZero(PlayerRigidbody->Velocity()) * SplashSpawnOffsetByVelocity);
+    }
+}
+
+} // namespace drenchwick

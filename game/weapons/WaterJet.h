@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+class Rigidbody;
+}
+
+class ParabolaMaker;
+
+namespace drenchwick {
+
+class Player;
+class UpgradeDataPassive;
+class UpgradeDataPermanentPassive;
+class UpgradeDataWeaponWaterHose;
+class WeaponAutoAim;
+class WeaponTarget;
+
+// One stream of the hose: an arc from the nozzle to an end point that follows the range
+// (or the aimed enemy when nearer), dropping splashes and wet floor onto the ground.
+class WaterJet : public engine::Component {
+public:
+    static constexpr float c_RangeConversion = 0.028f;
+    static constexpr float c_RangeConversionBalance = 0.01f;
+    inline static const engine::Vec3 SplashSpawnOffset{0.0f, -0.15f, 0.0f};
+    inline static const float SplashSpawnOffsetByVelocity = 0.2f;
+
+    // [SECTION] Designer-set
+    engine::Transform* m_SpawnPosition = nullptr;
+    engine::LayerMask m_Ground;
+    engine::Transform* m_EndPoint = nullptr;
+    UpgradeDataWeaponWaterHose* m_WeaponUpgrade = nullptr;
+    UpgradeDataPassive* m_RangeUpgrade = nullptr;
+    UpgradeDataPermanentPassive* m_RangeUpgradePermanent = nullptr;
+    ParabolaMaker* m_ParabolaMaker = nullptr;
+    std::vector<engine::Template> m_SplashFX;
+    float m_IntervalToSpawnSplash = 0.1f;
+    engine::Template m_WetFloor;
+    float m_IntervalToSpawnWetFloor = 0.2f;
+
+    // [SECTION] State
+    float LastTimeSpawnedSplash = 0.0f;
+    float LastTimeSpawnedWetFloor = 0.0f;
+    drenchwick::WeaponTarget* WeaponTarget = nullptr;
+    WeaponAutoAim* m_WeaponAutoAim = nullptr;
+    Player* m_Player = nullptr; // injected
+    engine::Rigidbody* PlayerRigidbody = nullptr;
+
+    float Range() const;
+    void ChangeRange();
+    void SpawnSplash();
+    void SpawnWetFloor();
+
+    void Inject(engine::DiContainer& container) override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool DropRay(engine::Vec3& hit) const;
+};
+
+} // namespace drenchwick

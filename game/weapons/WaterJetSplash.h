@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/utils/PoolableComponent.h"
+
+namespace drenchwick {
+
+// A splash where a jet hits the ground; it goes back to the pool half a second later.
+class WaterJetSplash : public PoolableComponent {
+public:
+    void OnEnable() override;
+};
+
+} // namespace drenchwick

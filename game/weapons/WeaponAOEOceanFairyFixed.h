@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/weapons/WeaponAOE.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
+#include "engine/resources/Template.h"
+
+namespace drenchwick {
+
+class UpgradeDataPassive;
+class UpgradeDataPermanentPassive;
+
+// A fairy's strike on its enemy.
+class WeaponAOEOceanFairyFixed : public WeaponAOE {
+public:
+    UpgradeDataWeaponOceanFairyFixed* m_WeaponUpgrade = nullptr;
+    UpgradeDataPassive* m_DamageBonus = nullptr;
+    UpgradeDataPermanentPassive* m_DamageUpgradePermanent = nullptr;
+    engine::Template m_DamageFX; // pooled effect placed at the volume per enemy hit
+
+    float Damage() const;
+
+protected:
+    float EffectDuration() const override { return 0.3f; }
+    float EffectRate() const override;
+    void ApplyEffect(EnemyBase* enemy) override;
+};
+
+} // namespace drenchwick

@@ -5,16 +5,42 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace drenchwick::audio {
 
 namespace {
 constexpr int kVoices = 16;
+
+// Opens the default device with stderr muted: the sound libraries below OpenAL print a page
+// of their own when there is no sound card, and a missing device deserves one line, not ten.
+ALCdevice* OpenQuietly() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) {
+        dup2(null, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (saved >= 0 && null >= 0) {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+    }
+    if (saved >= 0) {
+        close(saved);
+    }
+    if (null >= 0) {
+        close(null);
+    }
+    return device;
+}
 constexpr int kSlotBits = 8; // a voice is its slot in the low bits and the slot's use count above
 } // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const SoundBank& bank) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenQuietly();
     if (!device) {
         engine::Log::Warning("[Audio] No audio device; the game plays silently");
         return nullptr;

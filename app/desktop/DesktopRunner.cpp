@@ -118,6 +118,7 @@ int DesktopRunner::Run() {
             }
             for (int i = 0; i < steps; ++i) {
                 drawThisStep = i == steps - 1; // only the last step of a catch-up is seen
+                report.CountInput(app.Input());
                 app.Tick(static_cast<float>(FrameStepper::kStep));
                 ++frames;
                 bool wasStarted = starter.Started();

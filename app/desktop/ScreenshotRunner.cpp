@@ -57,6 +57,7 @@ int ScreenshotRunner::Run() {
             if (startedAt >= 0.0f) {
                 script.Feed(app.Input(), app.Time().Time() - startedAt);
             }
+            report.CountInput(app.Input());
             app.Tick(step);
             starter.AfterFrame(app);
             if (starter.Started() && startedAt < 0.0f) {

@@ -26,12 +26,28 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
     }
     n /= length;
     auto base = static_cast<std::uint16_t>(m_Mesh->vertices.size());
-    m_Mesh->vertices.push_back({a, n, color});
-    m_Mesh->vertices.push_back({b, n, color});
-    m_Mesh->vertices.push_back({c, n, color});
+    m_Mesh->vertices.push_back({a, n, Shade(color, a)});
+    m_Mesh->vertices.push_back({b, n, Shade(color, b)});
+    m_Mesh->vertices.push_back({c, n, Shade(color, c)});
     m_Mesh->indices.push_back(base);
     m_Mesh->indices.push_back(static_cast<std::uint16_t>(base + 1));
     m_Mesh->indices.push_back(static_cast<std::uint16_t>(base + 2));
+}
+
+void MeshBuilder::SetGradient(float y0, float y1, float low, float high) {
+    m_Gradient = true;
+    m_Y0 = y0;
+    m_Y1 = y1 > y0 ? y1 : y0 + 1e-3f;
+    m_Low = low;
+    m_High = high;
+}
+
+glm::vec4 MeshBuilder::Shade(const glm::vec4& color, const glm::vec3& position) const {
+    if (!m_Gradient) {
+        return color;
+    }
+    float t = engine::Clamp01((position.y - m_Y0) / (m_Y1 - m_Y0));
+    return glm::vec4(glm::vec3(color) * (m_Low + (m_High - m_Low) * t), color.w);
 }
 
 void MeshBuilder::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,

@@ -34,11 +34,20 @@ public:
     // A flat disc on the plane y = 0 of the matrix, facing up; `jag` roughens its rim.
     void Disc(const glm::mat4& at, float radius, int segments, const glm::vec4& color, float jag = 0.0f);
 
+    // Shapes added until ClearGradient() get darker below and brighter above: colour times
+    // `low` at height y0 rising to `high` at y1 (model space). Flames glow hotter at their tips.
+    void SetGradient(float y0, float y1, float low, float high);
+    void ClearGradient() { m_Gradient = false; }
+
 private:
     void Lathe(const glm::mat4& at, const glm::vec2* profile, int count, int segments, const glm::vec4& color);
     void Extrude(const glm::mat4& at, const glm::vec2* outline, int count, float depth, const glm::vec4& color);
 
+    glm::vec4 Shade(const glm::vec4& color, const glm::vec3& position) const;
+
     MeshData* m_Mesh;
+    bool m_Gradient = false;
+    float m_Y0 = 0.0f, m_Y1 = 1.0f, m_Low = 1.0f, m_High = 1.0f;
 };
 
 } // namespace drenchwick::render

@@ -39,10 +39,13 @@ constexpr vec4 kGlass{0.2f, 0.28f, 0.36f, 1.0f};
 
 // A teardrop flame of about `height`, rounded below and pointed above.
 void Flame(B& b, const glm::mat4& at, float radius, float height, int segments, const vec4& color) {
+    float base = glm::vec3(at[3]).y;
+    b.SetGradient(base, base + height, 0.72f, 1.35f);
     b.Lathe(at,
             {vec2(0.0f, 0.0f), vec2(radius * 0.75f, height * 0.06f), vec2(radius, height * 0.25f),
              vec2(radius * 0.8f, height * 0.5f), vec2(radius * 0.4f, height * 0.78f), vec2(0.0f, height)},
             segments, color);
+    b.ClearGradient();
 }
 
 // A flame with a brighter, smaller core showing through its front.
@@ -100,7 +103,12 @@ void Fairy(B& b) {
 
 // [SECTION] Fires
 
-void Fire(B& b) { CoredFlame(b, glm::mat4(1.0f), 0.45f, 1.25f, 8); }
+void Fire(B& b) {
+    // A teardrop with two licking tongues, so it reads as a flame from the camera above too.
+    CoredFlame(b, glm::mat4(1.0f), 0.45f, 1.25f, 8);
+    Flame(b, B::At(vec3(0.2f, 0.35f, -0.05f), vec3(0.0f, 0.0f, -28.0f)), 0.16f, 0.6f, 5, kFlameHot);
+    Flame(b, B::At(vec3(-0.18f, 0.3f, 0.08f), vec3(10.0f, 0.0f, 30.0f)), 0.14f, 0.5f, 5, kFlameHot);
+}
 
 void FireFast(B& b) {
     // Thin and swept back like a streak, with tongues trailing behind.
@@ -403,13 +411,13 @@ const std::vector<Entry>& Entries() {
             {"firefighter", &Firefighter, Look(0.0f, 0.0f, 0.45f)},
             {"civilian", &Civilian, Look(0.0f, 0.0f, 0.35f)},
             {"fairy", &Fairy, Look(0.45f, 0.0f, 0.25f, 0.0f, 0.12f)},
-            {"fire", &Fire, Look(0.8f, 1.0f, 0.45f)},
-            {"fire_fast", &FireFast, Look(0.8f, 1.0f, 0.35f)},
-            {"fire_brute", &FireBrute, Look(0.75f, 0.8f, 0.7f)},
-            {"fire_boss", &FireBoss, Look(0.75f, 0.7f, 0.85f)},
-            {"flame_ring", &FlameRing, Look(0.8f, 1.0f, 0.65f)},
+            {"fire", &Fire, Look(0.55f, 1.0f, 0.45f)},
+            {"fire_fast", &FireFast, Look(0.55f, 1.0f, 0.35f)},
+            {"fire_brute", &FireBrute, Look(0.5f, 0.8f, 0.7f)},
+            {"fire_boss", &FireBoss, Look(0.5f, 0.7f, 0.85f)},
+            {"flame_ring", &FlameRing, Look(0.55f, 1.0f, 0.65f)},
             {"bomb", &Bomb, Look(0.0f, 0.0f, 0.45f)},
-            {"fire_pillar", &FirePillar, Look(0.75f, 0.6f, 0.55f)},
+            {"fire_pillar", &FirePillar, Look(0.55f, 0.6f, 0.55f)},
             {"spark", &Spark, Look(0.85f, 0.3f, 0.3f, 0.6f)},
             {"ember", &Ember, Look(0.6f, 0.5f, 0.4f)},
             {"fire_trail", &FireTrail, Look(0.8f, 1.0f, 0.0f)},

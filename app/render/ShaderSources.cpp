@@ -70,7 +70,7 @@ void main() {
         float line = step(0.48, max(edge.x, edge.y));
         color *= (0.94 + 0.06 * checker) * (1.0 - 0.06 * line);
     }
-    color = mix(color, vec3(1.0, 0.96, 0.94), clamp(v_Tint.x, 0.0, 1.0) * 0.8);
+    color = mix(color, vec3(1.0, 0.88, 0.84), clamp(v_Tint.x, 0.0, 1.0) * 0.7);
     o_Color = vec4(color, clamp(v_Tint.y, 0.0, 1.0));
 }
 )";

@@ -56,11 +56,16 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(s_Context, nullptr) << "No off-screen OpenGL context: " << s_Error;
-        app = std::make_unique<engine::Application>();
-        app->SetScreenSize(engine::Vec2(kWidth, kHeight));
         renderer = std::make_unique<Renderer>();
         ASSERT_TRUE(renderer->Init(Renderer::Settings{})) << "the shaders must build";
         ASSERT_TRUE(target.Create(kWidth, kHeight));
+        Fresh();
+    }
+
+    // An empty scene for the next case of a table; the renderer stays.
+    virtual void Fresh() {
+        app = std::make_unique<engine::Application>();
+        app->SetScreenSize(engine::Vec2(kWidth, kHeight));
     }
 
     void TearDown() override {

@@ -13,8 +13,8 @@ namespace {
 
 class UiRenderTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
+    void Fresh() override {
+        RenderFixture::Fresh();
         canvas = app->ActiveScene().CreateGameObject("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>(); // 1080 x 1920 reference: a quarter scale here
@@ -83,7 +83,9 @@ TEST_F(UiRenderTest, AFillAmountCutsTheImageWhereItsMethodSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        if (&c != cases) {
+            Fresh();
+        }
         engine::GameObject* bar = Element("Bar", canvas, engine::Vec2(0.0f), engine::Vec2(600.0f, 600.0f));
         auto* image = bar->AddComponent<engine::Image>();
         image->SetColor(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
@@ -101,7 +103,6 @@ TEST_F(UiRenderTest, AFillAmountCutsTheImageWhereItsMethodSays) {
         int area = static_cast<int>(r.Width() * r.Height());
         EXPECT_NEAR(inside, area * c.amount, area * 0.04f) << "the shown part matches the amount";
         EXPECT_EQ(outside, 0);
-        TearDown();
     }
 }
 

@@ -28,16 +28,19 @@ using WorldRenderTest = RenderFixture;
 
 TEST_F(WorldRenderTest, TheGroundColourFillsTheGameView) {
     // Two grounds, so a renderer that paints one fixed colour cannot pass.
+    bool first = true;
     for (glm::vec4 color : {glm::vec4(0.36f, 0.55f, 0.3f, 1.0f), glm::vec4(0.42f, 0.42f, 0.45f, 1.0f)}) {
         SCOPED_TRACE(color.y);
-        SetUp();
+        if (!first) {
+            Fresh();
+        }
+        first = false;
         GameCamera();
         Ground(color);
         Frame f = Render("ground");
         glm::ivec3 expected = Bytes(glm::vec3(color));
         int near = Count(f, {0, 0}, {f.width, f.height}, [&](glm::ivec3 p) { return Frame::Near(p, expected, 26); });
         EXPECT_GT(near, f.width * f.height * 95 / 100) << "the lit ground keeps its colour across the view";
-        TearDown();
     }
 }
 

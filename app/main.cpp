@@ -24,7 +24,8 @@ int Play(const drenchwick::app::Options& options,
             std::fprintf(stderr, "%s\n", e.c_str());
         }
         if (session.ContentFailed()) {
-            std::fprintf(stderr, "drenchwick: the content has %zu error(s); nothing was played\n", session.Errors().size());
+            std::fprintf(stderr, "drenchwick: the content has %zu error(s); nothing was played\n",
+                         session.Errors().size());
         }
         return 1;
     }
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
         return Play(options, [&](GameSession& s) { return ScreenshotRunner(s, options).Run(); });
     }
     if (!DesktopWindow::DisplayAvailable()) {
-        std::fprintf(stderr, "drenchwick: no display to open a window on; run with --headless to play without one\n");
+        std::fprintf(stderr,
+                     "drenchwick: no display to open a window on; run with --headless to play without one\n");
         return 2;
     }
     return Play(options, [&](GameSession& s) { return DesktopRunner(s, options).Run(); });

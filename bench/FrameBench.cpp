@@ -37,7 +37,8 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kEnemies = 200;
 
-MeshRenderer* Model(Scene& scene, const char* mesh, const Vec3& at, const glm::vec4& color, float scale = 1.0f) {
+MeshRenderer* Model(Scene& scene, const char* mesh, const Vec3& at, const glm::vec4& color,
+                    float scale = 1.0f) {
     GameObject* go = scene.CreateGameObject(mesh);
     go->GetTransform().SetPosition(at);
     go->GetTransform().SetLocalScale(Vec3(scale));
@@ -47,7 +48,8 @@ MeshRenderer* Model(Scene& scene, const char* mesh, const Vec3& at, const glm::v
     return go->AddComponent<MeshRenderer>(mesh, material);
 }
 
-GameObject* UiElement(Scene& scene, const char* name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+GameObject* UiElement(Scene& scene, const char* name, GameObject* parent, Vec2 anchor, Vec2 offset,
+                      Vec2 size) {
     GameObject* go = scene.CreateGameObject(name, &parent->GetTransform());
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchors(anchor, anchor);
@@ -66,10 +68,13 @@ void BuildCapScene(Application& app) {
     auto* camera = cam->AddComponent<Camera>();
     camera->SetMain(true);
 
-    Model(scene, "ground", Vec3(0.0f), glm::vec4(0.36f, 0.55f, 0.3f, 1.0f))->GetMaterial()->SetFloat("_size", 90.0f);
+    Model(scene, "ground", Vec3(0.0f), glm::vec4(0.36f, 0.55f, 0.3f, 1.0f))
+        ->GetMaterial()
+        ->SetFloat("_size", 90.0f);
     const char* props[] = {"tree", "bench", "fountain", "car", "hydrant", "crate", "building"};
     for (int i = 0; i < 7; ++i) {
-        MeshRenderer* p = Model(scene, props[i], Vec3(-12.0f + 4.0f * static_cast<float>(i), 0.0f, 9.0f), glm::vec4(1.0f));
+        MeshRenderer* p =
+            Model(scene, props[i], Vec3(-12.0f + 4.0f * static_cast<float>(i), 0.0f, 9.0f), glm::vec4(1.0f));
         p->GetMaterial()->SetFloat("_width", 2.0f);
         p->GetMaterial()->SetFloat("_depth", 2.0f);
         p->GetMaterial()->SetFloat("_height", i == 6 ? 5.0f : 1.6f);
@@ -81,16 +86,18 @@ void BuildCapScene(Application& app) {
         glm::vec4 color;
         float scale;
     };
-    const Kind kinds[] = {{"fire", {1.0f, 0.45f, 0.1f, 1.0f}, 1.0f},       {"fire_fast", {1.0f, 0.75f, 0.15f, 1.0f}, 0.8f},
-                          {"fire_brute", {0.85f, 0.2f, 0.05f, 1.0f}, 1.5f}, {"flame_ring", {1.0f, 0.55f, 0.0f, 1.0f}, 1.2f},
-                          {"bomb", {0.25f, 0.2f, 0.2f, 1.0f}, 1.0f},        {"fire_pillar", {1.0f, 0.3f, 0.0f, 1.0f}, 1.3f},
-                          {"spark", {1.0f, 0.9f, 0.3f, 1.0f}, 0.8f},        {"ember", {0.95f, 0.35f, 0.2f, 1.0f}, 0.9f}};
+    const Kind kinds[] = {
+        {"fire", {1.0f, 0.45f, 0.1f, 1.0f}, 1.0f},        {"fire_fast", {1.0f, 0.75f, 0.15f, 1.0f}, 0.8f},
+        {"fire_brute", {0.85f, 0.2f, 0.05f, 1.0f}, 1.5f}, {"flame_ring", {1.0f, 0.55f, 0.0f, 1.0f}, 1.2f},
+        {"bomb", {0.25f, 0.2f, 0.2f, 1.0f}, 1.0f},        {"fire_pillar", {1.0f, 0.3f, 0.0f, 1.0f}, 1.3f},
+        {"spark", {1.0f, 0.9f, 0.3f, 1.0f}, 0.8f},        {"ember", {0.95f, 0.35f, 0.2f, 1.0f}, 0.9f}};
     for (int i = 0; i < kEnemies; ++i) {
         float angle = static_cast<float>(i) * 2.39996f; // a sunflower spiral around the player
         float radius = 2.5f + 0.45f * std::sqrt(static_cast<float>(i)) * 3.0f;
         const Kind& k = kinds[i % 8];
-        MeshRenderer* r = Model(scene, k.mesh, Vec3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius * 0.8f),
-                                k.color, k.scale);
+        MeshRenderer* r =
+            Model(scene, k.mesh, Vec3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius * 0.8f),
+                  k.color, k.scale);
         if (i % 5 == 0) {
             r->GetMaterial()->SetFloat("_damageOpacity", 0.6f);
             r->GetMaterial()->SetFloat("_hitShake", 1.0f);
@@ -135,26 +142,35 @@ void BuildCapScene(Application& app) {
     spray.shapeRadius = 0.5f;
     for (int i = 0; i < 10; ++i) {
         GameObject* go = scene.CreateGameObject("Splash");
-        go->GetTransform().SetPosition(Vec3(std::cos(static_cast<float>(i)) * 5.0f, 0.5f, std::sin(static_cast<float>(i)) * 5.0f));
+        go->GetTransform().SetPosition(
+            Vec3(std::cos(static_cast<float>(i)) * 5.0f, 0.5f, std::sin(static_cast<float>(i)) * 5.0f));
         go->AddComponent<ParticleSystem>(spray);
     }
 
     GameObject* canvas = scene.CreateGameObject("Hud");
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>()->SetMatchWidthOrHeight(1.0f);
-    GameObject* bar = UiElement(scene, "Experience", canvas, Vec2(0.5f, 1.0f), Vec2(0.0f, -60.0f), Vec2(1000.0f, 50.0f));
+    GameObject* bar =
+        UiElement(scene, "Experience", canvas, Vec2(0.5f, 1.0f), Vec2(0.0f, -60.0f), Vec2(1000.0f, 50.0f));
     bar->AddComponent<Image>()->SetColor(glm::vec4(0.1f, 0.1f, 0.15f, 0.8f));
-    auto* fill = UiElement(scene, "Fill", bar, Vec2(0.5f), Vec2(0.0f), Vec2(1000.0f, 50.0f))->AddComponent<Image>();
+    auto* fill =
+        UiElement(scene, "Fill", bar, Vec2(0.5f), Vec2(0.0f), Vec2(1000.0f, 50.0f))->AddComponent<Image>();
     fill->SetColor(glm::vec4(0.3f, 0.7f, 1.0f, 1.0f));
     fill->SetFillMethod(FillMethod::Horizontal);
     fill->SetFillAmount(0.62f);
-    auto* level = UiElement(scene, "Level", canvas, Vec2(0.5f, 1.0f), Vec2(0.0f, -130.0f), Vec2(600.0f, 80.0f))->AddComponent<Text>("LEVEL 7");
+    auto* level =
+        UiElement(scene, "Level", canvas, Vec2(0.5f, 1.0f), Vec2(0.0f, -130.0f), Vec2(600.0f, 80.0f))
+            ->AddComponent<Text>("LEVEL 7");
     level->SetFontSize(64.0f);
-    auto* dial = UiElement(scene, "Cooldown", canvas, Vec2(1.0f, 0.0f), Vec2(-120.0f, 120.0f), Vec2(160.0f, 160.0f))->AddComponent<Image>();
+    auto* dial =
+        UiElement(scene, "Cooldown", canvas, Vec2(1.0f, 0.0f), Vec2(-120.0f, 120.0f), Vec2(160.0f, 160.0f))
+            ->AddComponent<Image>();
     dial->SetFillMethod(FillMethod::Radial);
     dial->SetFillAmount(0.7f);
     dial->SetColor(glm::vec4(1.0f, 0.8f, 0.2f, 0.9f));
-    auto* timer = UiElement(scene, "Timer", canvas, Vec2(0.0f, 1.0f), Vec2(160.0f, -60.0f), Vec2(300.0f, 60.0f))->AddComponent<Text>("03:41");
+    auto* timer =
+        UiElement(scene, "Timer", canvas, Vec2(0.0f, 1.0f), Vec2(160.0f, -60.0f), Vec2(300.0f, 60.0f))
+            ->AddComponent<Text>("03:41");
     timer->SetFontSize(48.0f);
 }
 
@@ -194,8 +210,8 @@ static void BM_RenderFrameAtTheCap(benchmark::State& state) {
         state.counters["instances"] = stats.meshInstances;
         state.counters["particles"] = stats.particles;
         state.counters["triangles"] = stats.triangles;
-        state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
-                                                                benchmark::Counter::kAvgIterations);
+        state.counters["allocs_per_frame"] = benchmark::Counter(
+            static_cast<double>(AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
         if (const char* picture = std::getenv("DRENCHWICK_BENCH_PICTURE")) {
             PngFile::Write(picture, kWidth, kHeight, RenderTarget::ReadPixels(kWidth, kHeight));
         }

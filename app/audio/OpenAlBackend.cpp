@@ -131,7 +131,8 @@ engine::AudioBackend::Voice OpenAlBackend::Play(std::string_view name, float vol
         // Every voice is busy: the oldest one-shot makes room; loops (music, hoses) keep playing.
         for (std::size_t i = 0; i < m_Slots.size(); ++i) {
             const Slot& s = m_Slots[i];
-            if (!s.loop && (chosen < 0 || s.startedAt < m_Slots[static_cast<std::size_t>(chosen)].startedAt)) {
+            if (!s.loop &&
+                (chosen < 0 || s.startedAt < m_Slots[static_cast<std::size_t>(chosen)].startedAt)) {
                 chosen = static_cast<int>(i);
             }
         }

@@ -16,10 +16,16 @@ namespace {
 
 using Buffer = std::vector<float>;
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
-float Triangle(float phase) { return 4.0f * std::fabs(phase - std::floor(phase + 0.5f)) - 1.0f; }
-float Square(float phase, float duty = 0.5f) { return (phase - std::floor(phase)) < duty ? 1.0f : -1.0f; }
+float Triangle(float phase) {
+    return 4.0f * std::fabs(phase - std::floor(phase + 0.5f)) - 1.0f;
+}
+float Square(float phase, float duty = 0.5f) {
+    return (phase - std::floor(phase)) < duty ? 1.0f : -1.0f;
+}
 
 // Adds a tone from `start` for `seconds` with a quick attack and an exponential tail.
 void Tone(Buffer& out, int rate, float start, float seconds, float freq, float gain, float (*wave)(float),
@@ -62,12 +68,15 @@ SoundClip Finish(const char* name, int rate, const Buffer& mix, bool loops) {
     clip.loops = loops;
     clip.samples.reserve(mix.size());
     for (float v : mix) {
-        clip.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v * scale, -1.0f, 1.0f) * 32767.0f)));
+        clip.samples.push_back(
+            static_cast<std::int16_t>(std::lround(std::clamp(v * scale, -1.0f, 1.0f) * 32767.0f)));
     }
     return clip;
 }
 
-Buffer Silence(int rate, float seconds) { return Buffer(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f); }
+Buffer Silence(int rate, float seconds) {
+    return Buffer(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f);
+}
 
 // [SECTION] Effects
 
@@ -88,15 +97,19 @@ SoundClip Hose(int rate, engine::Random& rng) {
 
 SoundClip Hit(int rate, engine::Random& rng) {
     Buffer b = Silence(rate, 0.2f);
-    Tone(b, rate, 0.0f, 0.2f, 180.0f, 0.9f, [](float p) { return std::sin(p * 2.0f * engine::kPi); }, 14.0f, 55.0f);
+    Tone(
+        b, rate, 0.0f, 0.2f, 180.0f, 0.9f, [](float p) { return std::sin(p * 2.0f * engine::kPi); }, 14.0f,
+        55.0f);
     Noise(b, rate, 0.0f, 0.08f, 0.6f, 40.0f, 0.6f, rng);
     return Finish("hit", rate, b, false);
 }
 
 SoundClip Pickup(int rate) {
     Buffer b = Silence(rate, 0.24f);
-    Tone(b, rate, 0.0f, 0.09f, Note(15), 0.4f, [](float p) { return Square(p, 0.25f); }, 6.0f);  // C6
-    Tone(b, rate, 0.08f, 0.16f, Note(22), 0.4f, [](float p) { return Square(p, 0.25f); }, 8.0f); // G6
+    Tone(
+        b, rate, 0.0f, 0.09f, Note(15), 0.4f, [](float p) { return Square(p, 0.25f); }, 6.0f); // C6
+    Tone(
+        b, rate, 0.08f, 0.16f, Note(22), 0.4f, [](float p) { return Square(p, 0.25f); }, 8.0f); // G6
     return Finish("pickup", rate, b, false);
 }
 
@@ -104,9 +117,11 @@ SoundClip LevelUp(int rate) {
     Buffer b = Silence(rate, 0.9f);
     const int steps[] = {3, 7, 10, 15}; // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i) {
-        Tone(b, rate, 0.11f * static_cast<float>(i), i == 3 ? 0.55f : 0.16f, Note(steps[i]), 0.5f, &Triangle, 3.5f);
-        Tone(b, rate, 0.11f * static_cast<float>(i), i == 3 ? 0.55f : 0.16f, Note(steps[i] + 12), 0.15f,
-             [](float p) { return Square(p, 0.125f); }, 5.0f);
+        Tone(b, rate, 0.11f * static_cast<float>(i), i == 3 ? 0.55f : 0.16f, Note(steps[i]), 0.5f, &Triangle,
+             3.5f);
+        Tone(
+            b, rate, 0.11f * static_cast<float>(i), i == 3 ? 0.55f : 0.16f, Note(steps[i] + 12), 0.15f,
+            [](float p) { return Square(p, 0.125f); }, 5.0f);
     }
     return Finish("levelup", rate, b, false);
 }
@@ -115,7 +130,9 @@ SoundClip Win(int rate) {
     Buffer b = Silence(rate, 1.7f);
     const int fanfare[] = {-2, 3, 7, 10}; // G4 C5 E5 G5, then the chord
     for (int i = 0; i < 3; ++i) {
-        Tone(b, rate, 0.15f * static_cast<float>(i), 0.16f, Note(fanfare[i]), 0.5f, [](float p) { return Square(p, 0.3f); }, 4.0f);
+        Tone(
+            b, rate, 0.15f * static_cast<float>(i), 0.16f, Note(fanfare[i]), 0.5f,
+            [](float p) { return Square(p, 0.3f); }, 4.0f);
     }
     for (int n : {3, 7, 10, 15}) {
         Tone(b, rate, 0.45f, 1.2f, Note(n), 0.3f, &Triangle, 1.6f);
@@ -129,8 +146,10 @@ SoundClip Loss(int rate) {
     float at = 0.0f;
     for (int i = 0; i < 4; ++i) {
         float length = i == 3 ? 0.7f : 0.22f + 0.04f * static_cast<float>(i);
-        Tone(b, rate, at, length, Note(fall[i]), 0.5f, [](float p) { return Square(p, 0.5f) * 0.6f + Triangle(p) * 0.4f; },
-             i == 3 ? 2.0f : 3.0f, i == 3 ? Note(fall[i] - 1) : 0.0f);
+        Tone(
+            b, rate, at, length, Note(fall[i]), 0.5f,
+            [](float p) { return Square(p, 0.5f) * 0.6f + Triangle(p) * 0.4f; }, i == 3 ? 2.0f : 3.0f,
+            i == 3 ? Note(fall[i] - 1) : 0.0f);
         at += length * 0.95f;
     }
     return Finish("loss", rate, b, false);
@@ -158,12 +177,15 @@ SoundClip Music(int rate, engine::Random& rng) {
             if ((q + bar) % 3 == 2) {
                 continue; // rests give it air
             }
-            Tone(b, rate, barStart + beat * 0.5f * static_cast<float>(q), beat * 0.4f, Note(n), 0.14f,
-                 [](float p) { return Square(p, 0.25f); }, 5.0f);
+            Tone(
+                b, rate, barStart + beat * 0.5f * static_cast<float>(q), beat * 0.4f, Note(n), 0.14f,
+                [](float p) { return Square(p, 0.25f); }, 5.0f);
         }
         for (int q = 0; q < 4; ++q) {
             float at = barStart + beat * static_cast<float>(q);
-            Tone(b, rate, at, 0.12f, 110.0f, 0.5f, [](float p) { return std::sin(p * 2.0f * engine::kPi); }, 25.0f, 45.0f);
+            Tone(
+                b, rate, at, 0.12f, 110.0f, 0.5f, [](float p) { return std::sin(p * 2.0f * engine::kPi); },
+                25.0f, 45.0f);
             Noise(b, rate, at + beat * 0.5f, 0.04f, 0.12f, 60.0f, 0.9f, rng); // the off-beat hat
         }
     }

@@ -29,7 +29,8 @@ void RunReport::MarkEnd(engine::Application& app, long long frames) {
 
 void RunReport::CountInput(const engine::InputState& input) {
     using engine::Key;
-    for (Key k : {Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::A, Key::D, Key::W, Key::S}) {
+    for (Key k :
+         {Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::A, Key::D, Key::W, Key::S}) {
         if (input.GetKey(k)) {
             ++m_SteeringFrames;
             break;

@@ -21,7 +21,9 @@ namespace drenchwick::desktop {
 
 namespace {
 volatile std::sig_atomic_t g_QuitRequested = 0;
-extern "C" void RequestQuit(int) { g_QuitRequested = 1; }
+extern "C" void RequestQuit(int) {
+    g_QuitRequested = 1;
+}
 
 constexpr float kMusicVolume = 0.35f;
 constexpr double kPausedRedraw = 0.1; // seconds between frames while paused
@@ -43,9 +45,11 @@ bool WriteFrame(render::Renderer& renderer, engine::Application& app, const std:
 
 int DesktopRunner::Run() {
     std::string error;
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), true, error);
+    std::unique_ptr<DesktopWindow> window =
+        DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), true, error);
     if (!window) {
-        std::fprintf(stderr, "drenchwick: cannot open a window (%s); run with --headless to play without one\n",
+        std::fprintf(stderr,
+                     "drenchwick: cannot open a window (%s); run with --headless to play without one\n",
                      error.c_str());
         return 2;
     }

@@ -13,7 +13,8 @@ namespace drenchwick::desktop {
 // It only feeds input and draws; the game decides everything else.
 class DesktopRunner {
 public:
-    DesktopRunner(app::GameSession& session, const app::Options& options) : m_Session(&session), m_Options(options) {}
+    DesktopRunner(app::GameSession& session, const app::Options& options)
+        : m_Session(&session), m_Options(options) {}
     int Run(); // the process exit code
 
 private:

@@ -18,7 +18,8 @@ bool StartGlfw() {
         glfwSetErrorCallback(nullptr); // a missing display is reported once, by the caller
         g_GlfwStarted = glfwInit() == GLFW_TRUE;
         if (g_GlfwStarted) {
-            glfwSetErrorCallback([](int, const char* text) { engine::Log::Warning(std::string("[Window] ") + text); });
+            glfwSetErrorCallback(
+                [](int, const char* text) { engine::Log::Warning(std::string("[Window] ") + text); });
         }
     }
     return g_GlfwStarted;
@@ -105,7 +106,8 @@ void DesktopWindow::OnCursor(GLFWwindow* window, double x, double y) {
     DesktopWindow* self = Of(window);
     self->m_Cursor = glm::dvec2(x, y);
     if (self->m_Input) {
-        self->m_Input->SetPointerPosition(InputMapping::PointerPixels(x, y, self->WindowSize(), self->FramebufferSize()));
+        self->m_Input->SetPointerPosition(
+            InputMapping::PointerPixels(x, y, self->WindowSize(), self->FramebufferSize()));
     }
 }
 
@@ -117,12 +119,24 @@ void DesktopWindow::OnFocus(GLFWwindow* window, int focused) {
     }
 }
 
-void DesktopWindow::PollEvents() { glfwPollEvents(); }
-void DesktopWindow::WaitEvents(double seconds) { glfwWaitEventsTimeout(seconds); }
-void DesktopWindow::SwapBuffers() { glfwSwapBuffers(m_Window); }
-bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(m_Window) == GLFW_TRUE; }
-void DesktopWindow::RequestClose() { glfwSetWindowShouldClose(m_Window, GLFW_TRUE); }
-double DesktopWindow::Now() { return glfwGetTime(); }
+void DesktopWindow::PollEvents() {
+    glfwPollEvents();
+}
+void DesktopWindow::WaitEvents(double seconds) {
+    glfwWaitEventsTimeout(seconds);
+}
+void DesktopWindow::SwapBuffers() {
+    glfwSwapBuffers(m_Window);
+}
+bool DesktopWindow::ShouldClose() const {
+    return glfwWindowShouldClose(m_Window) == GLFW_TRUE;
+}
+void DesktopWindow::RequestClose() {
+    glfwSetWindowShouldClose(m_Window, GLFW_TRUE);
+}
+double DesktopWindow::Now() {
+    return glfwGetTime();
+}
 
 void DesktopWindow::ToggleFullscreen() {
     if (!m_Fullscreen) {
@@ -137,7 +151,8 @@ void DesktopWindow::ToggleFullscreen() {
         glfwSetWindowMonitor(m_Window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
         m_Fullscreen = true;
     } else {
-        glfwSetWindowMonitor(m_Window, nullptr, m_WindowedPos.x, m_WindowedPos.y, m_WindowedSize.x, m_WindowedSize.y, 0);
+        glfwSetWindowMonitor(m_Window, nullptr, m_WindowedPos.x, m_WindowedPos.y, m_WindowedSize.x,
+                             m_WindowedSize.y, 0);
         m_Fullscreen = false;
     }
     glfwSwapInterval(1);

@@ -12,8 +12,10 @@ public:
 
     // The steps to run for `realSeconds` of real time since the last call.
     int Advance(double realSeconds);
-    double Backlog() const { return m_Accumulated; } // real time not yet stepped, under one step after Advance
-    void Reset() { m_Accumulated = 0.0; }            // e.g. coming back from the background
+    double Backlog() const {
+        return m_Accumulated;
+    }                                     // real time not yet stepped, under one step after Advance
+    void Reset() { m_Accumulated = 0.0; } // e.g. coming back from the background
 
 private:
     double m_Accumulated = 0.0;

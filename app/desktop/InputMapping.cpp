@@ -39,7 +39,8 @@ std::optional<engine::Key> InputMapping::KeyFromGlfw(int k) {
     }
 }
 
-glm::vec2 InputMapping::PointerPixels(double cursorX, double cursorY, glm::ivec2 windowSize, glm::ivec2 framebufferSize) {
+glm::vec2 InputMapping::PointerPixels(double cursorX, double cursorY, glm::ivec2 windowSize,
+                                      glm::ivec2 framebufferSize) {
     if (windowSize.x <= 0 || windowSize.y <= 0) {
         return glm::vec2(0.0f);
     }

@@ -14,7 +14,8 @@ public:
 
     // A cursor position in window coordinates (origin top-left, in screen units) as framebuffer
     // pixels from the bottom-left, which differ on high-density displays.
-    static glm::vec2 PointerPixels(double cursorX, double cursorY, glm::ivec2 windowSize, glm::ivec2 framebufferSize);
+    static glm::vec2 PointerPixels(double cursorX, double cursorY, glm::ivec2 windowSize,
+                                   glm::ivec2 framebufferSize);
 };
 
 } // namespace drenchwick::desktop

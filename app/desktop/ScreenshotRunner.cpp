@@ -36,12 +36,14 @@ int ScreenshotRunner::Run() {
     {
         render::Renderer renderer;
         render::RenderTarget target;
-        if (!renderer.Init(render::Renderer::Settings{}) || !target.Create(m_Options.width, m_Options.height)) {
+        if (!renderer.Init(render::Renderer::Settings{}) ||
+            !target.Create(m_Options.width, m_Options.height)) {
             std::fprintf(stderr, "drenchwick: the renderer cannot start (see the log)\n");
             return 1;
         }
         engine::Application& app = m_Session->App();
-        app.SetScreenSize(engine::Vec2(static_cast<float>(m_Options.width), static_cast<float>(m_Options.height)));
+        app.SetScreenSize(
+            engine::Vec2(static_cast<float>(m_Options.width), static_cast<float>(m_Options.height)));
         app.SetDrawHook([&](engine::Application& a) {
             target.Bind();
             renderer.Render(a);
@@ -70,7 +72,8 @@ int ScreenshotRunner::Run() {
         report.MarkEnd(app, m_Options.frames);
 
         target.Bind();
-        std::vector<std::uint8_t> pixels = render::RenderTarget::ReadPixels(m_Options.width, m_Options.height);
+        std::vector<std::uint8_t> pixels =
+            render::RenderTarget::ReadPixels(m_Options.width, m_Options.height);
         render::RenderTarget::BindDefault();
         if (!m_Options.exitReport.empty() && !report.Write(m_Options.exitReport)) {
             return 1;
@@ -79,8 +82,8 @@ int ScreenshotRunner::Run() {
             std::fprintf(stderr, "drenchwick: cannot write %s\n", m_Options.screenshot.c_str());
             return 1;
         }
-        std::printf("drenchwick: wrote %s (%d x %d, %d frames, run started by %s)\n", m_Options.screenshot.c_str(),
-                    m_Options.width, m_Options.height, m_Options.frames,
+        std::printf("drenchwick: wrote %s (%d x %d, %d frames, run started by %s)\n",
+                    m_Options.screenshot.c_str(), m_Options.width, m_Options.height, m_Options.frames,
                     app::PlayStarter::Describe(starter.StartedBy()));
     }
     return 0;

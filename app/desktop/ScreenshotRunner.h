@@ -13,7 +13,8 @@ namespace drenchwick::desktop {
 // the last as a PNG. It draws in a hidden window when there is a display, else through EGL.
 class ScreenshotRunner {
 public:
-    ScreenshotRunner(app::GameSession& session, const app::Options& options) : m_Session(&session), m_Options(options) {}
+    ScreenshotRunner(app::GameSession& session, const app::Options& options)
+        : m_Session(&session), m_Options(options) {}
     int Run(); // the process exit code
 
 private:

@@ -28,11 +28,13 @@ EglContext::~EglContext() {
 
 std::unique_ptr<EglContext> EglContext::Create(std::string& error) {
     if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
-        error = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless); install libegl1-mesa-dev and "
-                "libgl1-mesa-dri";
+        error =
+            "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless); install libegl1-mesa-dev and "
+            "libgl1-mesa-dri";
         return nullptr;
     }
-    EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLDisplay display =
+        eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     EGLint major = 0, minor = 0;
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
         error = "EGL's surfaceless display cannot be initialised (error " + Hex(eglGetError()) + ")";
@@ -49,11 +51,15 @@ std::unique_ptr<EglContext> EglContext::Create(std::string& error) {
     EGLConfig config = nullptr;
     EGLint count = 0;
     eglChooseConfig(display, configAttributes, &config, 1, &count);
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_MINOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                         EGL_NONE};
-    EGLContext gl = eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                                     contextAttributes);
+    EGLContext gl =
+        eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
     if (gl == EGL_NO_CONTEXT) {
         error = "EGL cannot create an OpenGL 3.3 core context (error " + Hex(eglGetError()) + ")";
         return nullptr;

@@ -142,8 +142,8 @@ float FontAtlas::Advance(std::uint32_t codepoint, float size) const {
     return g ? g->advance * size / m_Baked : 0.0f;
 }
 
-std::size_t FontAtlas::LineEnd(std::string_view text, std::size_t start, float size, float maxWidth, bool wrap,
-                               float& width) const {
+std::size_t FontAtlas::LineEnd(std::string_view text, std::size_t start, float size, float maxWidth,
+                               bool wrap, float& width) const {
     width = 0.0f;
     std::size_t lastBreak = std::string_view::npos;
     float widthAtBreak = 0.0f;

@@ -70,8 +70,8 @@ private:
 };
 
 template <class Emit>
-void FontAtlas::Layout(std::string_view text, float size, glm::vec2 boxSize, engine::TextAnchor anchor, bool wrap,
-                       Emit&& emit) const {
+void FontAtlas::Layout(std::string_view text, float size, glm::vec2 boxSize, engine::TextAnchor anchor,
+                       bool wrap, Emit&& emit) const {
     if (!Ok() || text.empty() || size <= 0.0f) {
         return;
     }

@@ -10,7 +10,9 @@
 namespace drenchwick::render {
 
 namespace {
-glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p) {
+    return glm::vec3(m * glm::vec4(p, 1.0f));
+}
 } // namespace
 
 glm::mat4 MeshBuilder::At(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
@@ -18,7 +20,8 @@ glm::mat4 MeshBuilder::At(const glm::vec3& position, const glm::vec3& eulerDegre
     return glm::scale(m, scale);
 }
 
-void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color) {
+void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                           const glm::vec4& color) {
     glm::vec3 n = glm::cross(b - a, c - a);
     float length = glm::length(n);
     if (length < 1e-9f) {
@@ -104,8 +107,8 @@ void MeshBuilder::Lathe(const glm::mat4& at, const glm::vec2* profile, int count
     }
 }
 
-void MeshBuilder::Cylinder(const glm::mat4& at, float radiusBottom, float radiusTop, float height, int segments,
-                           const glm::vec4& color) {
+void MeshBuilder::Cylinder(const glm::mat4& at, float radiusBottom, float radiusTop, float height,
+                           int segments, const glm::vec4& color) {
     Lathe(at, {glm::vec2(radiusBottom, 0.0f), glm::vec2(radiusTop, height)}, segments, color);
 }
 

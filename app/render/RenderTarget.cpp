@@ -37,9 +37,13 @@ bool RenderTarget::Create(int width, int height) {
     return true;
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+}
 
-void RenderTarget::BindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void RenderTarget::BindDefault() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels(int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);

@@ -70,7 +70,8 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertexBody, st
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
         glGetProgramInfoLog(program, length, nullptr, log.data());
-        engine::Log::Error("[Renderer] The shader \"" + std::string(name) + "\" does not link: " + log.data());
+        engine::Log::Error("[Renderer] The shader \"" + std::string(name) +
+                           "\" does not link: " + log.data());
         glDeleteProgram(program);
         return false;
     }

@@ -28,13 +28,15 @@ bool UiBatch::Init(ShaderDialect dialect, GLuint fontTexture, const FontAtlas* f
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, params)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, params)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
     glBindVertexArray(0);
     m_Pending.reserve(4096);
@@ -60,7 +62,8 @@ void UiBatch::SetClip(const engine::Rect* clip) {
     }
 }
 
-void UiBatch::Quad(const glm::vec2 corners[4], const glm::vec2 uv[4], const glm::vec4& color, Mode mode, float fill) {
+void UiBatch::Quad(const glm::vec2 corners[4], const glm::vec2 uv[4], const glm::vec4& color, Mode mode,
+                   float fill) {
     glm::vec2 params(static_cast<float>(mode), fill);
     for (int i = 0; i < 4; ++i) {
         m_Pending.push_back(Vertex{corners[i], uv[i], color, params});
@@ -75,12 +78,13 @@ void UiBatch::FillRect(const engine::Rect& r, const glm::vec4& color) {
 
 void UiBatch::Text(std::string_view text, const engine::Rect& box, float pixelSize, const glm::vec4& color,
                    engine::TextAnchor anchor, bool wrap) {
-    Text(text, box.min, glm::vec2(1.0f, 0.0f), glm::vec2(0.0f, 1.0f), box.Size(), pixelSize, color, anchor, wrap);
+    Text(text, box.min, glm::vec2(1.0f, 0.0f), glm::vec2(0.0f, 1.0f), box.Size(), pixelSize, color, anchor,
+         wrap);
 }
 
-void UiBatch::Text(std::string_view text, const glm::vec2& corner, const glm::vec2& axisX, const glm::vec2& axisY,
-                   const glm::vec2& boxSize, float pixelSize, const glm::vec4& color, engine::TextAnchor anchor,
-                   bool wrap) {
+void UiBatch::Text(std::string_view text, const glm::vec2& corner, const glm::vec2& axisX,
+                   const glm::vec2& axisY, const glm::vec2& boxSize, float pixelSize, const glm::vec4& color,
+                   engine::TextAnchor anchor, bool wrap) {
     if (!m_Font || !m_Font->Ok()) {
         return;
     }
@@ -88,7 +92,8 @@ void UiBatch::Text(std::string_view text, const glm::vec2& corner, const glm::ve
         auto at = [&](float x, float y) { return corner + axisX * x + axisY * y; };
         const glm::vec2 corners[4] = {at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
                                       at(g.min.x, g.max.y)};
-        const glm::vec2 uv[4] = {g.uvMin, glm::vec2(g.uvMax.x, g.uvMin.y), g.uvMax, glm::vec2(g.uvMin.x, g.uvMax.y)};
+        const glm::vec2 uv[4] = {g.uvMin, glm::vec2(g.uvMax.x, g.uvMin.y), g.uvMax,
+                                 glm::vec2(g.uvMin.x, g.uvMax.y)};
         Quad(corners, uv, color, Mode::Glyph);
     });
 }
@@ -108,7 +113,8 @@ void UiBatch::Flush() {
             const std::uint32_t pattern[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
             std::copy(pattern, pattern + 6, m_IndexScratch.begin() + static_cast<std::ptrdiff_t>(q * 6));
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_IndexScratch.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m_IndexScratch.size() * sizeof(std::uint32_t)),
                      m_IndexScratch.data(), GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);

@@ -35,13 +35,15 @@ public:
     void Begin(const glm::vec2& screenPixels);
     void SetClip(const engine::Rect* clip); // null: the whole screen
     // Corners counter-clockwise from the lower-left; uv likewise.
-    void Quad(const glm::vec2 corners[4], const glm::vec2 uv[4], const glm::vec4& color, Mode mode, float fill = 1.0f);
+    void Quad(const glm::vec2 corners[4], const glm::vec2 uv[4], const glm::vec4& color, Mode mode,
+              float fill = 1.0f);
     void FillRect(const engine::Rect& pixels, const glm::vec4& color);
     // Text in a pixel rectangle at `pixelSize` per line; `corner`/`axes` place a turned box.
     void Text(std::string_view text, const engine::Rect& box, float pixelSize, const glm::vec4& color,
               engine::TextAnchor anchor, bool wrap = true);
     void Text(std::string_view text, const glm::vec2& corner, const glm::vec2& axisX, const glm::vec2& axisY,
-              const glm::vec2& boxSize, float pixelSize, const glm::vec4& color, engine::TextAnchor anchor, bool wrap);
+              const glm::vec2& boxSize, float pixelSize, const glm::vec4& color, engine::TextAnchor anchor,
+              bool wrap);
     int End(); // draws what is left; returns the draw calls of the whole batch since Begin
 
     const FontAtlas* Font() const { return m_Font; }

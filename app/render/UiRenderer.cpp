@@ -36,13 +36,14 @@ void UiRenderer::Draw(engine::Application& app, UiBatch& batch) {
         walk.scaleFactor = canvas->ScaleFactor();
         walk.half = app.ScreenSize() * 0.5f;
         walk.batch = &batch;
-        Visit(canvas->GetGameObject(), engine::UiLayout::CanvasFrame(*canvas), Affine{}, false, engine::Rect{}, walk);
+        Visit(canvas->GetGameObject(), engine::UiLayout::CanvasFrame(*canvas), Affine{}, false,
+              engine::Rect{}, walk);
     }
     batch.SetClip(nullptr);
 }
 
-void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame, const Affine& parent, bool clipped,
-                       const engine::Rect& clip, Walk& walk) {
+void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame, const Affine& parent,
+                       bool clipped, const engine::Rect& clip, Walk& walk) {
     Affine affine = parent;
     if (const auto* rt = object.GetComponent<engine::RectTransform>()) {
         float degrees = rt->RotationZ();
@@ -73,7 +74,8 @@ void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame,
     if (auto* mask = object.GetComponent<engine::RectMask>(); mask && mask->Enabled()) {
         engine::Rect r = frame.CanvasRect();
         glm::vec2 a = ToScreen(affine, r.min, walk), b = ToScreen(affine, r.max, walk);
-        glm::vec2 c = ToScreen(affine, glm::vec2(r.min.x, r.max.y), walk), d = ToScreen(affine, glm::vec2(r.max.x, r.min.y), walk);
+        glm::vec2 c = ToScreen(affine, glm::vec2(r.min.x, r.max.y), walk),
+                  d = ToScreen(affine, glm::vec2(r.max.x, r.min.y), walk);
         engine::Rect own{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
         childClip = clipped ? clip.Intersect(own) : own;
         childClipped = true;
@@ -87,7 +89,8 @@ void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame,
     }
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& frame, const Affine& affine, Walk& walk) {
+void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& frame, const Affine& affine,
+                           Walk& walk) {
     glm::vec4 color = image.DrawColor();
     if (const auto& material = image.DrawMaterial(); material && material->HasFloat("_Alpha")) {
         color.w *= engine::Clamp01(material->GetFloat("_Alpha"));
@@ -115,13 +118,17 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& fr
     if (hi.x <= 0.0f || hi.y <= 0.0f || (mode == UiBatch::Mode::Radial && fill <= 0.0f)) {
         return;
     }
-    auto at = [&](float fx, float fy) { return ToScreen(affine, frame.ToCanvas(glm::vec2(fx, fy) * frame.size), walk); };
+    auto at = [&](float fx, float fy) {
+        return ToScreen(affine, frame.ToCanvas(glm::vec2(fx, fy) * frame.size), walk);
+    };
     const glm::vec2 corners[4] = {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
-    const glm::vec2 uv[4] = {glm::vec2(lo.x, lo.y), glm::vec2(hi.x, lo.y), glm::vec2(hi.x, hi.y), glm::vec2(lo.x, hi.y)};
+    const glm::vec2 uv[4] = {glm::vec2(lo.x, lo.y), glm::vec2(hi.x, lo.y), glm::vec2(hi.x, hi.y),
+                             glm::vec2(lo.x, hi.y)};
     walk.batch->Quad(corners, uv, color, mode, fill);
 }
 
-void UiRenderer::DrawText(const engine::Text& text, const engine::UiFrame& frame, const Affine& affine, Walk& walk) {
+void UiRenderer::DrawText(const engine::Text& text, const engine::UiFrame& frame, const Affine& affine,
+                          Walk& walk) {
     glm::vec4 color = text.DrawColor();
     if (color.w < kInvisible || text.GetText().empty()) {
         return;
@@ -129,7 +136,8 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UiFrame& frame
     glm::vec2 corner = ToScreen(affine, frame.origin, walk);
     glm::vec2 axisX = affine.m * glm::vec2(frame.scale.x, 0.0f) * walk.scaleFactor;
     glm::vec2 axisY = affine.m * glm::vec2(0.0f, frame.scale.y) * walk.scaleFactor;
-    walk.batch->Text(text.GetText(), corner, axisX, axisY, frame.size, text.FontSize(), color, text.Alignment(), true);
+    walk.batch->Text(text.GetText(), corner, axisX, axisY, frame.size, text.FontSize(), color,
+                     text.Alignment(), true);
 }
 
 } // namespace drenchwick::render

@@ -40,7 +40,8 @@ private:
 
     void Visit(engine::GameObject& object, const engine::UiFrame& frame, const Affine& parent, bool clipped,
                const engine::Rect& clip, Walk& walk);
-    void DrawImage(const engine::Image& image, const engine::UiFrame& frame, const Affine& affine, Walk& walk);
+    void DrawImage(const engine::Image& image, const engine::UiFrame& frame, const Affine& affine,
+                   Walk& walk);
     void DrawText(const engine::Text& text, const engine::UiFrame& frame, const Affine& affine, Walk& walk);
     glm::vec2 ToScreen(const Affine& affine, const glm::vec2& canvasPoint, const Walk& walk) const;
 };

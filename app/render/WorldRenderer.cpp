@@ -28,7 +28,9 @@ const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f
 const glm::vec3 kBlobColor(0.02f, 0.03f, 0.04f);
 constexpr float kBlobAlpha = 0.35f;
 
-float Fract(float v) { return v - std::floor(v); }
+float Fract(float v) {
+    return v - std::floor(v);
+}
 } // namespace
 
 // [SECTION] Set-up
@@ -51,8 +53,11 @@ bool WorldRenderer::Init(ShaderDialect dialect, GLuint fontTexture, const FontAt
     m_Font = font;
     m_FontTexture = fontTexture;
     bool ok = m_MeshShader.Build("mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, dialect);
-    ok = m_SpriteShader.Build("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, dialect) && ok;
-    ok = m_StripShader.Build("strip", ShaderSources::kStripVertex, ShaderSources::kStripFragment, dialect) && ok;
+    ok = m_SpriteShader.Build("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment,
+                              dialect) &&
+         ok;
+    ok = m_StripShader.Build("strip", ShaderSources::kStripVertex, ShaderSources::kStripFragment, dialect) &&
+         ok;
 
     glGenVertexArrays(1, &m_SpriteVao);
     glGenBuffers(1, &m_SpriteCorners);
@@ -66,10 +71,12 @@ bool WorldRenderer::Init(ShaderDialect dialect, GLuint fontTexture, const FontAt
     glBindBuffer(GL_ARRAY_BUFFER, m_SpriteInstances);
     const auto spriteStride = static_cast<GLsizei>(sizeof(SpriteInstance));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, spriteStride, reinterpret_cast<void*>(offsetof(SpriteInstance, center)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, spriteStride,
+                          reinterpret_cast<void*>(offsetof(SpriteInstance, center)));
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, spriteStride, reinterpret_cast<void*>(offsetof(SpriteInstance, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, spriteStride,
+                          reinterpret_cast<void*>(offsetof(SpriteInstance, color)));
     glVertexAttribDivisor(2, 1);
 
     glGenVertexArrays(1, &m_StripVao);
@@ -78,11 +85,14 @@ bool WorldRenderer::Init(ShaderDialect dialect, GLuint fontTexture, const FontAt
     glBindBuffer(GL_ARRAY_BUFFER, m_StripVertices);
     const auto stripStride = static_cast<GLsizei>(sizeof(StripVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stripStride, reinterpret_cast<void*>(offsetof(StripVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stripStride,
+                          reinterpret_cast<void*>(offsetof(StripVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stripStride, reinterpret_cast<void*>(offsetof(StripVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stripStride,
+                          reinterpret_cast<void*>(offsetof(StripVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stripStride, reinterpret_cast<void*>(offsetof(StripVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stripStride,
+                          reinterpret_cast<void*>(offsetof(StripVertex, color)));
     glBindVertexArray(0);
 
     // Every known model up front, so the first fire of a run does not stall a frame.
@@ -292,7 +302,8 @@ void WorldRenderer::AddText(const engine::TextMesh& text, const ViewSetup& view)
     float size = text.CharacterSize();
     glm::vec2 extent = m_Font->Measure(text.Text(), size);
     glm::vec2 anchor = engine::AnchorFraction(text.Anchor());
-    glm::vec3 origin = text.GetTransform().Position() - view.right * (extent.x * anchor.x) - view.up * (extent.y * anchor.y);
+    glm::vec3 origin =
+        text.GetTransform().Position() - view.right * (extent.x * anchor.x) - view.up * (extent.y * anchor.y);
     const glm::vec4& color = text.Color();
     m_Font->Layout(text.Text(), size, extent, engine::TextAnchor::LowerLeft, false,
                    [&](const FontAtlas::PlacedGlyph& g) {
@@ -326,7 +337,8 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
         m_MeshShader.Use();
         glUniformMatrix4fv(m_MeshShader.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform1f(m_MeshShader.Uniform("u_Time"), time);
-        glUniform3f(m_MeshShader.Uniform("u_LightDir"), kLightDirection.x, kLightDirection.y, kLightDirection.z);
+        glUniform3f(m_MeshShader.Uniform("u_LightDir"), kLightDirection.x, kLightDirection.y,
+                    kLightDirection.z);
         GLint lookSlot = m_MeshShader.Uniform("u_Look");
         GLint patternSlot = m_MeshShader.Uniform("u_Pattern");
         auto drawPass = [&](bool translucent) {
@@ -373,7 +385,8 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
 }
 
-int WorldRenderer::DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA, const glm::vec3& axisB) {
+int WorldRenderer::DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA,
+                               const glm::vec3& axisB) {
     if (sprites.empty() || !m_SpriteShader.Ok()) {
         return 0;
     }

@@ -70,7 +70,8 @@ private:
     void AddLine(const engine::LineRenderer& line, const ViewSetup& view);
     void AddText(const engine::TextMesh& text, const ViewSetup& view);
     Batch& BatchFor(const std::string& meshName);
-    int DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA, const glm::vec3& axisB);
+    int DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA,
+                    const glm::vec3& axisB);
     int DrawStrip(const std::vector<StripVertex>& vertices, bool glyphs);
 
     ShaderProgram m_MeshShader;
@@ -79,7 +80,7 @@ private:
     const FontAtlas* m_Font = nullptr;
     GLuint m_FontTexture = 0;
 
-    std::vector<Batch> m_Batches;                   // in the order names were first seen
+    std::vector<Batch> m_Batches;                    // in the order names were first seen
     std::map<std::string, int, std::less<>> m_Index; // mesh name -> batch
     std::vector<engine::Component*> m_Components;    // scratch, reused every frame
     std::vector<SpriteInstance> m_Particles;

@@ -43,6 +43,8 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 } // namespace engine

@@ -27,7 +27,7 @@ public:
 
     void Play(); // the clip from its start; its own voice playing before is stopped
     void Stop();
-    bool IsPlaying() const;                                       // as the backend reports it
+    bool IsPlaying() const;                                            // as the backend reports it
     void PlayOneShot(std::string_view clip, float volumeScale = 1.0f); // at Volume() times the scale
 
     void OnEnable() override;

@@ -9,9 +9,9 @@ using namespace drenchwick::desktop;
 TEST(FrameStepperTest, RealTimeBecomesWholeStepsAndAStallIsNotCaughtUp) {
     struct Case {
         const char* name;
-        double frame;    // real seconds per frame
+        double frame; // real seconds per frame
         int frames;
-        int steps;       // expected in all
+        int steps; // expected in all
     };
     const Case cases[] = {
         {"60 Hz: one step a frame", 1.0 / 60.0, 120, 120},

@@ -5,8 +5,8 @@
 using namespace drenchwick::app;
 
 TEST(WindowOptionsTest, TheWindowFlagsParse) {
-    ParseResult r = ParseOptions({"--screenshot", "a.png", "--frames", "30", "--size", "800x600", "--exit-report",
-                                  "r.json", "--exit-screenshot", "b.png", "--mute"});
+    ParseResult r = ParseOptions({"--screenshot", "a.png", "--frames", "30", "--size", "800x600",
+                                  "--exit-report", "r.json", "--exit-screenshot", "b.png", "--mute"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_EQ(r.options.frames, 30);
@@ -26,8 +26,8 @@ TEST(WindowOptionsTest, TheWindowFlagsParse) {
 
 TEST(WindowOptionsTest, BadWindowValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "0"}, {"--frames", "x"}, {"--size", "800"}, {"--size", "10x10"}, {"--size", "800x"},
-        {"--screenshot"},  {"--screenshot", ""}, {"--exit-report"},
+        {"--frames", "0"},  {"--frames", "x"}, {"--size", "800"},    {"--size", "10x10"},
+        {"--size", "800x"}, {"--screenshot"},  {"--screenshot", ""}, {"--exit-report"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

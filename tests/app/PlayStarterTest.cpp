@@ -1,6 +1,6 @@
+#include "app/common/PlayStarter.h"
 #include "app/common/GameSession.h"
 #include "app/common/Options.h"
-#include "app/common/PlayStarter.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +22,8 @@ class PlayStarterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("drenchwick-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("drenchwick-play-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         ParseResult parsed = ParseOptions({"--data-dir", dir.string()});
         ASSERT_TRUE(parsed.error.empty());

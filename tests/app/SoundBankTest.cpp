@@ -14,9 +14,9 @@ TEST(SoundBankTest, EveryClipTheGameNamesIsThereAndAudible) {
         float maxSeconds;
         bool loops;
     };
-    const Expect expected[] = {{"hose", 0.5f, 2.0f, true},     {"hit", 0.05f, 0.5f, false},
-                               {"pickup", 0.1f, 0.5f, false},  {"levelup", 0.4f, 1.5f, false},
-                               {"win", 0.8f, 3.0f, false},     {"loss", 0.8f, 3.0f, false},
+    const Expect expected[] = {{"hose", 0.5f, 2.0f, true},    {"hit", 0.05f, 0.5f, false},
+                               {"pickup", 0.1f, 0.5f, false}, {"levelup", 0.4f, 1.5f, false},
+                               {"win", 0.8f, 3.0f, false},    {"loss", 0.8f, 3.0f, false},
                                {"music", 8.0f, 60.0f, true}};
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.name);

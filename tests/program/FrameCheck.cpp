@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         top = count > top ? count : top;
     }
     double share = static_cast<double>(top) / (static_cast<double>(w) * h);
-    std::printf("frame_check: %d x %d, %zu colours, the commonest covers %.1f%%\n", w, h, counts.size(), share * 100.0);
+    std::printf("frame_check: %d x %d, %zu colours, the commonest covers %.1f%%\n", w, h, counts.size(),
+                share * 100.0);
     return counts.size() >= 16 && share < 0.9 ? 0 : 1;
 }

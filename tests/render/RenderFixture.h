@@ -29,11 +29,13 @@ struct Frame {
     // (x, y) in pixels from the lower-left, as the engine counts them.
     glm::ivec3 At(int x, int y) const {
         std::size_t i = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                         static_cast<std::size_t>(x)) * 4u;
+                         static_cast<std::size_t>(x)) *
+                        4u;
         return glm::ivec3(rgba[i], rgba[i + 1], rgba[i + 2]);
     }
     static bool Near(const glm::ivec3& a, const glm::ivec3& b, int tolerance) {
-        return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance && std::abs(a.z - b.z) <= tolerance;
+        return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance &&
+               std::abs(a.z - b.z) <= tolerance;
     }
 };
 

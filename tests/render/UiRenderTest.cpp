@@ -30,15 +30,16 @@ protected:
     }
 
     // Pixels near `color` inside and outside a screen rectangle.
-    std::pair<int, int> InsideOutside(const Frame& f, const engine::Rect& r, glm::ivec3 color, int tolerance) {
+    std::pair<int, int> InsideOutside(const Frame& f, const engine::Rect& r, glm::ivec3 color,
+                                      int tolerance) {
         int inside = 0, outside = 0;
         for (int y = 0; y < f.height; ++y) {
             for (int x = 0; x < f.width; ++x) {
                 if (!Frame::Near(f.At(x, y), color, tolerance)) {
                     continue;
                 }
-                bool in = x + 0.5f >= r.min.x - 1.0f && x + 0.5f <= r.max.x + 1.0f && y + 0.5f >= r.min.y - 1.0f &&
-                          y + 0.5f <= r.max.y + 1.0f;
+                bool in = x + 0.5f >= r.min.x - 1.0f && x + 0.5f <= r.max.x + 1.0f &&
+                          y + 0.5f >= r.min.y - 1.0f && y + 0.5f <= r.max.y + 1.0f;
                 (in ? inside : outside) += 1;
             }
         }
@@ -52,7 +53,8 @@ protected:
 
 TEST_F(UiRenderTest, TextIsDrawnInsideItsRectangle) {
     ASSERT_TRUE(renderer->Font().Ok()) << "the DejaVu font comes with fonts-dejavu-core";
-    engine::GameObject* box = Element("Label", canvas, engine::Vec2(-150.0f, 300.0f), engine::Vec2(500.0f, 220.0f));
+    engine::GameObject* box =
+        Element("Label", canvas, engine::Vec2(-150.0f, 300.0f), engine::Vec2(500.0f, 220.0f));
     auto* text = box->AddComponent<engine::Text>("LEVEL UP");
     text->SetFontSize(90.0f);
     text->SetColor(glm::vec4(1.0f));
@@ -107,14 +109,17 @@ TEST_F(UiRenderTest, AFillAmountCutsTheImageWhereItsMethodSays) {
 }
 
 TEST_F(UiRenderTest, AMaskClipsWhatScrollsOutOfItsViewport) {
-    engine::GameObject* viewport = Element("Viewport", canvas, engine::Vec2(0.0f), engine::Vec2(400.0f, 400.0f));
+    engine::GameObject* viewport =
+        Element("Viewport", canvas, engine::Vec2(0.0f), engine::Vec2(400.0f, 400.0f));
     viewport->AddComponent<engine::RectMask>();
-    engine::GameObject* content = Element("Content", viewport, engine::Vec2(0.0f, -300.0f), engine::Vec2(300.0f, 1200.0f));
+    engine::GameObject* content =
+        Element("Content", viewport, engine::Vec2(0.0f, -300.0f), engine::Vec2(300.0f, 1200.0f));
     content->AddComponent<engine::Image>()->SetColor(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
     Frame f = Render("mask");
     engine::Rect view = viewport->GetComponent<engine::RectTransform>()->ScreenRect();
     auto [inside, outside] = InsideOutside(f, view, glm::ivec3(0, 255, 0), 10);
-    EXPECT_GT(inside, 0.7f * view.Width() * view.Height() * 0.75f) << "the content fills the viewport's width it covers";
+    EXPECT_GT(inside, 0.7f * view.Width() * view.Height() * 0.75f)
+        << "the content fills the viewport's width it covers";
     EXPECT_EQ(outside, 0) << "none of it shows past the viewport";
 }
 

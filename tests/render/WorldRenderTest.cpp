@@ -39,7 +39,8 @@ TEST_F(WorldRenderTest, TheGroundColourFillsTheGameView) {
         Ground(color);
         Frame f = Render("ground");
         glm::ivec3 expected = Bytes(glm::vec3(color));
-        int near = Count(f, {0, 0}, {f.width, f.height}, [&](glm::ivec3 p) { return Frame::Near(p, expected, 26); });
+        int near =
+            Count(f, {0, 0}, {f.width, f.height}, [&](glm::ivec3 p) { return Frame::Near(p, expected, 26); });
         EXPECT_GT(near, f.width * f.height * 95 / 100) << "the lit ground keeps its colour across the view";
     }
 }

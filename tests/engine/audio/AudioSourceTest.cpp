@@ -1,5 +1,5 @@
-#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

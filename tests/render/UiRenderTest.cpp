@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -138,4 +139,34 @@ TEST_F(UiRenderTest, ButtonsShowTheirStateTintAndAlphaFades) {
     EXPECT_TRUE(Frame::Near(normal.At(c.x, c.y), glm::ivec3(255), 2));
     EXPECT_TRUE(Frame::Near(pressed.At(c.x, c.y), glm::ivec3(128), 3));
     EXPECT_FALSE(Frame::Near(faded.At(c.x, c.y), glm::ivec3(255), 100)) << "_Alpha 0 hides the image";
+}
+
+TEST_F(UiRenderTest, AMissingFontLosesTextButNothingElse) {
+    engine::LogCapture log;
+    Renderer fontless;
+    Renderer::Settings settings;
+    settings.fontPaths = {"/nonexistent/NoSuchFont.ttf"};
+    ASSERT_TRUE(fontless.Init(settings)) << "the renderer starts without a font";
+    EXPECT_FALSE(fontless.Font().Ok());
+    int errors = 0;
+    for (const auto& line : log.Lines()) {
+        errors += line.level == engine::LogLevel::Error ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1) << "one clear line";
+    EXPECT_TRUE(log.ContainsPart("NoSuchFont.ttf"));
+
+    engine::GameObject* box = Element("Label", canvas, engine::Vec2(0.0f), engine::Vec2(500.0f, 200.0f));
+    box->AddComponent<engine::Text>("NO FONT")->SetColor(glm::vec4(1.0f));
+    engine::GameObject* panel =
+        Element("Panel", canvas, engine::Vec2(0.0f, -400.0f), engine::Vec2(300.0f, 100.0f));
+    panel->AddComponent<engine::Image>()->SetColor(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    target.Bind();
+    fontless.Render(*app);
+    Frame f{kWidth, kHeight, RenderTarget::ReadPixels(kWidth, kHeight)};
+    RenderTarget::BindDefault();
+    engine::Rect label = box->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_EQ(InsideOutside(f, label, glm::ivec3(255), 60).first, 0) << "no letters";
+    engine::Rect image = panel->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GT(InsideOutside(f, image, glm::ivec3(0, 0, 255), 10).first, 100)
+        << "the rest of the interface still draws";
 }

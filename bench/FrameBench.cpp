@@ -176,7 +176,9 @@ void BuildCapScene(Application& app) {
 
 } // namespace
 
-static void BM_RenderFrameAtTheCap(benchmark::State& state) {
+// `simulate`: each frame also steps the scene (particles move, buffers churn); otherwise the
+// same frame is drawn again, which isolates the renderer's own cost and allocations.
+static void RenderFrames(benchmark::State& state, bool simulate) {
     std::string error;
     std::unique_ptr<EglContext> context = EglContext::Create(error);
     if (!context) {
@@ -200,9 +202,14 @@ static void BM_RenderFrameAtTheCap(benchmark::State& state) {
         }
         glFinish();
         std::uint64_t before = AllocationCounter::Count();
+        std::uint64_t renderAllocations = 0; // inside Render alone, without the driver's finish
         for (auto _ : state) {
-            app.Tick(1.0f / 60.0f);
+            if (simulate) {
+                app.Tick(1.0f / 60.0f);
+            }
+            std::uint64_t drawing = AllocationCounter::Count();
             renderer.Render(app);
+            renderAllocations += AllocationCounter::Count() - drawing;
             glFinish(); // the frame's whole cost, not just the commands' submission
         }
         const RenderStats& stats = renderer.Stats();
@@ -210,6 +217,8 @@ static void BM_RenderFrameAtTheCap(benchmark::State& state) {
         state.counters["instances"] = stats.meshInstances;
         state.counters["particles"] = stats.particles;
         state.counters["triangles"] = stats.triangles;
+        state.counters["render_allocs_per_frame"] =
+            benchmark::Counter(static_cast<double>(renderAllocations), benchmark::Counter::kAvgIterations);
         state.counters["allocs_per_frame"] = benchmark::Counter(
             static_cast<double>(AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
         if (const char* picture = std::getenv("DRENCHWICK_BENCH_PICTURE")) {
@@ -218,4 +227,11 @@ static void BM_RenderFrameAtTheCap(benchmark::State& state) {
         RenderTarget::BindDefault();
     }
 }
+static void BM_RenderFrameAtTheCap(benchmark::State& state) {
+    RenderFrames(state, true);
+}
+static void BM_RenderOnlyAtTheCap(benchmark::State& state) {
+    RenderFrames(state, false);
+}
 BENCHMARK(BM_RenderFrameAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderOnlyAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -51,6 +51,9 @@ protected:
     static constexpr int kHeight = 480;
 
     static void SetUpTestSuite() {
+        // Mesa's software rasteriser without worker threads: small frames gain nothing from
+        // them, and the leak checker then has no idle driver threads to stop at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
         if (!s_Context) {
             s_Context = EglContext::Create(s_Error).release();
         }

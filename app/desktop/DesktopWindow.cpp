@@ -8,6 +8,7 @@
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 
+
 namespace drenchwick::desktop {
 
 namespace {
@@ -58,6 +59,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(glm::ivec2 size, bool visible
     w->m_Focused = true;
     glfwSetWindowUserPointer(window, w.get());
     glfwMakeContextCurrent(window);
+
     glfwSwapInterval(1);
     glfwSetKeyCallback(window, &DesktopWindow::OnKey);
     glfwSetMouseButtonCallback(window, &DesktopWindow::OnMouseButton);
@@ -70,8 +72,14 @@ DesktopWindow::~DesktopWindow() {
     if (m_Window) {
         glfwDestroyWindow(m_Window);
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // Sanitizer builds leave the display connection to the end of the process: closing it
+    // unloads Mesa's driver, and what the driver keeps for the life of the process would then
+    // be reported from a nameless module that the Mesa leak suppressions cannot match.
+#else
     glfwTerminate();
     g_GlfwStarted = false;
+#endif
 }
 
 DesktopWindow* DesktopWindow::Of(GLFWwindow* window) {

@@ -8,7 +8,6 @@
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 
-
 namespace drenchwick::desktop {
 
 namespace {

@@ -2,9 +2,37 @@
 #include "app/common/Options.h"
 #include "app/headless/HeadlessRunner.h"
 
+#ifdef DRENCHWICK_DESKTOP
+#include "app/desktop/DesktopRunner.h"
+#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/ScreenshotRunner.h"
+#endif
+
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Sets up the session and hands it to a front end, or says why it cannot.
+int Play(const drenchwick::app::Options& options,
+         const std::function<int(drenchwick::app::GameSession&)>& frontEnd) {
+    drenchwick::app::GameSession session(options);
+    if (!session.Ok()) {
+        for (const std::string& e : session.Errors()) {
+            std::fprintf(stderr, "%s\n", e.c_str());
+        }
+        if (session.ContentFailed()) {
+            std::fprintf(stderr, "drenchwick: the content has %zu error(s); nothing was played\n",
+                         session.Errors().size());
+        }
+        return 1;
+    }
+    return frontEnd(session);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace drenchwick::app;
@@ -19,19 +47,22 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "drenchwick: this build has no window yet; run it with --headless\n");
+    if (options.headless) {
+        return Play(options, [&](GameSession& s) { return HeadlessRunner(s, options).Run(); });
+    }
+#ifdef DRENCHWICK_DESKTOP
+    using namespace drenchwick::desktop;
+    if (!options.screenshot.empty()) {
+        return Play(options, [&](GameSession& s) { return ScreenshotRunner(s, options).Run(); });
+    }
+    if (!DesktopWindow::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "drenchwick: no display to open a window on; run with --headless to play without one\n");
         return 2;
     }
-    GameSession session(options);
-    if (!session.Ok()) {
-        for (const std::string& e : session.Errors()) {
-            std::fprintf(stderr, "%s\n", e.c_str());
-        }
-        if (session.ContentFailed()) {
-            std::fprintf(stderr, "drenchwick: the content has %zu error(s); nothing was played\n", session.Errors().size());
-        }
-        return 1;
-    }
-    return HeadlessRunner(session, options).Run();
+    return Play(options, [&](GameSession& s) { return DesktopRunner(s, options).Run(); });
+#else
+    std::fprintf(stderr, "drenchwick: this build has no window; run it with --headless\n");
+    return 2;
+#endif
 }

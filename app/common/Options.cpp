@@ -47,6 +47,15 @@ std::string Usage() {
            "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
+           "\n"
+           "  Without --headless the game opens a window (F11 toggles fullscreen).\n"
+           "  --size WxH          window and screenshot size in pixels (default 540x960)\n"
+           "  --mute              play no sound\n"
+           "  --screenshot FILE   play a scripted start for --frames frames, then write the last one as a PNG\n"
+           "                      (off-screen when there is no display)\n"
+           "  --frames N          frames of the scripted start (default 180, at 60 a second)\n"
+           "  --exit-report FILE  when the window closes, write how the run started and where the player went\n"
+           "  --exit-screenshot FILE  when the window closes, write its last frame as a PNG\n"
            "  --help              show this text\n";
 }
 
@@ -134,6 +143,39 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.autopilot = v;
+        } else if (a == "--screenshot" || a == "--exit-report" || a == "--exit-screenshot") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = a + " expects a file name";
+                return r;
+            }
+            (a == "--screenshot" ? o.screenshot : a == "--exit-report" ? o.exitReport : o.exitScreenshot) = v;
+        } else if (a == "--frames") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseInteger(v, 1, 1000000, n)) {
+                r.error = "--frames expects a whole number of frames from 1, not \"" + v + "\"";
+                return r;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--size") {
+            if (!value(v)) {
+                return r;
+            }
+            std::size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInteger(v.substr(0, x), 64, 8192, w) ||
+                !ParseInteger(v.substr(x + 1), 64, 8192, h)) {
+                r.error = "--size expects WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"" + v + "\"";
+                return r;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--mute") {
+            o.mute = true;
         } else if (a == "--max-seconds") {
             if (!value(v)) {
                 return r;

@@ -18,6 +18,15 @@ struct Options {
     std::string contentDir;            // empty: the content shipped with the program
     double maxSeconds = 900.0;         // game time before a headless run ends as a timeout
     std::string autopilot = "drag";    // how the headless pilot steers: drag, keys or none
+
+    // The window front end
+    std::string screenshot;            // --screenshot: write the last of `frames` scripted frames here
+    int frames = 180;                  // frames of a scripted screenshot run
+    int width = 540;                   // window and screenshot size in pixels
+    int height = 960;
+    std::string exitReport;            // JSON of how the run started and where the player went
+    std::string exitScreenshot;        // the window's last frame, written when it closes
+    bool mute = false;                 // no sound device is opened
 };
 
 struct ParseResult {

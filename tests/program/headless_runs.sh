@@ -18,7 +18,7 @@ for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --st
     grep -q "usage:" "$dir/err" || fail "'$args' printed no usage"
 done
 set +e
-"$bin" --data-dir "$dir/bad" >/dev/null 2>"$dir/err"
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$dir/bad" >/dev/null 2>"$dir/err"
 rc=$?
 set -e
 [ "$rc" -eq 2 ] || fail "without --headless the program exited $rc, expected 2"

@@ -1,0 +1,180 @@
+#include "app/desktop/DesktopWindow.h"
+
+#include "app/desktop/InputMapping.h"
+#include "app/render/GlApi.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputState.h"
+
+#include <GLFW/glfw3.h>
+#include <cstdlib>
+
+namespace drenchwick::desktop {
+
+namespace {
+bool g_GlfwStarted = false;
+
+bool StartGlfw() {
+    if (!g_GlfwStarted) {
+        glfwSetErrorCallback(nullptr); // a missing display is reported once, by the caller
+        g_GlfwStarted = glfwInit() == GLFW_TRUE;
+        if (g_GlfwStarted) {
+            glfwSetErrorCallback(
+                [](int, const char* text) { engine::Log::Warning(std::string("[Window] ") + text); });
+        }
+    }
+    return g_GlfwStarted;
+}
+} // namespace
+
+bool DesktopWindow::DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wayland || !*wayland)) {
+        return false;
+    }
+    return StartGlfw();
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(glm::ivec2 size, bool visible, std::string& error) {
+    if (!StartGlfw()) {
+        error = "no display can be reached";
+        return nullptr;
+    }
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+    GLFWwindow* window = glfwCreateWindow(size.x, size.y, "Drenchwick", nullptr, nullptr);
+    if (!window) {
+        error = "the display offers no OpenGL 3.3 core context";
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+    w->m_Window = window;
+    // Taken as focused until told otherwise: without a window manager (Xvfb) no focus event may ever come.
+    w->m_Focused = true;
+    glfwSetWindowUserPointer(window, w.get());
+    glfwMakeContextCurrent(window);
+
+    glfwSwapInterval(1);
+    glfwSetKeyCallback(window, &DesktopWindow::OnKey);
+    glfwSetMouseButtonCallback(window, &DesktopWindow::OnMouseButton);
+    glfwSetCursorPosCallback(window, &DesktopWindow::OnCursor);
+    glfwSetWindowFocusCallback(window, &DesktopWindow::OnFocus);
+    return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (m_Window) {
+        glfwDestroyWindow(m_Window);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // Sanitizer builds leave the display connection to the end of the process: closing it
+    // unloads Mesa's driver, and what the driver keeps for the life of the process would then
+    // be reported from a nameless module that the Mesa leak suppressions cannot match.
+#else
+    glfwTerminate();
+    g_GlfwStarted = false;
+#endif
+}
+
+DesktopWindow* DesktopWindow::Of(GLFWwindow* window) {
+    return static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
+}
+
+void DesktopWindow::OnKey(GLFWwindow* window, int key, int, int action, int) {
+    DesktopWindow* self = Of(window);
+    if (action == GLFW_REPEAT) {
+        return;
+    }
+    if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
+        self->ToggleFullscreen();
+    }
+    if (std::optional<engine::Key> k = InputMapping::KeyFromGlfw(key); k && self->m_Input) {
+        self->m_Input->SetKey(*k, action == GLFW_PRESS);
+    }
+}
+
+void DesktopWindow::OnMouseButton(GLFWwindow* window, int button, int action, int) {
+    DesktopWindow* self = Of(window);
+    if (button != GLFW_MOUSE_BUTTON_LEFT || !self->m_Input) {
+        return;
+    }
+    double x = 0.0, y = 0.0;
+    glfwGetCursorPos(window, &x, &y);
+    OnCursor(window, x, y); // where the press happened, even if no motion came before it
+    self->m_Input->SetPointerPressed(action == GLFW_PRESS);
+}
+
+void DesktopWindow::OnCursor(GLFWwindow* window, double x, double y) {
+    DesktopWindow* self = Of(window);
+    self->m_Cursor = glm::dvec2(x, y);
+    if (self->m_Input) {
+        self->m_Input->SetPointerPosition(
+            InputMapping::PointerPixels(x, y, self->WindowSize(), self->FramebufferSize()));
+    }
+}
+
+void DesktopWindow::OnFocus(GLFWwindow* window, int focused) {
+    DesktopWindow* self = Of(window);
+    self->m_Focused = focused == GLFW_TRUE;
+    if (!self->m_Focused && self->m_Input) {
+        self->m_Input->ReleaseAll(); // keys let go elsewhere would otherwise stay held
+    }
+}
+
+void DesktopWindow::PollEvents() {
+    glfwPollEvents();
+}
+void DesktopWindow::WaitEvents(double seconds) {
+    glfwWaitEventsTimeout(seconds);
+}
+void DesktopWindow::SwapBuffers() {
+    glfwSwapBuffers(m_Window);
+}
+bool DesktopWindow::ShouldClose() const {
+    return glfwWindowShouldClose(m_Window) == GLFW_TRUE;
+}
+void DesktopWindow::RequestClose() {
+    glfwSetWindowShouldClose(m_Window, GLFW_TRUE);
+}
+double DesktopWindow::Now() {
+    return glfwGetTime();
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    if (!m_Fullscreen) {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (!mode) {
+            engine::Log::Warning("[Window] No monitor to go fullscreen on");
+            return;
+        }
+        glfwGetWindowPos(m_Window, &m_WindowedPos.x, &m_WindowedPos.y);
+        glfwGetWindowSize(m_Window, &m_WindowedSize.x, &m_WindowedSize.y);
+        glfwSetWindowMonitor(m_Window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+        m_Fullscreen = true;
+    } else {
+        glfwSetWindowMonitor(m_Window, nullptr, m_WindowedPos.x, m_WindowedPos.y, m_WindowedSize.x,
+                             m_WindowedSize.y, 0);
+        m_Fullscreen = false;
+    }
+    glfwSwapInterval(1);
+}
+
+glm::ivec2 DesktopWindow::FramebufferSize() const {
+    glm::ivec2 s(0);
+    glfwGetFramebufferSize(m_Window, &s.x, &s.y);
+    return s;
+}
+
+glm::ivec2 DesktopWindow::WindowSize() const {
+    glm::ivec2 s(0);
+    glfwGetWindowSize(m_Window, &s.x, &s.y);
+    return s;
+}
+
+} // namespace drenchwick::desktop

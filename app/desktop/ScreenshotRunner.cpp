@@ -1,0 +1,92 @@
+#include "app/desktop/ScreenshotRunner.h"
+
+#include "app/common/GameSession.h"
+#include "app/common/PlayStarter.h"
+#include "app/common/RunReport.h"
+#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/FrameStepper.h"
+#include "app/desktop/ScriptedPlay.h"
+#include "app/render/EglContext.h"
+#include "app/render/PngFile.h"
+#include "app/render/RenderTarget.h"
+#include "app/render/Renderer.h"
+#include "engine/app/Application.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace drenchwick::desktop {
+
+int ScreenshotRunner::Run() {
+    // A context first: a hidden window where a display exists, else none at all.
+    std::unique_ptr<DesktopWindow> window;
+    std::unique_ptr<render::EglContext> egl;
+    std::string windowError, eglError;
+    if (DesktopWindow::DisplayAvailable()) {
+        window = DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), false, windowError);
+    }
+    if (!window) {
+        egl = render::EglContext::Create(eglError);
+    }
+    if (!window && !egl) {
+        std::fprintf(stderr, "drenchwick: cannot render a screenshot: %s%s%s\n", eglError.c_str(),
+                     windowError.empty() ? "" : "; and the display: ", windowError.c_str());
+        return 1;
+    }
+    {
+        render::Renderer renderer;
+        render::RenderTarget target;
+        if (!renderer.Init(render::Renderer::Settings{}) ||
+            !target.Create(m_Options.width, m_Options.height)) {
+            std::fprintf(stderr, "drenchwick: the renderer cannot start (see the log)\n");
+            return 1;
+        }
+        engine::Application& app = m_Session->App();
+        app.SetScreenSize(
+            engine::Vec2(static_cast<float>(m_Options.width), static_cast<float>(m_Options.height)));
+        app.SetDrawHook([&](engine::Application& a) {
+            target.Bind();
+            renderer.Render(a);
+        });
+        app.LoadScene(m_Session->GameSceneIndex());
+
+        app::PlayStarter starter(app::PlayStarter::Mode::Scripted);
+        app::RunReport report;
+        ScriptedPlay script;
+        const float step = static_cast<float>(FrameStepper::kStep);
+        float startedAt = -1.0f;
+        for (int frame = 0; frame < m_Options.frames; ++frame) {
+            if (startedAt >= 0.0f) {
+                script.Feed(app.Input(), app.Time().Time() - startedAt);
+            }
+            report.CountInput(app.Input());
+            app.Tick(step);
+            starter.AfterFrame(app);
+            if (starter.Started() && startedAt < 0.0f) {
+                startedAt = app.Time().Time();
+                report.MarkStart(app, app::PlayStarter::Describe(starter.StartedBy()));
+            }
+        }
+        app.SetDrawHook(nullptr);
+        script.Release(app.Input());
+        report.MarkEnd(app, m_Options.frames);
+
+        target.Bind();
+        std::vector<std::uint8_t> pixels =
+            render::RenderTarget::ReadPixels(m_Options.width, m_Options.height);
+        render::RenderTarget::BindDefault();
+        if (!m_Options.exitReport.empty() && !report.Write(m_Options.exitReport)) {
+            return 1;
+        }
+        if (!render::PngFile::Write(m_Options.screenshot, m_Options.width, m_Options.height, pixels)) {
+            std::fprintf(stderr, "drenchwick: cannot write %s\n", m_Options.screenshot.c_str());
+            return 1;
+        }
+        std::printf("drenchwick: wrote %s (%d x %d, %d frames, run started by %s)\n",
+                    m_Options.screenshot.c_str(), m_Options.width, m_Options.height, m_Options.frames,
+                    app::PlayStarter::Describe(starter.StartedBy()));
+    }
+    return 0;
+}
+
+} // namespace drenchwick::desktop

@@ -1,0 +1,78 @@
+#include "app/render/Renderer.h"
+
+#include "engine/app/Application.h"
+
+namespace drenchwick::render {
+
+Renderer::~Renderer() {
+    if (m_FontTexture) {
+        glDeleteTextures(1, &m_FontTexture);
+    }
+}
+
+bool Renderer::Init(const Settings& settings) {
+    m_Settings = settings;
+    std::vector<std::string> paths = settings.fontPaths;
+    if (paths.empty()) {
+        for (const char* const* p = FontAtlas::kDefaultPaths; *p; ++p) {
+            paths.emplace_back(*p);
+        }
+    }
+    m_Font.Load(paths);
+
+    glGenTextures(1, &m_FontTexture);
+    glBindTexture(GL_TEXTURE_2D, m_FontTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (m_Font.Ok()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Font.Width(), m_Font.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     m_Font.Pixels().data());
+    } else {
+        const unsigned char empty = 0;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &empty);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    bool ok = m_World.Init(settings.dialect, m_FontTexture, &m_Font);
+    ok = m_Batch.Init(settings.dialect, m_FontTexture, &m_Font) && ok;
+    return ok;
+}
+
+void Renderer::Render(engine::Application& app) {
+    m_Stats = RenderStats{};
+    const engine::Vec2& screen = app.ScreenSize();
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    const glm::vec4& clear = m_Settings.clearColor;
+    glClearColor(clear.x, clear.y, clear.z, clear.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    m_World.Draw(app, m_Stats);
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_Batch.Begin(screen);
+    m_Ui.Draw(app, m_Batch);
+    m_Stats.drawCalls += m_Batch.End();
+    glDisable(GL_BLEND);
+}
+
+UiBatch& Renderer::BeginOverlay(const glm::vec2& screenPixels) {
+    glViewport(0, 0, static_cast<GLsizei>(screenPixels.x), static_cast<GLsizei>(screenPixels.y));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_Batch.Begin(screenPixels);
+    return m_Batch;
+}
+
+void Renderer::EndOverlay() {
+    m_Stats.drawCalls += m_Batch.End();
+    glDisable(GL_BLEND);
+}
+
+} // namespace drenchwick::render

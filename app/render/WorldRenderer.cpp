@@ -1,0 +1,431 @@
+// Sections: Set-up, View, Collecting, Drawing.
+
+#include "app/render/WorldRenderer.h"
+
+#include "app/render/MeshLibrary.h"
+#include "app/render/ShaderSources.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace drenchwick::render {
+
+namespace {
+const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f)); // toward the sun
+const glm::vec3 kBlobColor(0.02f, 0.03f, 0.04f);
+constexpr float kBlobAlpha = 0.35f;
+
+float Fract(float v) {
+    return v - std::floor(v);
+}
+} // namespace
+
+// [SECTION] Set-up
+
+WorldRenderer::WorldRenderer() = default;
+
+WorldRenderer::~WorldRenderer() {
+    if (m_SpriteVao) {
+        glDeleteVertexArrays(1, &m_SpriteVao);
+        GLuint buffers[2] = {m_SpriteCorners, m_SpriteInstances};
+        glDeleteBuffers(2, buffers);
+    }
+    if (m_StripVao) {
+        glDeleteVertexArrays(1, &m_StripVao);
+        glDeleteBuffers(1, &m_StripVertices);
+    }
+}
+
+bool WorldRenderer::Init(ShaderDialect dialect, GLuint fontTexture, const FontAtlas* font) {
+    m_Font = font;
+    m_FontTexture = fontTexture;
+    bool ok = m_MeshShader.Build("mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, dialect);
+    ok = m_SpriteShader.Build("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment,
+                              dialect) &&
+         ok;
+    ok = m_StripShader.Build("strip", ShaderSources::kStripVertex, ShaderSources::kStripFragment, dialect) &&
+         ok;
+
+    glGenVertexArrays(1, &m_SpriteVao);
+    glGenBuffers(1, &m_SpriteCorners);
+    glGenBuffers(1, &m_SpriteInstances);
+    glBindVertexArray(m_SpriteVao);
+    const float corners[12] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glBindBuffer(GL_ARRAY_BUFFER, m_SpriteCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m_SpriteInstances);
+    const auto spriteStride = static_cast<GLsizei>(sizeof(SpriteInstance));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, spriteStride,
+                          reinterpret_cast<void*>(offsetof(SpriteInstance, center)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, spriteStride,
+                          reinterpret_cast<void*>(offsetof(SpriteInstance, color)));
+    glVertexAttribDivisor(2, 1);
+
+    glGenVertexArrays(1, &m_StripVao);
+    glGenBuffers(1, &m_StripVertices);
+    glBindVertexArray(m_StripVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_StripVertices);
+    const auto stripStride = static_cast<GLsizei>(sizeof(StripVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stripStride,
+                          reinterpret_cast<void*>(offsetof(StripVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stripStride,
+                          reinterpret_cast<void*>(offsetof(StripVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stripStride,
+                          reinterpret_cast<void*>(offsetof(StripVertex, color)));
+    glBindVertexArray(0);
+
+    // Every known model up front, so the first fire of a run does not stall a frame.
+    for (std::string_view name : MeshLibrary::Names()) {
+        BatchFor(std::string(name));
+    }
+    return ok;
+}
+
+WorldRenderer::Batch& WorldRenderer::BatchFor(const std::string& meshName) {
+    auto it = m_Index.find(meshName);
+    if (it != m_Index.end()) {
+        return m_Batches[static_cast<std::size_t>(it->second)];
+    }
+    if (!MeshLibrary::Has(meshName)) {
+        engine::Log::Info("[Renderer] No model is named \"" + meshName + "\"; it shows as a box");
+    }
+    Batch batch;
+    batch.mesh = std::make_unique<GpuMesh>();
+    batch.mesh->Upload(MeshLibrary::Build(meshName));
+    batch.runBob = meshName == "firefighter" || meshName == "civilian";
+    m_Batches.push_back(std::move(batch));
+    m_Index.emplace(meshName, static_cast<int>(m_Batches.size()) - 1);
+    return m_Batches.back();
+}
+
+// [SECTION] View
+
+ViewSetup WorldRenderer::ViewOf(engine::Application& app) {
+    ViewSetup v;
+    engine::Camera* camera = engine::Camera::Main(app.ActiveScene());
+    if (!camera) {
+        camera = engine::Camera::Main(app.PersistentScene());
+    }
+    if (camera) {
+        const engine::Transform& t = camera->GetTransform();
+        v.view = camera->ViewMatrix();
+        v.projection = camera->ProjectionMatrix();
+        v.eye = t.Position();
+        v.right = t.Right();
+        v.up = t.Up();
+        return v;
+    }
+    // The game's rig: 16 up, 9 back, looking down at 60 degrees with a 60 degree view.
+    const glm::vec3 eye(0.0f, 16.0f, -9.0f);
+    const float pitch = 60.0f * engine::kDegToRad;
+    const glm::vec3 forward(0.0f, -std::sin(pitch), std::cos(pitch));
+    v.eye = eye;
+    v.up = glm::vec3(0.0f, std::cos(pitch), std::sin(pitch));
+    v.right = glm::vec3(1.0f, 0.0f, 0.0f);
+    // Eye space: +x right, +y up, looking down -z (the engine's camera convention).
+    glm::mat4 rotation(1.0f);
+    rotation[0] = glm::vec4(v.right.x, v.up.x, -forward.x, 0.0f);
+    rotation[1] = glm::vec4(v.right.y, v.up.y, -forward.y, 0.0f);
+    rotation[2] = glm::vec4(v.right.z, v.up.z, -forward.z, 0.0f);
+    v.view = rotation * glm::translate(glm::mat4(1.0f), -eye);
+    const engine::Vec2& screen = app.ScreenSize();
+    float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+    v.projection = glm::perspective(60.0f * engine::kDegToRad, aspect, 0.3f, 1000.0f);
+    return v;
+}
+
+// [SECTION] Collecting
+
+void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
+    for (Batch& b : m_Batches) {
+        b.opaque.clear();
+        b.translucent.clear();
+    }
+    m_Particles.clear();
+    m_Blobs.clear();
+    m_Ribbons.clear();
+    m_Labels.clear();
+    for (engine::Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
+        m_Components.clear();
+        scene->FindObjectsOfType<engine::Component>(m_Components);
+        for (engine::Component* c : m_Components) {
+            if (!c->Enabled()) {
+                continue;
+            }
+            if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
+                AddMesh(*mesh);
+            } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
+                AddParticles(*particles);
+            } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
+                AddLine(*line, view);
+            } else if (auto* text = dynamic_cast<engine::TextMesh*>(c)) {
+                AddText(*text, view);
+            }
+        }
+    }
+    m_Components.clear();
+}
+
+void WorldRenderer::AddMesh(engine::MeshRenderer& renderer) {
+    if (renderer.Mesh().empty()) {
+        return;
+    }
+    Batch& batch = BatchFor(renderer.Mesh());
+    const MeshLook& look = batch.mesh->Look();
+    glm::vec4 color(1.0f);
+    float damage = 0.0f, shake = 0.0f, alpha = look.alpha, phase = 0.0f;
+    glm::vec3 stretch(1.0f);
+    if (const std::shared_ptr<engine::Material>& material = renderer.DrawMaterial()) {
+        color = material->Color();
+        for (const auto& entry : material->Floats().Entries()) {
+            const std::string& n = entry.name;
+            float v = entry.value;
+            if (n == "_damageOpacity") {
+                damage = v;
+            } else if (n == "_hitShake") {
+                shake = v;
+            } else if (n == "_alpha") {
+                alpha *= engine::Clamp01(v);
+            } else if (n == "_addOffsetY") {
+                phase = v;
+            } else if (n == "_width") {
+                stretch.x = v;
+            } else if (n == "_depth") {
+                stretch.z = v;
+            } else if (n == "_height") {
+                stretch.y = v;
+            } else if (n == "_size") {
+                stretch.x = v;
+                stretch.z = v;
+            }
+        }
+    }
+    if (color.w * alpha < 0.002f) {
+        return;
+    }
+    engine::GameObject& owner = renderer.GetGameObject();
+    glm::mat4 model = glm::scale(owner.GetTransform().LocalToWorld(), stretch);
+    MeshInstance instance;
+    for (int i = 0; i < 4; ++i) {
+        instance.model[i] = model[i];
+    }
+    instance.color = color;
+    // Objects of one kind share a material phase; their ids keep their flames out of step.
+    phase += Fract(static_cast<float>(owner.InstanceId() % 1000u) * 0.618034f);
+    instance.params = glm::vec4(damage, shake, alpha, Fract(phase));
+    instance.extra = glm::vec4(0.0f);
+    if (batch.runBob) {
+        if (const auto* animator = owner.GetComponentInParent<engine::Animator>()) {
+            instance.extra.x = engine::Clamp01(animator->GetFloat("Speed"));
+        }
+    }
+    (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).push_back(instance);
+
+    if (look.shadowRadius > 0.0f) {
+        glm::vec3 at(model[3]);
+        float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+        m_Blobs.push_back({glm::vec4(at.x, 0.02f, at.z, look.shadowRadius * 2.0f * across),
+                           glm::vec4(kBlobColor, kBlobAlpha * color.w * alpha)});
+    }
+}
+
+void WorldRenderer::AddParticles(const engine::ParticleSystem& system) {
+    const glm::vec4& color = system.Color();
+    for (const engine::Particle& p : system.Particles()) {
+        float life = p.lifetime > 0.0f ? engine::Clamp01(p.age / p.lifetime) : 1.0f;
+        float fade = 1.0f - life * life;
+        m_Particles.push_back({glm::vec4(p.position, p.size * (0.8f + 0.4f * life)),
+                               glm::vec4(glm::vec3(color), color.w * fade)});
+    }
+}
+
+void WorldRenderer::AddLine(const engine::LineRenderer& line, const ViewSetup& view) {
+    const std::vector<engine::Vec3>& points = line.Positions();
+    if (points.size() < 2) {
+        return;
+    }
+    const glm::mat4& toWorld = line.GetTransform().LocalToWorld();
+    auto world = [&](std::size_t i) {
+        return line.UseWorldSpace() ? points[i] : glm::vec3(toWorld * glm::vec4(points[i], 1.0f));
+    };
+    const glm::vec4& color = line.Color();
+    const std::size_t n = points.size();
+    glm::vec3 prevLeft(0.0f), prevRight(0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        glm::vec3 p = world(i);
+        glm::vec3 along = world(std::min(i + 1, n - 1)) - world(i > 0 ? i - 1 : 0);
+        glm::vec3 toEye = view.eye - p;
+        glm::vec3 side = glm::cross(along, toEye);
+        float length = glm::length(side);
+        side = length > 1e-6f ? side / length : view.right;
+        float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        float half = 0.5f * engine::LerpUnclamped(line.StartWidth(), line.EndWidth(), t);
+        glm::vec3 left = p - side * half, right = p + side * half;
+        if (i > 0) {
+            m_Ribbons.push_back({prevLeft, glm::vec2(0.0f, -1.0f), color});
+            m_Ribbons.push_back({prevRight, glm::vec2(0.0f, 1.0f), color});
+            m_Ribbons.push_back({right, glm::vec2(1.0f, 1.0f), color});
+            m_Ribbons.push_back({prevLeft, glm::vec2(0.0f, -1.0f), color});
+            m_Ribbons.push_back({right, glm::vec2(1.0f, 1.0f), color});
+            m_Ribbons.push_back({left, glm::vec2(1.0f, -1.0f), color});
+        }
+        prevLeft = left;
+        prevRight = right;
+    }
+}
+
+void WorldRenderer::AddText(const engine::TextMesh& text, const ViewSetup& view) {
+    if (!m_Font || !m_Font->Ok() || text.Text().empty() || text.Color().w < 0.002f) {
+        return;
+    }
+    float size = text.CharacterSize();
+    glm::vec2 extent = m_Font->Measure(text.Text(), size);
+    glm::vec2 anchor = engine::AnchorFraction(text.Anchor());
+    glm::vec3 origin =
+        text.GetTransform().Position() - view.right * (extent.x * anchor.x) - view.up * (extent.y * anchor.y);
+    const glm::vec4& color = text.Color();
+    m_Font->Layout(text.Text(), size, extent, engine::TextAnchor::LowerLeft, false,
+                   [&](const FontAtlas::PlacedGlyph& g) {
+                       auto at = [&](float x, float y) { return origin + view.right * x + view.up * y; };
+                       StripVertex a{at(g.min.x, g.min.y), g.uvMin, color};
+                       StripVertex b{at(g.max.x, g.min.y), glm::vec2(g.uvMax.x, g.uvMin.y), color};
+                       StripVertex c{at(g.max.x, g.max.y), g.uvMax, color};
+                       StripVertex d{at(g.min.x, g.max.y), glm::vec2(g.uvMin.x, g.uvMax.y), color};
+                       m_Labels.insert(m_Labels.end(), {a, b, c, a, c, d});
+                   });
+}
+
+// [SECTION] Drawing
+
+void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
+    ViewSetup view = ViewOf(app);
+    Collect(app, view);
+    glm::mat4 viewProjection = view.projection * view.view;
+    m_ViewProjection = viewProjection;
+    float time = app.Time().Time();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // the world is left-handed: outward faces turn clockwise on screen
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    if (m_MeshShader.Ok()) {
+        m_MeshShader.Use();
+        glUniformMatrix4fv(m_MeshShader.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1f(m_MeshShader.Uniform("u_Time"), time);
+        glUniform3f(m_MeshShader.Uniform("u_LightDir"), kLightDirection.x, kLightDirection.y,
+                    kLightDirection.z);
+        GLint lookSlot = m_MeshShader.Uniform("u_Look");
+        GLint patternSlot = m_MeshShader.Uniform("u_Pattern");
+        auto drawPass = [&](bool translucent) {
+            for (Batch& b : m_Batches) {
+                std::vector<MeshInstance>& list = translucent ? b.translucent : b.opaque;
+                if (list.empty()) {
+                    continue;
+                }
+                const MeshLook& look = b.mesh->Look();
+                glUniform4f(lookSlot, look.emissive, look.flicker, look.spin, look.hover);
+                glUniform1f(patternSlot, look.groundPattern ? 1.0f : 0.0f);
+                stats.drawCalls += b.mesh->Draw(list);
+                stats.meshInstances += static_cast<int>(list.size());
+                stats.triangles += b.mesh->TriangleCount() * static_cast<int>(list.size());
+            }
+        };
+        drawPass(false);
+
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        stats.drawCalls += DrawSprites(m_Blobs, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+        m_MeshShader.Use();
+        glEnable(GL_CULL_FACE);
+        drawPass(true);
+    }
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    m_StripShader.Use();
+    glUniformMatrix4fv(m_StripShader.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    stats.drawCalls += DrawStrip(m_Ribbons, false);
+    m_SpriteShader.Use();
+    stats.drawCalls += DrawSprites(m_Particles, view.right, view.up);
+    stats.particles += static_cast<int>(m_Particles.size());
+    glDisable(GL_DEPTH_TEST); // labels read over whatever stands in front of them
+    m_StripShader.Use();
+    stats.drawCalls += DrawStrip(m_Labels, true);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+int WorldRenderer::DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA,
+                               const glm::vec3& axisB) {
+    if (sprites.empty() || !m_SpriteShader.Ok()) {
+        return 0;
+    }
+    m_SpriteShader.Use();
+    glUniformMatrix4fv(m_SpriteShader.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(m_ViewProjection));
+    glUniform3f(m_SpriteShader.Uniform("u_AxisA"), axisA.x, axisA.y, axisA.z);
+    glUniform3f(m_SpriteShader.Uniform("u_AxisB"), axisB.x, axisB.y, axisB.z);
+    auto bytes = static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance));
+    glBindBuffer(GL_ARRAY_BUFFER, m_SpriteInstances);
+    if (bytes > m_SpriteCapacity) {
+        m_SpriteCapacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, m_SpriteCapacity, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sprites.data());
+    glBindVertexArray(m_SpriteVao);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(sprites.size()));
+    glBindVertexArray(0);
+    return 1;
+}
+
+int WorldRenderer::DrawStrip(const std::vector<StripVertex>& vertices, bool glyphs) {
+    if (vertices.empty() || !m_StripShader.Ok()) {
+        return 0;
+    }
+    glUniform1f(m_StripShader.Uniform("u_Glyphs"), glyphs ? 1.0f : 0.0f);
+    glUniform1i(m_StripShader.Uniform("u_Atlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_FontTexture);
+    auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(StripVertex));
+    glBindBuffer(GL_ARRAY_BUFFER, m_StripVertices);
+    if (bytes > m_StripCapacity) {
+        m_StripCapacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, m_StripCapacity, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    glBindVertexArray(m_StripVao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    return 1;
+}
+
+} // namespace drenchwick::render

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/render/FontAtlas.h"
+#include "app/render/GpuMesh.h"
+#include "app/render/RenderStats.h"
+#include "app/render/ShaderProgram.h"
+
+#include <glm/mat4x4.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class Component;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class TextMesh;
+} // namespace engine
+
+namespace drenchwick::render {
+
+// Where the world is seen from this frame.
+struct ViewSetup {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f}; // the camera's axes in the world, for facing quads
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+};
+
+// Draws the scenes' render data: mesh renderers as instanced procedural meshes (with their
+// material's colour, hit tint, shake, fade and phase), ground blobs under standing things,
+// particle systems as instanced soft dots, line renderers as camera-facing ribbons and text
+// meshes as camera-facing labels. Without a main camera it looks from the game's usual rig.
+class WorldRenderer {
+public:
+    WorldRenderer();
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    bool Init(ShaderDialect dialect, GLuint fontTexture, const FontAtlas* font);
+    void Draw(engine::Application& app, RenderStats& stats);
+
+    static ViewSetup ViewOf(engine::Application& app); // the main camera's, or the rig's stand-in
+
+private:
+    struct Batch {
+        std::unique_ptr<GpuMesh> mesh;
+        std::vector<MeshInstance> opaque;
+        std::vector<MeshInstance> translucent;
+        bool runBob = false;
+    };
+    struct SpriteInstance {
+        glm::vec4 center; // xyz, size
+        glm::vec4 color;
+    };
+    struct StripVertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+
+    void Collect(engine::Application& app, const ViewSetup& view);
+    void AddMesh(engine::MeshRenderer& renderer);
+    void AddParticles(const engine::ParticleSystem& system);
+    void AddLine(const engine::LineRenderer& line, const ViewSetup& view);
+    void AddText(const engine::TextMesh& text, const ViewSetup& view);
+    Batch& BatchFor(const std::string& meshName);
+    int DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA,
+                    const glm::vec3& axisB);
+    int DrawStrip(const std::vector<StripVertex>& vertices, bool glyphs);
+
+    ShaderProgram m_MeshShader;
+    ShaderProgram m_SpriteShader;
+    ShaderProgram m_StripShader;
+    const FontAtlas* m_Font = nullptr;
+    GLuint m_FontTexture = 0;
+
+    std::vector<Batch> m_Batches;                    // in the order names were first seen
+    std::map<std::string, int, std::less<>> m_Index; // mesh name -> batch
+    std::vector<engine::Component*> m_Components;    // scratch, reused every frame
+    std::vector<SpriteInstance> m_Particles;
+    std::vector<SpriteInstance> m_Blobs;
+    std::vector<StripVertex> m_Ribbons;
+    std::vector<StripVertex> m_Labels;
+    glm::mat4 m_ViewProjection{1.0f};
+
+    GLuint m_SpriteVao = 0;
+    GLuint m_SpriteCorners = 0;
+    GLuint m_SpriteInstances = 0;
+    GLsizeiptr m_SpriteCapacity = 0;
+    GLuint m_StripVao = 0;
+    GLuint m_StripVertices = 0;
+    GLsizeiptr m_StripCapacity = 0;
+};
+
+} // namespace drenchwick::render

@@ -1,0 +1,36 @@
+#include "app/common/Options.h"
+
+#include <gtest/gtest.h>
+
+using namespace drenchwick::app;
+
+TEST(WindowOptionsTest, TheWindowFlagsParse) {
+    ParseResult r = ParseOptions({"--screenshot", "a.png", "--frames", "30", "--size", "800x600",
+                                  "--exit-report", "r.json", "--exit-screenshot", "b.png", "--mute"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.width, 800);
+    EXPECT_EQ(r.options.height, 600);
+    EXPECT_EQ(r.options.exitReport, "r.json");
+    EXPECT_EQ(r.options.exitScreenshot, "b.png");
+    EXPECT_TRUE(r.options.mute);
+    EXPECT_FALSE(r.options.headless);
+
+    ParseResult d = ParseOptions({});
+    EXPECT_EQ(d.options.width, 540) << "a phone-shaped window by default";
+    EXPECT_EQ(d.options.height, 960);
+    EXPECT_NE(Usage().find("--screenshot"), std::string::npos);
+    EXPECT_NE(Usage().find("--exit-report"), std::string::npos);
+}
+
+TEST(WindowOptionsTest, BadWindowValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames", "0"},  {"--frames", "x"}, {"--size", "800"},    {"--size", "10x10"},
+        {"--size", "800x"}, {"--screenshot"},  {"--screenshot", ""}, {"--exit-report"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_NE(ParseOptions(args).error, "");
+    }
+}

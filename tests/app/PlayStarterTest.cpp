@@ -1,0 +1,111 @@
+#include "app/common/PlayStarter.h"
+#include "app/common/GameSession.h"
+#include "app/common/Options.h"
+#include "engine/app/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameController.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace drenchwick;
+using namespace drenchwick::app;
+
+namespace {
+
+// The real game scene in a data folder of its own.
+class PlayStarterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("drenchwick-play-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        ParseResult parsed = ParseOptions({"--data-dir", dir.string()});
+        ASSERT_TRUE(parsed.error.empty());
+        session = std::make_unique<GameSession>(parsed.options);
+        ASSERT_TRUE(session->Ok());
+        app().SetScreenSize(engine::Vec2(540.0f, 960.0f));
+        app().LoadScene(session->GameSceneIndex());
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(dir);
+    }
+    engine::Application& app() { return session->App(); }
+
+    // The menu's button as it will come: centred, at 30 % of the height, starting the run.
+    void AddPlayButton() {
+        engine::Scene& scene = app().ActiveScene();
+        engine::GameObject* canvas = scene.CreateGameObject("MenuCanvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* go = scene.CreateGameObject(PlayStarter::kPlayButton, &canvas->GetTransform());
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->SetAnchors(engine::Vec2(0.5f, 0.3f), engine::Vec2(0.5f, 0.3f));
+        rt->SetSizeDelta(engine::Vec2(600.0f, 180.0f));
+        go->AddComponent<engine::Image>();
+        auto* button = go->AddComponent<engine::Button>();
+        GameController* controller = scene.FindObjectOfType<GameController>();
+        button->OnClick().Add(this, 1, [controller] { controller->StartGame(); });
+    }
+
+    int Run(PlayStarter& starter, int frames) {
+        for (int i = 0; i < frames && !starter.Started(); ++i) {
+            app().Tick(1.0f / 60.0f);
+            starter.AfterFrame(app());
+        }
+        return static_cast<int>(app().Time().FrameCount());
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<GameSession> session;
+};
+
+} // namespace
+
+TEST_F(PlayStarterTest, WithoutAMenuTheFallbackStartsTheRunAfterTheFirstFrame) {
+    for (PlayStarter::Mode mode : {PlayStarter::Mode::Player, PlayStarter::Mode::Scripted}) {
+        if (mode == PlayStarter::Mode::Scripted) {
+            TearDown(); // a fresh scene for the second mode
+            SetUp();
+        }
+        PlayStarter starter(mode);
+        EXPECT_EQ(Run(starter, 10), 1);
+        EXPECT_TRUE(starter.Started());
+        EXPECT_EQ(starter.StartedBy(), PlayStarter::How::Fallback);
+    }
+}
+
+TEST_F(PlayStarterTest, AScriptedStartPressesTheMenuButtonThroughThePointer) {
+    app().Tick(1.0f / 60.0f);
+    AddPlayButton();
+    PlayStarter starter(PlayStarter::Mode::Scripted);
+    Run(starter, 10);
+    ASSERT_TRUE(starter.Started());
+    EXPECT_EQ(starter.StartedBy(), PlayStarter::How::Button);
+    EXPECT_STREQ(PlayStarter::Describe(starter.StartedBy()), "button");
+    EXPECT_FALSE(app().Input().PointerHeld()) << "the press is let go";
+}
+
+TEST_F(PlayStarterTest, APlayerStartLeavesTheButtonToThePlayer) {
+    app().Tick(1.0f / 60.0f);
+    AddPlayButton();
+    PlayStarter starter(PlayStarter::Mode::Player);
+    Run(starter, 30);
+    EXPECT_FALSE(starter.Started()) << "nothing presses play for a person";
+
+    // The real click, as the window feeds it.
+    engine::Button* play = engine::UiSystem::FindButton(app().ActiveScene(), PlayStarter::kPlayButton);
+    app().Input().SetPointerPosition(engine::UiSystem::ScreenCenter(*play));
+    app().Input().SetPointerPressed(true);
+    Run(starter, 1);
+    app().Input().SetPointerPressed(false);
+    Run(starter, 2);
+    EXPECT_TRUE(starter.Started());
+    EXPECT_EQ(starter.StartedBy(), PlayStarter::How::Button);
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# --screenshot with no display at all: the scripted start renders off-screen through EGL and
+# writes a PNG of the asked size, and the run it shows has started.
+set -euo pipefail
+bin="$1"
+check="$2"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; cat "$dir/err" >&2 2>/dev/null || true; exit 1; }
+
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$dir/data" --screenshot "$dir/shot.png" --frames 20 \
+    --size 200x300 --exit-report "$dir/report.json" >"$dir/out" 2>"$dir/err" || fail "the screenshot run failed"
+grep -q "wrote $dir/shot.png (200 x 300, 20 frames" "$dir/out" || fail "unexpected output: $(cat "$dir/out")"
+set +e
+"$check" "$dir/shot.png" >"$dir/check"
+set -e
+grep -q "200 x 300" "$dir/check" || fail "the picture is not 200 x 300: $(cat "$dir/check")"
+grep -Eq '"started_by":"(button|fallback)"' "$dir/report.json" || fail "the scripted start did not start the run"
+grep -q '"frames":20' "$dir/report.json" || fail "not 20 frames: $(cat "$dir/report.json")"
+
+# A bad value is refused like any other flag.
+set +e
+"$bin" --screenshot "$dir/x.png" --frames 0 >/dev/null 2>"$dir/err"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "--frames 0 exited $rc, expected 2"
+echo "ok"

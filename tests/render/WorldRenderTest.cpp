@@ -1,0 +1,132 @@
+#include "RenderFixture.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
+
+#include <glm/vec4.hpp>
+
+using namespace drenchwick::render;
+using namespace drenchwick::render::test;
+
+namespace {
+
+// How many pixels of a region (pixels from the lower-left, clipped to the frame) pass a test.
+template <class Pred> int Count(const Frame& f, glm::ivec2 min, glm::ivec2 max, Pred pred) {
+    int n = 0;
+    for (int y = std::max(min.y, 0); y < std::min(max.y, f.height); ++y) {
+        for (int x = std::max(min.x, 0); x < std::min(max.x, f.width); ++x) {
+            n += pred(f.At(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+using WorldRenderTest = RenderFixture;
+
+} // namespace
+
+TEST_F(WorldRenderTest, TheGroundColourFillsTheGameView) {
+    // Two grounds, so a renderer that paints one fixed colour cannot pass.
+    bool first = true;
+    for (glm::vec4 color : {glm::vec4(0.36f, 0.55f, 0.3f, 1.0f), glm::vec4(0.42f, 0.42f, 0.45f, 1.0f)}) {
+        SCOPED_TRACE(color.y);
+        if (!first) {
+            Fresh();
+        }
+        first = false;
+        GameCamera();
+        Ground(color);
+        Frame f = Render("ground");
+        glm::ivec3 expected = Bytes(glm::vec3(color));
+        int near =
+            Count(f, {0, 0}, {f.width, f.height}, [&](glm::ivec3 p) { return Frame::Near(p, expected, 26); });
+        EXPECT_GT(near, f.width * f.height * 95 / 100) << "the lit ground keeps its colour across the view";
+    }
+}
+
+TEST_F(WorldRenderTest, AFireIsDrawnWhereTheCameraProjectsIt) {
+    engine::Camera* camera = GameCamera();
+    const glm::vec4 grass(0.2f, 0.45f, 0.2f, 1.0f);
+    Ground(grass);
+    const glm::vec3 spots[] = {glm::vec3(3.0f, 0.0f, 2.0f), glm::vec3(-4.0f, 0.0f, -3.0f)};
+    Mesh("fire", spots[0], glm::vec4(1.0f, 0.45f, 0.1f, 1.0f));
+    Frame f = Render("fire");
+
+    auto fireLike = [](glm::ivec3 p) { return p.x > 180 && p.x > p.y + 40 && p.x > p.z + 80; };
+    for (int i = 0; i < 2; ++i) {
+        glm::vec3 screen = camera->WorldToScreenPoint(spots[i] + glm::vec3(0.0f, 0.5f, 0.0f));
+        glm::ivec2 c(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        int hits = Count(f, c - glm::ivec2(3), c + glm::ivec2(4), fireLike);
+        if (i == 0) {
+            EXPECT_GT(hits, 40) << "the fire covers its projected spot at " << c.x << "," << c.y;
+        } else {
+            EXPECT_EQ(hits, 0) << "nothing burns where no fire stands";
+        }
+    }
+}
+
+TEST_F(WorldRenderTest, TheHitTintVisiblyChangesTheTintedObject) {
+    engine::Camera* camera = GameCamera();
+    Ground(glm::vec4(0.2f, 0.45f, 0.2f, 1.0f));
+    engine::MeshRenderer* enemy = Mesh("fire_brute", glm::vec3(0.0f), glm::vec4(0.85f, 0.2f, 0.05f, 1.0f));
+    glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(0.0f, 0.5f, 0.0f));
+    glm::ivec2 c(static_cast<int>(screen.x), static_cast<int>(screen.y));
+
+    Frame calm = Render("tint-off");
+    enemy->GetMaterial()->SetFloat("_damageOpacity", 1.0f);
+    Frame hit = Render("tint-on");
+
+    int changed = 0, brighter = 0;
+    for (int y = c.y - 12; y <= c.y + 12; ++y) {
+        for (int x = c.x - 12; x <= c.x + 12; ++x) {
+            glm::ivec3 a = calm.At(x, y), b = hit.At(x, y);
+            changed += Frame::Near(a, b, 30) ? 0 : 1;
+            brighter += (b.y + b.z > a.y + a.z + 60) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 150) << "a full hit tint shows over most of the body";
+    EXPECT_GT(brighter, 150) << "the tint flashes toward white";
+}
+
+TEST_F(WorldRenderTest, LinesHaveWidthAndUnknownMeshesStillShow) {
+    GameCamera();
+    engine::GameObject* go = app->ActiveScene().CreateGameObject("Stream");
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->SetPositions(std::vector<engine::Vec3>{engine::Vec3(-6, 0.5f, 0), engine::Vec3(6, 0.5f, 0)});
+    line->SetWidth(1.0f, 1.0f);
+    line->SetColor(glm::vec4(0.1f, 0.4f, 1.0f, 1.0f));
+    Mesh("no_such_model", glm::vec3(0.0f, 0.0f, 6.0f), glm::vec4(1.0f, 1.0f, 0.0f, 1.0f));
+    Frame f = Render("line");
+
+    auto blue = [](glm::ivec3 p) { return p.z > 200 && p.x < 150; };
+    auto yellow = [](glm::ivec3 p) { return p.x > 150 && p.y > 150 && p.z < 90; };
+    int column = Count(f, {f.width / 2, 0}, {f.width / 2 + 1, f.height}, blue);
+    EXPECT_GE(column, 6) << "a one-unit ribbon is several pixels thick from the game's camera";
+    EXPECT_GT(Count(f, {0, 0}, {f.width, f.height}, yellow), 100) << "an unknown model is drawn as a box";
+}
+
+TEST_F(WorldRenderTest, ParticlesAndLabelsFaceTheCamera) {
+    GameCamera();
+    engine::GameObject* emitter = app->ActiveScene().CreateGameObject("Sparks");
+    engine::ParticleSettings settings;
+    settings.color = glm::vec4(1.0f, 0.0f, 1.0f, 1.0f);
+    settings.playOnAwake = false;
+    settings.startSpeedMin = settings.startSpeedMax = 0.0f;
+    settings.startSizeMin = settings.startSizeMax = 1.5f;
+    settings.shapeRadius = 0.0f;
+    auto* particles = emitter->AddComponent<engine::ParticleSystem>(settings);
+    particles->Emit(1);
+    engine::GameObject* label = app->ActiveScene().CreateGameObject("Label");
+    label->GetTransform().SetPosition(glm::vec3(0.0f, 1.0f, 6.0f));
+    auto* text = label->AddComponent<engine::TextMesh>("123");
+    text->SetCharacterSize(2.0f);
+    text->SetColor(glm::vec4(0.0f, 1.0f, 1.0f, 1.0f));
+    Frame f = Render("sprites");
+
+    auto magenta = [](glm::ivec3 p) { return p.x > 150 && p.z > 150 && p.y < 80; };
+    auto cyan = [](glm::ivec3 p) { return p.y > 150 && p.z > 150 && p.x < 80; };
+    EXPECT_GT(Count(f, {0, 0}, {f.width, f.height}, magenta), 60) << "the particle shows as a round dot";
+    EXPECT_GT(Count(f, {0, 0}, {f.width, f.height}, cyan), 30) << "the label's digits show";
+    EXPECT_EQ(renderer->Stats().particles, 1);
+}

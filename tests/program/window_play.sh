@@ -40,11 +40,12 @@ height=960
 game_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Drenchwick$' | head -n1) || fail "no window appeared"
 [ -n "$wid" ] || fail "no window appeared"
-sleep 1.5 # the scene loads and shows its menu
+sleep 1 # the scene loads and shows its menu
 
-# The play button is centred, its centre 30 % of the height from the bottom.
+# The play button is centred, its centre 30 % of the height from the bottom. D is held at
+# once and released before the first wave is near enough for a level-up to pause the run.
 xdotool mousemove --window "$wid" $((width / 2)) $((height * 7 / 10)) click 1
-sleep 0.5
+sleep 0.2
 xdotool keydown d
 sleep 1
 xdotool keyup d

@@ -199,6 +199,22 @@ TEST_F(TriggerContactTest, InsideMeansTheShapesOverlapNotTheirBounds) {
     EXPECT_EQ(Take(lines), (Lines{"zone trigger+ near", "cube trigger+ corner"}));
 }
 
+TEST_F(TriggerContactTest, TurnedBoxesMeetOnlyWhereTheyReallyOverlap) {
+    GameObject* gate = Box(S(), "gate", Vec3(0), Vec3(2, 2, 2), Motion::Static, true);
+    GameObject* crate = Box(S(), "crate", Vec3(2.2f, 0, 2.2f), Vec3(2, 2, 2), Motion::Kinematic);
+    Log(gate);
+    crate->GetTransform().SetEulerAngles(Vec3(0, 45, 0));
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty()) << "on the diagonal the bounds overlap, the turned box faces away";
+    crate->GetTransform().SetPosition(Vec3(2.2f, 0, 0));
+    crate->GetTransform().SetEulerAngles(Vec3(0));
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty()) << "face to face, 0.2 apart";
+    crate->GetTransform().SetEulerAngles(Vec3(0, 45, 0)); // its corner now reaches 2.2 - 1.41 from the centre
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"gate trigger+ crate"}));
+}
+
 TEST_F(TriggerContactTest, EventsComeEndedFirstThenBegunInRegistrationOrder) {
     GameObject* z1 = Sphere(S(), "z1", Vec3(0), 1.0f, Motion::Static, true);
     GameObject* z2 = Sphere(S(), "z2", Vec3(10, 0, 0), 1.0f, Motion::Static, true);

@@ -237,7 +237,7 @@ TEST_F(TriggerContactTest, WideTriggerOverAFieldReportsEachPairOnce) {
     std::vector<GameObject*> field;
     for (int x = -20; x <= 20; ++x) {
         for (int z = -20; z <= 20; ++z) {
-            field.push_back(Sphere(S(), "f" + std::to_string(field.size()),
+            field.push_back(Sphere(S(), Numbered("f", field.size()),
                                    Vec3(x * 0.9f, 0, z * 0.9f + 0.3f * (x & 1)), 0.3f, Motion::Dynamic));
         }
     }

@@ -65,35 +65,38 @@ TEST_F(TriggerContactTest, LeavingByDeactivationOrDisablingReportsNoExitAndComes
         {"collider", [](GameObject* o, bool on) { o->GetComponent<SphereCollider>()->SetEnabled(on); }},
         {"parent", [](GameObject* o, bool on) { o->GetTransform().Parent()->Owner().SetActive(on); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Application local;
-        Lines log;
-        Scene& s = local.ActiveScene();
-        GameObject* holder = s.CreateGameObject("holder");
-        GameObject* zone =
-            Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, true, 0, &holder->GetTransform());
-        GameObject* body = Sphere(s, "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic);
-        zone->AddComponent<ContactLog>(log);
-        body->AddComponent<ContactLog>(log);
-        Step(local);
-        EXPECT_EQ(Take(log), (Lines{"zone trigger+ body", "body trigger+ zone"}));
+    for (const bool trigger : {true, false}) {
+        const std::string enter = trigger ? " trigger+ " : " collide+ ";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (trigger ? ", trigger" : ", solid"));
+            Application local;
+            Lines log;
+            Scene& s = local.ActiveScene();
+            GameObject* holder = s.CreateGameObject("holder");
+            GameObject* zone =
+                Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, trigger, 0, &holder->GetTransform());
+            GameObject* body = Sphere(s, "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic);
+            zone->AddComponent<ContactLog>(log);
+            body->AddComponent<ContactLog>(log);
+            Step(local);
+            EXPECT_EQ(Take(log), (Lines{"zone" + enter + "body", "body" + enter + "zone"}));
 
-        c.setPresent(zone, false);
-        Step(local, 2);
-        EXPECT_TRUE(Take(log).empty()) << "gone without an exit";
+            c.setPresent(zone, false);
+            Step(local, 2);
+            EXPECT_TRUE(Take(log).empty()) << "gone without an exit";
 
-        // Back, the zone counts as registered after the body, so the body hears first.
-        c.setPresent(zone, true);
-        EXPECT_TRUE(log.empty()) << "nothing before the next step";
-        Step(local);
-        EXPECT_EQ(Take(log), (Lines{"body trigger+ zone", "zone trigger+ body"}));
+            // Back, the zone counts as registered after the body, so the body hears first.
+            c.setPresent(zone, true);
+            EXPECT_TRUE(log.empty()) << "nothing before the next step";
+            Step(local);
+            EXPECT_EQ(Take(log), (Lines{"body" + enter + "zone", "zone" + enter + "body"}));
 
-        // Off and on again between two steps, as weapons that blink every frame do.
-        c.setPresent(zone, false);
-        c.setPresent(zone, true);
-        Step(local);
-        EXPECT_EQ(Take(log), (Lines{"body trigger+ zone", "zone trigger+ body"}));
+            // Off and on again between two steps, as weapons that blink every frame do.
+            c.setPresent(zone, false);
+            c.setPresent(zone, true);
+            Step(local);
+            EXPECT_EQ(Take(log), (Lines{"body" + enter + "zone", "zone" + enter + "body"}));
+        }
     }
 }
 

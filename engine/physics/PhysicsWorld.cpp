@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -331,6 +332,7 @@ void PhysicsWorld::SyncColliders() {
         core.minY = p.boundsMin.y;
         core.maxY = p.boundsMax.y;
         core.body = p.body;
+        core.inverseMass = b.inverseMass;
         core.serial = p.serial;
         core.layerBit = 1u << layer;
         core.collidesWith = m_LayerRows[layer];
@@ -386,8 +388,7 @@ void PhysicsWorld::Separate() {
         if (Heard(a, b)) {
             m_Heard.push_back(pair);
         }
-        if (a.body == b.body || m_Bodies[a.body].inverseMass + m_Bodies[b.body].inverseMass <= 0.0f ||
-            !(a.collidesWith & b.layerBit)) {
+        if (a.body == b.body || a.inverseMass + b.inverseMass <= 0.0f || !(a.collidesWith & b.layerBit)) {
             continue;
         }
         // Pairs a little apart join too: the pushes of the sweeps may close their gap.

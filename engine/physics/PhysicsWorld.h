@@ -11,7 +11,6 @@
 #include "engine/physics/SeparationSolver.h"
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace engine {
@@ -21,11 +20,20 @@ class Collider;
 class Rigidbody;
 
 // The scene's physics: bodies, colliders, contacts and queries. The application steps it
-// once per fixed step, after every component's FixedUpdate. A step integrates the dynamic
-// bodies, pushes solid shapes apart, writes the bodies' transforms and then reports the
-// contacts that began and ended: ended ones first, each list in the order the colliders
-// registered. Contacts of a collider that is disabled or deactivated vanish without an
-// exit; when it comes back, whatever it overlaps then begins again at the next step.
+// once per fixed step, after every component's FixedUpdate. A step moves the bodies (a
+// transform moved by game code since is where it starts), pushes solid shapes apart,
+// writes the bodies' transforms and then reports the contacts that began and ended:
+// ended ones first, each list in the order the colliders registered.
+//
+// Contacts of a collider that is disabled or deactivated vanish without an exit; when it
+// comes back, whatever it overlaps then begins again at the next step. Only contacts that
+// someone hears of are followed: one side's object (or its body's object) has a component
+// overriding a trigger or collision hook. A listener that arrives later hears of an
+// overlap already going on as beginning at its first step.
+//
+// Pairs are found through a uniform grid on the ground plane, searched once per step over
+// where each body is heading; colliders wider than a cell, such as large triggers, look
+// through the cells they cover.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Application& app);
@@ -49,11 +57,14 @@ public:
     // Solid shapes this close count as touching, so a resting contact does not flicker.
     float ContactOffset() const { return m_ContactOffset; }
     void SetContactOffset(float offset);
+    // Somewhat more than the common body's width plus its move in a step: wider colliders
+    // take the slower path. The default suits bodies of radius 0.5.
     float GridCellSize() const { return m_Grid.CellSize(); }
-    void SetGridCellSize(float size); // about twice the diameter of the common body
+    void SetGridCellSize(float size);
 
     // [SECTION] Queries: against the colliders' shapes as their transforms are now
-    // The nearest hit along a unit-length direction; a shape holding the origin is not hit.
+    // The nearest hit along `direction` (any length), up to maxDistance (infinity for no
+    // limit); a shape holding the origin is not hit. Ties go to the earlier registered.
     bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layerMask,
                  RaycastHit& hit, bool includeTriggers = false);
     // Fills `out` (cleared first) with the colliders overlapping the sphere, in registration order.
@@ -63,14 +74,12 @@ public:
     // [SECTION] Counts
     int BodyCount() const { return m_BodyCount; }
     int ColliderCount() const { return m_ColliderCount; }
-    int ContactCount() const {
-        return static_cast<int>(m_Contacts.Count());
-    } // touching pairs after the last step
+    // Touching pairs someone hears of, after the last step.
+    int ContactCount() const { return static_cast<int>(m_Contacts.Count()); }
 
 private:
     friend class Collider;
     friend class Rigidbody;
-    static constexpr std::uint32_t kNoSlot = ~0u;
 
     // [SECTION] Registration
     void Register(Collider& collider);
@@ -133,7 +142,6 @@ private:
     BroadphaseGrid m_TriggerGrid;              // pairs among those
     SeparationSolver m_Solver;
     ContactTracker m_Contacts;
-    float m_DeltaTime = 0.0f;
     bool m_Stepping = false;
 };
 

@@ -17,6 +17,7 @@ struct ProxyCore {
     std::uint32_t serial = 0;       // registration order
     std::uint32_t layerBit = 0;     // 1 << layer
     std::uint32_t collidesWith = 0; // layers this one meets
+    float inverseMass = 0.0f;       // of its body; 0 when static or kinematic
     std::uint8_t hears = 0; // kHearsTriggers | kHearsCollisions: someone would be told of its contacts
     bool sphere = true;
     bool trigger = false;

@@ -88,25 +88,12 @@ void SeparationSolver::RankBySupport() {
 }
 
 void SeparationSolver::Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const {
-    float wa = m_Weights[a].inverseMass;
-    float wb = m_Weights[b].inverseMass;
     const float scaleA = m_Distance[a] < m_Distance[b] ? kSupportedWeight : 1.0f;
     const float scaleB = m_Distance[b] < m_Distance[a] ? kSupportedWeight : 1.0f;
-    wa *= scaleA;
-    wb *= scaleB;
     // Applied through Weight::free, which already holds the inverse mass.
-    shareA = scaleA / (wa + wb);
-    shareB = scaleB / (wa + wb);
-}
-
-void SeparationSolver::RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
-    const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
-    if (approach >= 0.0f) {
-        return;
-    }
-    const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
-    m_Velocities[a] -= normal * change * m_Weights[a].free;
-    m_Velocities[b] += normal * change * m_Weights[b].free;
+    const float inverse = 1.0f / (m_Weights[a].inverseMass * scaleA + m_Weights[b].inverseMass * scaleB);
+    shareA = scaleA * inverse;
+    shareB = scaleB * inverse;
 }
 
 void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {

@@ -3,6 +3,8 @@
 #include "engine/math/MathUtil.h"
 #include "engine/physics/WorldShape.h"
 
+#include <glm/geometric.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -73,7 +75,14 @@ private:
 
     void RankBySupport(); // sets the pairs' shares
     void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
-    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal);
+    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
+        const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
+        if (approach < 0.0f) {
+            const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
+            m_Velocities[a] -= normal * change * m_Weights[a].free;
+            m_Velocities[b] += normal * change * m_Weights[b].free;
+        }
+    }
 
     std::vector<SpherePair> m_Spheres;
     std::vector<BoxPair> m_Boxes;

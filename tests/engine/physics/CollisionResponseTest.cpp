@@ -46,6 +46,12 @@ TEST_F(CollisionResponseTest, KinematicBodyShovesDynamicAndIsNeverPushed) {
     EXPECT_NEAR(At(crate).x, 3.0f, 1e-3f) << "shoved along in contact";
     EXPECT_NEAR(body->Velocity().x, 5.0f, 1e-3f) << "a MovePosition step reads as velocity";
 
+    // Moved by its transform the kinematic body still shoves, but as a jump: no velocity.
+    pusher->GetTransform().SetPosition(Vec3(2.5f, 0, 0));
+    Step(app);
+    EXPECT_GE(At(crate).x - At(pusher).x, 1.0f - 1e-4f);
+    EXPECT_EQ(body->Velocity(), Vec3(0));
+
     // The other way round: a dynamic body driven into a kinematic one stops at it.
     GameObject* wall = Sphere(S(), "wall", Vec3(0, 0, 10), 0.5f, Motion::Kinematic);
     GameObject* ram = Sphere(S(), "ram", Vec3(0, 0, 8), 0.5f, Motion::Dynamic);

@@ -20,8 +20,8 @@ struct ZoneScene {
         zone = Sphere(s, "zone", Vec3(0), 3.0f, Motion::Static, true);
         zoneLog = zone->AddComponent<ContactLog>(lines);
         for (int i = 0; i < 4; ++i) {
-            GameObject* b =
-                Sphere(s, "b" + std::to_string(i), Vec3(-1.5f + i, 0, 0), 0.25f, Motion::Kinematic);
+            GameObject* b = Sphere(s, Numbered("b", static_cast<std::size_t>(i)), Vec3(-1.5f + i, 0, 0),
+                                   0.25f, Motion::Kinematic);
             bodies.push_back(b);
             logs.push_back(b->AddComponent<ContactLog>(lines));
         }
@@ -113,7 +113,7 @@ TEST_F(ContactHandlerSafetyTest, OffAndOnAgainInsideAHandlerBeginsAgainNextStep)
     Step(app);
     const Lines second = Take(lines);
     for (int i = 0; i < 4; ++i) {
-        const std::string b = "b" + std::to_string(i);
+        const std::string b = Numbered("b", static_cast<std::size_t>(i));
         EXPECT_EQ(CountOf(second, "zone trigger+ " + b), 1u) << b;
         EXPECT_EQ(CountOf(second, b + " trigger+ zone"), 1u) << b;
     }

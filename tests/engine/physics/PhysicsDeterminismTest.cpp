@@ -21,8 +21,8 @@ struct HordeRun {
         Box(s, "rock", Vec3(3, 0, 3), Vec3(2, 2, 2), Motion::Static);
         for (int i = 0; i < 120; ++i) {
             const Vec3 at(app.Rng().Range(-15.0f, 15.0f), 0, app.Rng().Range(-15.0f, 15.0f));
-            GameObject* e =
-                Sphere(s, "e" + std::to_string(i), at, app.Rng().Range(0.3f, 0.6f), Motion::Dynamic);
+            GameObject* e = Sphere(s, Numbered("e", static_cast<std::size_t>(i)), at,
+                                   app.Rng().Range(0.3f, 0.6f), Motion::Dynamic);
             e->GetComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezePositionY);
             e->GetComponent<Rigidbody>()->SetMass(app.Rng().Range(0.5f, 2.0f));
             enemies.push_back(e->GetComponent<Rigidbody>());

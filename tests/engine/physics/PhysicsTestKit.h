@@ -84,6 +84,13 @@ inline GameObject* Box(Scene& scene, const std::string& name, const Vec3& positi
     return o;
 }
 
+// "b3" and the like. (Built by appending: GCC 12 misreads "b" + std::to_string(i) at -O3.)
+inline std::string Numbered(const char* prefix, std::size_t i) {
+    std::string name(prefix);
+    name += std::to_string(i);
+    return name;
+}
+
 // One frame holding exactly one physics step.
 inline void Step(Application& app, int steps = 1) {
     for (int i = 0; i < steps; ++i) {

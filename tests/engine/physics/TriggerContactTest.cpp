@@ -65,35 +65,38 @@ TEST_F(TriggerContactTest, LeavingByDeactivationOrDisablingReportsNoExitAndComes
         {"collider", [](GameObject* o, bool on) { o->GetComponent<SphereCollider>()->SetEnabled(on); }},
         {"parent", [](GameObject* o, bool on) { o->GetTransform().Parent()->Owner().SetActive(on); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Application local;
-        Lines log;
-        Scene& s = local.ActiveScene();
-        GameObject* holder = s.CreateGameObject("holder");
-        GameObject* zone =
-            Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, true, 0, &holder->GetTransform());
-        GameObject* body = Sphere(s, "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic);
-        zone->AddComponent<ContactLog>(log);
-        body->AddComponent<ContactLog>(log);
-        Step(local);
-        EXPECT_EQ(Take(log), (Lines{"zone trigger+ body", "body trigger+ zone"}));
+    for (const bool trigger : {true, false}) {
+        const std::string enter = trigger ? " trigger+ " : " collide+ ";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (trigger ? ", trigger" : ", solid"));
+            Application local;
+            Lines log;
+            Scene& s = local.ActiveScene();
+            GameObject* holder = s.CreateGameObject("holder");
+            GameObject* zone =
+                Sphere(s, "zone", Vec3(0), 2.0f, Motion::Kinematic, trigger, 0, &holder->GetTransform());
+            GameObject* body = Sphere(s, "body", Vec3(1, 0, 0), 0.5f, Motion::Dynamic);
+            zone->AddComponent<ContactLog>(log);
+            body->AddComponent<ContactLog>(log);
+            Step(local);
+            EXPECT_EQ(Take(log), (Lines{"zone" + enter + "body", "body" + enter + "zone"}));
 
-        c.setPresent(zone, false);
-        Step(local, 2);
-        EXPECT_TRUE(Take(log).empty()) << "gone without an exit";
+            c.setPresent(zone, false);
+            Step(local, 2);
+            EXPECT_TRUE(Take(log).empty()) << "gone without an exit";
 
-        // Back, the zone counts as registered after the body, so the body hears first.
-        c.setPresent(zone, true);
-        EXPECT_TRUE(log.empty()) << "nothing before the next step";
-        Step(local);
-        EXPECT_EQ(Take(log), (Lines{"body trigger+ zone", "zone trigger+ body"}));
+            // Back, the zone counts as registered after the body, so the body hears first.
+            c.setPresent(zone, true);
+            EXPECT_TRUE(log.empty()) << "nothing before the next step";
+            Step(local);
+            EXPECT_EQ(Take(log), (Lines{"body" + enter + "zone", "zone" + enter + "body"}));
 
-        // Off and on again between two steps, as weapons that blink every frame do.
-        c.setPresent(zone, false);
-        c.setPresent(zone, true);
-        Step(local);
-        EXPECT_EQ(Take(log), (Lines{"body trigger+ zone", "zone trigger+ body"}));
+            // Off and on again between two steps, as weapons that blink every frame do.
+            c.setPresent(zone, false);
+            c.setPresent(zone, true);
+            Step(local);
+            EXPECT_EQ(Take(log), (Lines{"body" + enter + "zone", "zone" + enter + "body"}));
+        }
     }
 }
 
@@ -199,6 +202,22 @@ TEST_F(TriggerContactTest, InsideMeansTheShapesOverlapNotTheirBounds) {
     EXPECT_EQ(Take(lines), (Lines{"zone trigger+ near", "cube trigger+ corner"}));
 }
 
+TEST_F(TriggerContactTest, TurnedBoxesMeetOnlyWhereTheyReallyOverlap) {
+    GameObject* gate = Box(S(), "gate", Vec3(0), Vec3(2, 2, 2), Motion::Static, true);
+    GameObject* crate = Box(S(), "crate", Vec3(2.2f, 0, 2.2f), Vec3(2, 2, 2), Motion::Kinematic);
+    Log(gate);
+    crate->GetTransform().SetEulerAngles(Vec3(0, 45, 0));
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty()) << "on the diagonal the bounds overlap, the turned box faces away";
+    crate->GetTransform().SetPosition(Vec3(2.2f, 0, 0));
+    crate->GetTransform().SetEulerAngles(Vec3(0));
+    Step(app);
+    EXPECT_TRUE(Take(lines).empty()) << "face to face, 0.2 apart";
+    crate->GetTransform().SetEulerAngles(Vec3(0, 45, 0)); // its corner now reaches 2.2 - 1.41 from the centre
+    Step(app);
+    EXPECT_EQ(Take(lines), (Lines{"gate trigger+ crate"}));
+}
+
 TEST_F(TriggerContactTest, EventsComeEndedFirstThenBegunInRegistrationOrder) {
     GameObject* z1 = Sphere(S(), "z1", Vec3(0), 1.0f, Motion::Static, true);
     GameObject* z2 = Sphere(S(), "z2", Vec3(10, 0, 0), 1.0f, Motion::Static, true);
@@ -221,7 +240,7 @@ TEST_F(TriggerContactTest, WideTriggerOverAFieldReportsEachPairOnce) {
     std::vector<GameObject*> field;
     for (int x = -20; x <= 20; ++x) {
         for (int z = -20; z <= 20; ++z) {
-            field.push_back(Sphere(S(), "f" + std::to_string(field.size()),
+            field.push_back(Sphere(S(), Numbered("f", field.size()),
                                    Vec3(x * 0.9f, 0, z * 0.9f + 0.3f * (x & 1)), 0.3f, Motion::Dynamic));
         }
     }

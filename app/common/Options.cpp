@@ -45,6 +45,7 @@ std::string Usage() {
            "  --data-dir DIR      where saves, analytics and logs go (default $XDG_DATA_HOME/drenchwick)\n"
            "  --content-dir DIR   designer data to play with instead of the shipped content\n"
            "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900)\n"
+           "  --runs N            headless: play N runs in a row through the menu and the end screen (default 1)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
            "\n"
@@ -176,6 +177,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.height = static_cast<int>(h);
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--runs") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseInteger(v, 1, 100000, n)) {
+                r.error = "--runs expects a whole number of runs from 1, not \"" + v + "\"";
+                return r;
+            }
+            o.runs = static_cast<int>(n);
         } else if (a == "--max-seconds") {
             if (!value(v)) {
                 return r;

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;               // empty: the user's data folder
     std::string contentDir;            // empty: the content shipped with the program
     double maxSeconds = 900.0;         // game time before a headless run ends as a timeout
+    int runs = 1;                      // headless runs in a row, each through the menu and the end screen
     std::string autopilot = "drag";    // how the headless pilot steers: drag, keys or none
 
     // The window front end

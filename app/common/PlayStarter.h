@@ -12,17 +12,16 @@ class GameController;
 
 namespace drenchwick::app {
 
-// Gets a run going the way a player does. When the scene has the menu's "PlayButton", a
-// scripted start presses it through real pointer input, and an interactive one leaves it to
-// the player. Until the menu exists, this is the one place that calls the run controller's
-// StartGame() itself, after the first frame, so the window is playable without a menu.
+// Gets a run going the way a player does: a scripted start presses the menu's "PlayButton"
+// through real pointer input as soon as it can take a press, and an interactive one leaves
+// it to the player. Either way it notices when the run has started.
 class PlayStarter {
 public:
     enum class Mode {
-        Player,   // a person clicks the button; only the missing-menu fallback acts
+        Player,   // a person clicks the button
         Scripted, // press the button ourselves (screenshots, tests)
     };
-    enum class How { NotYet, Button, Fallback };
+    enum class How { NotYet, Button };
 
     static constexpr const char* kPlayButton = "PlayButton";
 
@@ -35,18 +34,15 @@ public:
     void AfterFrame(engine::Application& app);
     bool Started() const { return m_Started; }
     How StartedBy() const { return m_How; }
-    static const char* Describe(How how); // "button", "fallback", "not started"
+    static const char* Describe(How how); // "button" or "not started"
 
 private:
     void Watch(GameController& controller);
-    void StartWithoutMenu(GameController& controller);
 
     Mode m_Mode;
     engine::Handle<GameController> m_Controller;
-    int m_Frames = 0;
     int m_PressPhase = 0; // scripted press: 1 pressed this frame, 2 released
     bool m_Started = false;
-    bool m_UsedFallback = false;
     How m_How = How::NotYet;
 };
 

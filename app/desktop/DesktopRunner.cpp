@@ -87,6 +87,7 @@ int DesktopRunner::Run() {
         app::RunReport report;
         FrameStepper stepper;
         long long frames = 0;
+        bool startMarked = false;
         bool paused = false;
         double last = DesktopWindow::Now();
         while (!window->ShouldClose() && !g_QuitRequested) {
@@ -125,9 +126,10 @@ int DesktopRunner::Run() {
                 report.CountInput(app.Input());
                 app.Tick(static_cast<float>(FrameStepper::kStep));
                 ++frames;
-                bool wasStarted = starter.Started();
                 starter.AfterFrame(app);
-                if (!wasStarted && starter.Started()) {
+                // The run starts inside a frame (the button's click), so look after each one.
+                if (starter.Started() && !startMarked) {
+                    startMarked = true;
                     report.MarkStart(app, app::PlayStarter::Describe(starter.StartedBy()));
                 }
             }

@@ -8,7 +8,7 @@ class GameSession;
 
 namespace drenchwick::desktop {
 
-// --screenshot: plays a scripted start (the menu, play through its button or the fallback,
+// --screenshot: plays a scripted start (the menu, play through its button,
 // then scripted keys) for a number of frames at 1/60 s each, rendering every one, and writes
 // the last as a PNG. It draws in a hidden window when there is a display, else through EGL.
 class ScreenshotRunner {

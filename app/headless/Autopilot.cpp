@@ -9,7 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/collectable/UIRewardChest.h"
+#include "game/data/Wallet.h"
+#include "game/ui/EndScreen.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UIPermanentUpgradeItem.h"
+#include "game/ui/UIPermanentUpgradesMenu.h"
 #include "game/ui/UpgradeItemUI.h"
+#include "game/upgrades/UpgradeDataPermanentPassive.h"
 #include "game/ui/UpgradeUI.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/collectable/CollectableLife.h"
@@ -182,6 +188,19 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
 
 engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
     engine::Scene& scene = app.ActiveScene();
+    // The end screen covers whatever the run left open.
+    if (EndScreen* end = scene.FindObjectOfType<EndScreen>(); end && end->Shown()) {
+        if (!m_LeaveEndScreen) {
+            return nullptr;
+        }
+        engine::Button* twice = engine::UiSystem::FindButton(scene, "DoubleCoinsButton");
+        if (twice && engine::UiSystem::CanClick(*twice)) {
+            return twice;
+        }
+        engine::Button* next = engine::UiSystem::FindButton(scene, "NextLevelButton");
+        return next && next->GetGameObject().ActiveInHierarchy() ? next
+                                                                 : engine::UiSystem::FindButton(scene, "RetryButton");
+    }
     if (UpgradeUI* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {
         UpgradeItemUI* best = nullptr;
         int bestScore = -1;
@@ -203,7 +222,49 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
     if (UIRewardChest* reward = scene.FindObjectOfType<UIRewardChest>(); reward && reward->IsShowing()) {
         return engine::UiSystem::FindButton(scene, "CloseRewardButton");
     }
+    if (MenuController* menu = scene.FindObjectOfType<MenuController>(); menu && !menu->Starting()) {
+        return ChooseMenuButton(scene);
+    }
     return nullptr;
+}
+
+engine::Selectable* Autopilot::ChooseMenuButton(engine::Scene& scene) {
+    if (scene.App().SceneLoadCount() != m_MenuVisit) {
+        m_MenuVisit = scene.App().SceneLoadCount(); // a fresh menu: the shop may be worth a look
+        m_ShopDone = false;
+        m_LastTap.clear();
+    }
+    UIPermanentUpgradesMenu* shop = scene.FindObjectOfType<UIPermanentUpgradesMenu>();
+    bool shopOpen = shop && shop->GetGameObject().ActiveInHierarchy();
+    // The rule: buy the cheapest level on sale while the coins last, then play.
+    UIPermanentUpgradeItem* cheapest = nullptr;
+    float coins = Wallet::GetCurrency(Currency::COIN);
+    if (shop && !m_ShopDone) {
+        for (UIPermanentUpgradeItem* row : shop->Items()) {
+            UpgradeDataPermanentPassive* u = row->m_Upgrade;
+            if (!u || u->IsAtMaxLevel() || u->NextBonus().m_Cost > coins) {
+                continue;
+            }
+            if (!cheapest || u->NextBonus().m_Cost < cheapest->m_Upgrade->NextBonus().m_Cost) {
+                cheapest = row;
+            }
+        }
+    }
+    bool rowsBuilt = shop && !shop->Items().empty();
+    if (shopOpen) {
+        if (!rowsBuilt || m_LastTap == "BackButton") {
+            return nullptr; // the rows come a frame after the shop opens; it takes a second to close
+        }
+        if (cheapest && !m_ShopDone) {
+            return cheapest->GetGameObject().GetComponentInChildren<engine::Button>(); // its buy button
+        }
+        m_ShopDone = true;
+        return engine::UiSystem::FindButton(scene, "BackButton");
+    }
+    if (!m_ShopDone && (!rowsBuilt || cheapest)) {
+        return engine::UiSystem::FindButton(scene, "ShopButton");
+    }
+    return engine::UiSystem::FindButton(scene, "PlayButton");
 }
 
 void Autopilot::ReleasePointer(engine::Application& app) {
@@ -234,6 +295,7 @@ void Autopilot::BeforeFrame(engine::Application& app) {
             input.SetPointerPosition(engine::UiSystem::ScreenCenter(*button));
             input.SetPointerPressed(true);
             m_Tapping = true;
+            m_LastTap = button->GetGameObject().Name();
         }
         return;
     }

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Application;
+class Scene;
 class Selectable;
 } // namespace engine
 
@@ -19,7 +20,9 @@ namespace drenchwick::app {
 // screen and answers only through the input a player has: it drags the pointer or holds
 // keys, and taps buttons. It keeps away from the nearest fires, goes for pickups and the
 // open chest, takes a card by a simple rule (a weapon it lacks, else the rarest, else the
-// first) and closes the reward pop-up.
+// first) and closes the reward pop-up. In the menu it buys the cheapest permanent level it
+// can afford until none is left, then plays; on the end screen it doubles the coins and
+// goes on to the next stage or tries again.
 class Autopilot {
 public:
     enum class Mode { Drag, Keys, None };
@@ -30,6 +33,8 @@ public:
 
     void BeforeFrame(engine::Application& app); // feeds this frame's input
     int Clicks() const { return m_Clicks; }
+    // Whether it may press on from the end screen (double the coins, then the next stage or a retry).
+    void SetLeaveEndScreen(bool leave) { m_LeaveEndScreen = leave; }
 
     engine::Vec3 LastDirection() const { return m_Direction; }
 
@@ -38,6 +43,7 @@ private:
     engine::Vec3 Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest, float nearestDistance);
     engine::Vec3 AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish);
     engine::Selectable* ChooseButton(engine::Application& app); // what to tap now, if anything
+    engine::Selectable* ChooseMenuButton(engine::Scene& scene);
     void ReleasePointer(engine::Application& app);
     void Drag(engine::Application& app, const engine::Vec3& direction);
     void Keys(engine::Application& app, const engine::Vec3& direction);
@@ -50,6 +56,10 @@ private:
     int m_UiQuiet = 0;      // frames to leave the pointer alone after a tap
     int m_Clicks = 0;
     float m_Side = 0.0f; // which way it slides along a wall: -1, 1, or 0 when free
+    bool m_LeaveEndScreen = false;
+    int m_MenuVisit = -1;    // the scene load whose menu it is in
+    bool m_ShopDone = false; // nothing more to buy in this menu
+    std::string m_LastTap;   // the name of the button tapped last
 };
 
 } // namespace drenchwick::app

@@ -2,19 +2,31 @@
 
 #include "app/common/Options.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
+
+namespace engine {
+class Application;
+}
 
 namespace drenchwick::app {
 
+class Autopilot;
 class GameSession;
 
-// Plays a whole run with no window at a fixed step of 1/60 s and describes it in one JSON line.
+// Plays runs with no window at a fixed step of 1/60 s through the game's own screens: the
+// menu's play button, the run, the end screen's button to the next stage or a retry, the
+// reload, the menu again. Each run is described in one JSON line on stdout.
 class HeadlessRunner {
 public:
     HeadlessRunner(GameSession& session, const Options& options) : m_Session(&session), m_Options(options) {}
-    int Run(); // the process exit code; the summary goes to stdout
+    int Run(); // the process exit code
 
 private:
+    // One run from the menu of a freshly loaded scene to the end screen; false when it cannot finish.
+    bool PlayOne(engine::Application& app, Autopilot& pilot, nlohmann::ordered_json& summary);
+    bool WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore);
+
     GameSession* m_Session;
     Options m_Options;
 };

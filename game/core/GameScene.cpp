@@ -9,6 +9,9 @@
 #include "game/data/ExperienceContentLoader.h"
 #include "game/data/ExperienceTable.h"
 #include "game/ui/GameUi.h"
+#include "game/ui/MenuUi.h"
+#include "game/utils/CameraPositionBlend.h"
+#include "game/utils/CameraPositionBlendPoint.h"
 #include "game/weapons/WeaponTemplates.h"
 #include "game/collectable/UIRewardChest.h"
 #include "game/core/EnvironmentTemplates.h"
@@ -97,6 +100,7 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
     CollectableTemplates::Register(app, content);
     WeaponTemplates::Register(app, content);
     GameUi::RegisterTemplates(app);
+    MenuUi::RegisterTemplates(app);
     EnemyTemplates::Register(app, content);
     EnvironmentTemplates::Register(app, content);
 }
@@ -125,6 +129,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
 
     engine::GameObject* rig = scene.CreateGameObject("CameraRig");
     auto* follow = rig->AddComponent<CameraFollow>();
+    rig->AddComponent<CameraPositionBlend>();
     follow->m_Target = &playerObject->GetTransform();
     follow->m_Offset = engine::Vec3(0.0f, 0.0f, 0.0f);
     engine::GameObject* cameraObject = scene.CreateGameObject("MainCamera", &rig->GetTransform());
@@ -134,11 +139,32 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     camera->SetMain(true);
     camera->SetFieldOfView(60.0f);
     auto* zoom = cameraObject->AddComponent<CameraZoom>();
+    zoom->m_Camera = camera;
     auto* feedbacks = cameraObject->AddComponent<CameraFeedbacks>();
     auto* modeChanger = cameraObject->AddComponent<CameraModeChanger>();
 
+    // The menu's view looks across the town from low behind the firefighter; play glides
+    // it to the follow rig's own pose over the player.
+    engine::GameObject* menuPose = scene.CreateGameObject("CameraMenuPosition");
+    menuPose->GetTransform().SetPositionAndRotation(engine::Vec3(0.0f, -2.0f, 3.0f), engine::Euler(engine::Vec3(-28.0f, 0.0f, 0.0f)));
+    menuPose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
+    engine::GameObject* gamePose = scene.CreateGameObject("CameraGamePosition");
+    gamePose->GetTransform().SetPosition(playerObject->GetTransform().Position() + follow->m_Offset);
+    gamePose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
+
     GameUi ui = GameUi::Build(scene);
     UIRewardChest* rewardChest = ui.rewardChest;
+
+    MenuRefs menuRefs;
+    menuRefs.controller = controller;
+    menuRefs.spawner = spawner;
+    menuRefs.upgrades = upgrades;
+    menuRefs.currentStageNumber = assets.currentStageNumber;
+    menuRefs.cameraRig = rig;
+    menuRefs.cameraMenuPose = &menuPose->GetTransform();
+    menuRefs.cameraGamePose = &gamePose->GetTransform();
+    menuRefs.shop = content.upgrades.shop;
+    MenuUi::Build(scene, menuRefs);
 
     upgrades->m_GamePaused = assets.gamePaused;
     upgrades->m_UpgradeUI = ui.upgradePanel;

@@ -3,10 +3,7 @@
 #include "app/common/Options.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "game/core/GameController.h"
+#include "engine/ui/UiSystem.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -38,22 +35,6 @@ protected:
     }
     engine::Application& app() { return session->App(); }
 
-    // The menu's button as it will come: centred, at 30 % of the height, starting the run.
-    void AddPlayButton() {
-        engine::Scene& scene = app().ActiveScene();
-        engine::GameObject* canvas = scene.CreateGameObject("MenuCanvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
-        engine::GameObject* go = scene.CreateGameObject(PlayStarter::kPlayButton, &canvas->GetTransform());
-        auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->SetAnchors(engine::Vec2(0.5f, 0.3f), engine::Vec2(0.5f, 0.3f));
-        rt->SetSizeDelta(engine::Vec2(600.0f, 180.0f));
-        go->AddComponent<engine::Image>();
-        auto* button = go->AddComponent<engine::Button>();
-        GameController* controller = scene.FindObjectOfType<GameController>();
-        button->OnClick().Add(this, 1, [controller] { controller->StartGame(); });
-    }
-
     int Run(PlayStarter& starter, int frames) {
         for (int i = 0; i < frames && !starter.Started(); ++i) {
             app().Tick(1.0f / 60.0f);
@@ -68,35 +49,19 @@ protected:
 
 } // namespace
 
-TEST_F(PlayStarterTest, WithoutAMenuTheFallbackStartsTheRunAfterTheFirstFrame) {
-    for (PlayStarter::Mode mode : {PlayStarter::Mode::Player, PlayStarter::Mode::Scripted}) {
-        if (mode == PlayStarter::Mode::Scripted) {
-            TearDown(); // a fresh scene for the second mode
-            SetUp();
-        }
-        PlayStarter starter(mode);
-        EXPECT_EQ(Run(starter, 10), 1);
-        EXPECT_TRUE(starter.Started());
-        EXPECT_EQ(starter.StartedBy(), PlayStarter::How::Fallback);
-    }
-}
-
 TEST_F(PlayStarterTest, AScriptedStartPressesTheMenuButtonThroughThePointer) {
-    app().Tick(1.0f / 60.0f);
-    AddPlayButton();
     PlayStarter starter(PlayStarter::Mode::Scripted);
-    Run(starter, 10);
+    int frames = Run(starter, 120);
     ASSERT_TRUE(starter.Started());
+    EXPECT_GE(frames, 60) << "the run starts when the camera's one-second glide ends";
     EXPECT_EQ(starter.StartedBy(), PlayStarter::How::Button);
     EXPECT_STREQ(PlayStarter::Describe(starter.StartedBy()), "button");
     EXPECT_FALSE(app().Input().PointerHeld()) << "the press is let go";
 }
 
 TEST_F(PlayStarterTest, APlayerStartLeavesTheButtonToThePlayer) {
-    app().Tick(1.0f / 60.0f);
-    AddPlayButton();
     PlayStarter starter(PlayStarter::Mode::Player);
-    Run(starter, 30);
+    Run(starter, 120);
     EXPECT_FALSE(starter.Started()) << "nothing presses play for a person";
 
     // The real click, as the window feeds it.
@@ -105,7 +70,7 @@ TEST_F(PlayStarterTest, APlayerStartLeavesTheButtonToThePlayer) {
     app().Input().SetPointerPressed(true);
     Run(starter, 1);
     app().Input().SetPointerPressed(false);
-    Run(starter, 2);
+    Run(starter, 90);
     EXPECT_TRUE(starter.Started());
     EXPECT_EQ(starter.StartedBy(), PlayStarter::How::Button);
 }

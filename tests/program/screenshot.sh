@@ -8,15 +8,15 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; cat "$dir/err" >&2 2>/dev/null || true; exit 1; }
 
-env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$dir/data" --screenshot "$dir/shot.png" --frames 20 \
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$dir/data" --screenshot "$dir/shot.png" --frames 80 \
     --size 200x300 --exit-report "$dir/report.json" >"$dir/out" 2>"$dir/err" || fail "the screenshot run failed"
-grep -q "wrote $dir/shot.png (200 x 300, 20 frames" "$dir/out" || fail "unexpected output: $(cat "$dir/out")"
+grep -q "wrote $dir/shot.png (200 x 300, 80 frames" "$dir/out" || fail "unexpected output: $(cat "$dir/out")"
 set +e
 "$check" "$dir/shot.png" >"$dir/check"
 set -e
 grep -q "200 x 300" "$dir/check" || fail "the picture is not 200 x 300: $(cat "$dir/check")"
-grep -Eq '"started_by":"(button|fallback)"' "$dir/report.json" || fail "the scripted start did not start the run"
-grep -q '"frames":20' "$dir/report.json" || fail "not 20 frames: $(cat "$dir/report.json")"
+grep -Eq '"started_by":"button"' "$dir/report.json" || fail "the scripted start did not start the run"
+grep -q '"frames":80' "$dir/report.json" || fail "not 80 frames: $(cat "$dir/report.json")"
 
 # A bad value is refused like any other flag.
 set +e

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: a synthetic click lands where the menu's play button
-# sits (before the menu exists, the program's fallback starts the run), D is held for a
-# second, and at exit the program's report and last frame show the run started, the input
-# arrived, the player moved and the picture is not blank.
+# sits, D is held for a second once the camera has glided to the game's view, and at exit the
+# program's report and last frame show the run started, the input arrived, the player moved
+# and the picture is not blank.
 set -euo pipefail
 bin="$1"
 check="$2"
@@ -42,10 +42,11 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Drenchwick$' | hea
 [ -n "$wid" ] || fail "no window appeared"
 sleep 1 # the scene loads and shows its menu
 
-# The play button is centred, its centre 30 % of the height from the bottom. D is held at
-# once and released before the first wave is near enough for a level-up to pause the run.
+# The play button is centred, its centre 30 % of the height from the bottom. The run starts
+# when the camera's one-second glide ends; D is held then and released before the first wave
+# is near enough for a level-up to pause the run.
 xdotool mousemove --window "$wid" $((width / 2)) $((height * 7 / 10)) click 1
-sleep 0.2
+sleep 1.3
 xdotool keydown d
 sleep 1
 xdotool keyup d
@@ -62,7 +63,7 @@ report=$(cat "$dir/report.json")
 echo "$report"
 
 number() { echo "$report" | sed -n "s/.*\"$1\":\([0-9]*\).*/\1/p"; }
-echo "$report" | grep -Eq '"started_by":"(button|fallback)"' || fail "the run never started"
+echo "$report" | grep -q '"started_by":"button"' || fail "the run never started"
 [ "$(number pointer_presses)" -ge 1 ] || fail "the click did not reach the game"
 steering=$(number steering_frames)
 [ "$steering" -ge 30 ] && [ "$steering" -le 120 ] || fail "holding D for a second gave $steering steering frames"

@@ -8,6 +8,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameContent.h"
 #include "support/GameTestFixture.h"
+#include "support/UiTestDriver.h"
 
 namespace drenchwick::test {
 
@@ -41,6 +42,21 @@ protected:
         spawner = app->ActiveScene().FindObjectOfType<SpawnController>();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(spawner, nullptr);
+    }
+
+    // Presses the menu's play button as a player does and waits out the camera's glide.
+    void PressPlay() {
+        bool started = false;
+        constexpr int kKey = 0x706c6179;
+        controller->OnGameStarted.Add(this, kKey, [&started] { started = true; });
+        engine::test::UiTestDriver driver(*app);
+        bool clicked = driver.Click("PlayButton");
+        for (int i = 0; i < 120 && !started; ++i) {
+            Frames(1);
+        }
+        controller->OnGameStarted.Remove(this, kKey);
+        ASSERT_TRUE(clicked) << "the scene has no play button";
+        ASSERT_TRUE(started) << "play did not start the run";
     }
 
     GameContent content;

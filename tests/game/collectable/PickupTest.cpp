@@ -12,7 +12,7 @@
 #include "game/data/Wallet.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLife.h"
-#include "game/upgrades/UpgradeDataBase.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
 #include "support/GameSceneFixture.h"
 
 #include <cmath>
@@ -88,8 +88,10 @@ TEST_F(PickupTest, APickupFliesToThePlayerAndPaysOnArrival) {
 }
 
 TEST_F(PickupTest, TheChestUnlocksItsPrizeOnceThenPaysCoins) {
-    UpgradeDataBase* prize = controller->CurrentStage()->UpgradeUnlockAfterClear();
+    // A stage whose clearing unlocks a weapon that starts locked.
+    UpgradeDataBase* prize = content.upgrades.fairies;
     ASSERT_NE(prize, nullptr);
+    controller->CurrentStage()->m_UpgradeUnlockAfterClear = prize;
     ASSERT_FALSE(prize->IsUnlocked());
     auto* popup = app->ActiveScene().FindObjectOfType<UIRewardChest>(true);
     for (int round = 0; round < 2; ++round) {

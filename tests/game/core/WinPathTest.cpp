@@ -29,7 +29,7 @@ TEST_F(WinPathTest, TheLastBossLeavesAChestWhosePopupWinsTheRun) {
     RewardChest* chest = nullptr;
     spawner->OnChestSpawned.Add(this, 1, [&](RewardChest* c) { chest = c; });
 
-    controller->StartGame();
+    PressPlay();
     Frames(2);
     ASSERT_TRUE(spawner->HasBossInGame());
     EnemyBase* boss = spawner->BossesInGame().front();

@@ -9,6 +9,7 @@
 #include "game/data/ExperienceContentLoader.h"
 #include "game/data/ExperienceTable.h"
 #include "game/ui/GameUi.h"
+#include "game/ui/HudUi.h"
 #include "game/weapons/WeaponTemplates.h"
 #include "game/collectable/UIRewardChest.h"
 #include "game/core/EnvironmentTemplates.h"
@@ -138,6 +139,12 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     auto* modeChanger = cameraObject->AddComponent<CameraModeChanger>();
 
     GameUi ui = GameUi::Build(scene);
+    HudUi hud = HudUi::Build(scene, ui.canvas, player);
+    auto* playerLife = playerObject->GetComponent<PlayerLife>();
+    playerLife->m_HealthContainer = hud.healthBar;
+    playerLife->m_HealthCanvas = hud.healthBar;
+    playerLife->m_HealthFill = hud.healthFill;
+    playerLife->m_HealthBackFill = hud.healthBackFill;
     UIRewardChest* rewardChest = ui.rewardChest;
 
     upgrades->m_GamePaused = assets.gamePaused;

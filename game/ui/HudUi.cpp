@@ -111,7 +111,8 @@ UIPlayerExperience* BuildExperienceBar(UiBuilder& ui, engine::Scene& scene, engi
     bar->m_ExpGainedFeedback->Add<engine::ScalePunchFeedback>(label->GetGameObject(), 0.12f, 0.15f);
     bar->m_LevelUpFeedback = xp.bar->AddComponent<engine::FeedbackPlayer>();
     bar->m_LevelUpFeedback->Add<engine::ColorFlashFeedback>(*xp.front, kWhite, 0.5f);
-    bar->m_LevelUpFeedback->Add<engine::ScalePunchFeedback>(label->GetGameObject(), 0.35f, 0.4f);
+    // Its own target: two players punching one scale would each restore the other's peak.
+    bar->m_LevelUpFeedback->Add<engine::ScalePunchFeedback>(*xp.bar, 0.06f, 0.3f);
     return bar;
 }
 
@@ -156,7 +157,7 @@ UIBossLife* BuildBossBar(UiBuilder& ui, engine::GameObject* hud) {
 // Fixed a little under the screen's centre, where the player stands: the camera follows the
 // player, so the bar stays under the character without tracking its projected point.
 TwoLayerBar BuildHealthBar(UiBuilder& ui, engine::GameObject* hud) {
-    return BuildTwoLayerBar(ui, "PlayerHealthBar", hud, engine::Vec2(0.5f), engine::Vec2(0.0f, -80.0f),
+    return BuildTwoLayerBar(ui, "PlayerHealthBar", hud, engine::Vec2(0.5f), engine::Vec2(0.0f, -60.0f),
                             engine::Vec2(150.0f, 20.0f), kHealthLost, kHealth, 1.0f);
 }
 
@@ -167,13 +168,14 @@ TwoLayerBar BuildHealthBar(UiBuilder& ui, engine::GameObject* hud) {
 template <class T>
 T* BuildMarker(UiBuilder& ui, engine::GameObject* hud, const std::string& name, const glm::vec4& color) {
     engine::GameObject* holder = ui.Stretch(name, hud);
+    // Big enough to hold the arrow, so the edge clamp keeps the arrow on screen too.
     engine::GameObject* marker =
-        ui.Element("Marker", holder, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(100.0f));
+        ui.Element("Marker", holder, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(160.0f));
     engine::Image* icon =
         Quiet(ui.Panel("Icon", marker, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(52.0f), color));
     icon->GetTransform().SetLocalEulerAngles(engine::Vec3(0.0f, 0.0f, 45.0f));
     engine::GameObject* pivot =
-        ui.Element("Pivot", marker, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(100.0f));
+        ui.Element("Pivot", marker, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(160.0f));
     engine::Image* arrow = Quiet(
         ui.Panel("Arrow", pivot, engine::Vec2(0.5f), engine::Vec2(0.0f, 56.0f), engine::Vec2(28.0f), color));
     arrow->GetTransform().SetLocalEulerAngles(engine::Vec3(0.0f, 0.0f, 45.0f));

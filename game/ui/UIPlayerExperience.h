@@ -31,9 +31,8 @@ public:
     ExperienceTable* m_ExperienceTable = nullptr;          // the thresholds
     PlayerExperience* m_PlayerExperience = nullptr;        // source of OnLevelUp
 
-    engine::RoutineHandle FillRoutine; // the running animation
-    engine::AnimationCurve Curve =
-        engine::AnimationCurve::EaseInOut(0, 0, 1, 1); // the front layer's movement
+    engine::RoutineHandle FillRoutine;                                            // the running animation
+    engine::AnimationCurve Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1); // the front layer's path
 
     void OnExperienceChanged();
     void OnLevelUp();

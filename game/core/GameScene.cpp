@@ -9,6 +9,7 @@
 #include "game/data/ExperienceContentLoader.h"
 #include "game/data/ExperienceTable.h"
 #include "game/ui/GameUi.h"
+#include "game/ui/HudUi.h"
 #include "game/ui/MenuUi.h"
 #include "game/utils/CameraPositionBlend.h"
 #include "game/utils/CameraPositionBlendPoint.h"
@@ -153,6 +154,12 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     gamePose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
 
     GameUi ui = GameUi::Build(scene);
+    HudUi hud = HudUi::Build(scene, ui.canvas, player);
+    auto* playerLife = playerObject->GetComponent<PlayerLife>();
+    playerLife->m_HealthContainer = hud.healthBar;
+    playerLife->m_HealthCanvas = hud.healthBar;
+    playerLife->m_HealthFill = hud.healthFill;
+    playerLife->m_HealthBackFill = hud.healthBackFill;
     UIRewardChest* rewardChest = ui.rewardChest;
 
     MenuRefs menuRefs;
@@ -163,6 +170,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     menuRefs.cameraRig = rig;
     menuRefs.cameraMenuPose = &menuPose->GetTransform();
     menuRefs.cameraGamePose = &gamePose->GetTransform();
+    menuRefs.hud = hud.root;
     menuRefs.shop = content.upgrades.shop;
     MenuUi::Build(scene, menuRefs);
 

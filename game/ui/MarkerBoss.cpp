@@ -1,0 +1,47 @@
+#include "game/ui/MarkerBoss.h"
+
+#include "engine/core/FrameTime.h"
+#include "engine/di/DiContainer.h"
+#include "game/core/GameController.h"
+#include "game/core/SpawnController.h"
+
+namespace drenchwick {
+
+void MarkerBoss::Inject(engine::DiContainer& container) {
+    MarkerBase::Inject(container);
+    m_GameController = container.Resolve<GameController>();
+    m_SpawnController = container.Resolve<SpawnController>();
+}
+
+// On creation rather than before the first frame: the display may be shown in the same call
+// that starts the run, before this component's first frame.
+void MarkerBoss::Awake() {
+    MarkerBase::Awake();
+    if (m_GameController) {
+        m_GameController->OnGameStarted.Add(this, &MarkerBoss::StartTracking);
+    }
+}
+
+void MarkerBoss::OnDestroy() {
+    if (m_GameController) {
+        m_GameController->OnGameStarted.Remove(this, &MarkerBoss::StartTracking);
+    }
+}
+
+void MarkerBoss::StartTracking() {
+    if (m_GameController) {
+        m_GameController->OnGameStarted.Remove(this, &MarkerBoss::StartTracking);
+    }
+    CanCheck = true;
+}
+
+void MarkerBoss::Update() {
+    const float now = Time().Time();
+    if (CanCheck && m_SpawnController && now - LastTimeCheckedEnemy >= c_TimeToCheckEnemy) {
+        TrackNearestIfAllHidden(m_SpawnController->EnemiesInGame(), true);
+        LastTimeCheckedEnemy = now;
+    }
+    MarkerBase::Update();
+}
+
+} // namespace drenchwick

@@ -18,10 +18,10 @@ protected:
     // The first component of that kind in the scene, hidden or not.
     template <class T> T* Hud() const { return app->ActiveScene().FindObjectOfType<T>(true); }
 
-    // Starts the run and holds the game paused, so weapons and wave clocks stand still while
-    // the display goes on.
+    // Starts the run through the menu's play button and holds the game paused, so weapons and
+    // wave clocks stand still while the display goes on.
     void StartPausedRun() {
-        controller->StartGame();
+        PressPlay();
         assets.gamePaused->SetValue(true);
         Frames(1);
     }

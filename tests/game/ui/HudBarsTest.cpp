@@ -91,6 +91,7 @@ protected:
     void SetUp() override {
         HudBarsTest::SetUp();
         StartScene();
+        StartPausedRun(); // the display shows with the run
         bar = Hud<UIPlayerExperience>();
         ASSERT_NE(bar, nullptr);
         table = bar->m_ExperienceTable;
@@ -194,6 +195,7 @@ class StageProgressTest : public HudBarsTest, public ::testing::WithParamInterfa
 TEST_P(StageProgressTest, NamesTheStageAndFollowsItsClockUntilTimeRunsOut) {
     assets.currentStageNumber->SetValue(GetParam().storedStage);
     StartScene();
+    StartPausedRun();
     UIStageProgression* progress = Hud<UIStageProgression>();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->m_StageLabel->GetText(), GetParam().label);
@@ -219,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageProgressTest,
 TEST_F(HudBarsTest, AStageWithNoTimeHidesItsProgressOnTheFirstFrame) {
     assets.stageCollection->GetStage(0)->GetSpawnData()->m_SpawnInfos.clear();
     StartScene();
+    StartPausedRun();
     UIStageProgression* progress = Hud<UIStageProgression>();
     ASSERT_NE(progress, nullptr);
     EXPECT_FLOAT_EQ(progress->TotalGameTime(), 0.0f);

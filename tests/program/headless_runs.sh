@@ -8,7 +8,8 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Bad command lines exit 2 with a usage message.
-for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --stage 0" "--headless --max-seconds -1"; do
+for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --stage 0" "--headless --max-seconds -1" \
+    "--headless --runs 0" "--headless --runs two"; do
     set +e
     # shellcheck disable=SC2086
     "$bin" $args --data-dir "$dir/bad" >"$dir/out" 2>"$dir/err"
@@ -34,6 +35,15 @@ second=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$data" --debug)
 grep -q '"text":"RunFinished002:Level001"' "$data/analytics.jsonl" || fail "no RunFinished002:Level001 in analytics"
 grep -q 'LevelStarted:Level001:Attempt02' "$data/drenchwick.log" || fail "the second start does not report attempt 2"
 [ "$(grep -c '"kind":"progression","status":"Start"' "$data/analytics.jsonl")" -eq 2 ] || fail "expected two starts"
+
+# Runs in a row go through the end screen: a timed-out run is tried again at the same stage.
+mapfile -t runs < <("$bin" --headless --runs 2 --seed 5 --max-seconds 6 --data-dir "$dir/runs")
+[ "${#runs[@]}" -eq 2 ] || fail "--runs 2 printed ${#runs[@]} lines"
+for line in "${runs[@]}"; do
+    echo "$line" | grep -q '"stage":1,' || fail "a retry left stage 1: $line"
+    echo "$line" | grep -q '"wallet":' || fail "no wallet: $line"
+done
+[ "$(grep -c '"kind":"progression","status":"Start"' "$dir/runs/analytics.jsonl")" -eq 2 ] || fail "--runs 2 started $(grep -c Start "$dir/runs/analytics.jsonl") runs"
 
 # The same seed and inputs give the same summary.
 again=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$dir/other")

@@ -5,7 +5,7 @@
 #include "app/common/RunReport.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FrameStepper.h"
-#include "app/desktop/ScriptedPlay.h"
+#include "app/headless/Autopilot.h"
 #include "app/render/EglContext.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
@@ -52,12 +52,14 @@ int ScreenshotRunner::Run() {
 
         app::PlayStarter starter(app::PlayStarter::Mode::Scripted);
         app::RunReport report;
-        ScriptedPlay script;
+        app::Autopilot::Mode mode = app::Autopilot::Mode::Drag;
+        app::Autopilot::Parse(m_Options.autopilot, mode);
+        app::Autopilot pilot(mode); // plays once the run has started
         const float step = static_cast<float>(FrameStepper::kStep);
         float startedAt = -1.0f;
         for (int frame = 0; frame < m_Options.frames; ++frame) {
             if (startedAt >= 0.0f) {
-                script.Feed(app.Input(), app.Time().Time() - startedAt);
+                pilot.BeforeFrame(app);
             }
             report.CountInput(app.Input());
             app.Tick(step);
@@ -68,7 +70,7 @@ int ScreenshotRunner::Run() {
             }
         }
         app.SetDrawHook(nullptr);
-        script.Release(app.Input());
+        pilot.Release(app.Input());
         report.MarkEnd(app, m_Options.frames);
 
         target.Bind();

@@ -8,8 +8,8 @@ class GameSession;
 
 namespace drenchwick::desktop {
 
-// --screenshot: plays a scripted start (the menu, play through its button,
-// then scripted keys) for a number of frames at 1/60 s each, rendering every one, and writes
+// --screenshot: plays a scripted start (the menu, play through its button, then the
+// autopilot) for a number of frames at 1/60 s each, rendering every one, and writes
 // the last as a PNG. It draws in a hidden window when there is a display, else through EGL.
 class ScreenshotRunner {
 public:

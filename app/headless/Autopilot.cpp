@@ -267,6 +267,15 @@ engine::Selectable* Autopilot::ChooseMenuButton(engine::Scene& scene) {
     return engine::UiSystem::FindButton(scene, "PlayButton");
 }
 
+void Autopilot::Release(engine::InputState& input) {
+    input.SetPointerPressed(false);
+    for (engine::Key k : {engine::Key::W, engine::Key::A, engine::Key::S, engine::Key::D}) {
+        input.SetKey(k, false);
+    }
+    m_Dragging = false;
+    m_Tapping = false;
+}
+
 void Autopilot::ReleasePointer(engine::Application& app) {
     app.Input().SetPointerPressed(false);
     m_Dragging = false;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Application;
+class InputState;
 class Scene;
 class Selectable;
 } // namespace engine
@@ -32,6 +33,7 @@ public:
     explicit Autopilot(Mode mode) : m_Mode(mode) {}
 
     void BeforeFrame(engine::Application& app); // feeds this frame's input
+    void Release(engine::InputState& input);    // lets go of the pointer and the keys
     int Clicks() const { return m_Clicks; }
     // Whether it may press on from the end screen (double the coins, then the next stage or a retry).
     void SetLeaveEndScreen(bool leave) { m_LeaveEndScreen = leave; }

@@ -302,13 +302,15 @@ void SpawnController::SpawnEnemy(const engine::Template& source, const engine::V
         }
         return;
     }
+    // Two pointers fit the callable's own storage: no allocation per spawn. It runs before
+    // GetFromPool returns, while `source` is still there.
     TemplateFromResourcesFactory* factory = m_Factory;
-    std::string name = source.Name();
-    EnemyBase* enemy = EnemyBase::GetFromPool(source, [factory, name]() {
-        return factory ? factory->Create(name) : nullptr;
+    const engine::Template* from = &source;
+    EnemyBase* enemy = EnemyBase::GetFromPool(source, [factory, from]() {
+        return factory ? factory->Create(from->Name()) : nullptr;
     });
     if (!enemy) {
-        engine::Log::Error("[SpawnController] No enemy could be made from \"" + name + "\"");
+        engine::Log::Error("[SpawnController] No enemy could be made from \"" + source.Name() + "\"");
         return;
     }
     enemy->GetTransform().SetPosition(engine::Vec3(position.x, 0.0f, position.z));

@@ -37,7 +37,6 @@ const glm::vec4 kGreen(0.2f, 0.7f, 0.35f, 1.0f);
 const glm::vec4 kBlue(0.16f, 0.38f, 0.62f, 1.0f);
 const glm::vec4 kPanel(0.05f, 0.09f, 0.16f, 0.88f);
 const glm::vec4 kRow(0.12f, 0.2f, 0.32f, 1.0f);
-const glm::vec4 kDark(0.08f, 0.08f, 0.1f, 1.0f);
 
 using engine::Vec2;
 

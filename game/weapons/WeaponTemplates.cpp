@@ -11,6 +11,12 @@
 #include "game/data/GameContent.h"
 #include "game/effects/ChainLine.h"
 #include "game/effects/FadingDecal.h"
+#include "game/upgrades/UpgradeDataWeaponBubble.h"
+#include "game/upgrades/UpgradeDataWeaponLaserEye.h"
+#include "game/upgrades/UpgradeDataWeaponNitrogenBomb.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
+#include "game/upgrades/UpgradeDataWeaponSprinkler.h"
+#include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/ParabolaMaker.h"
 #include "game/weapons/PlayerInitialWeapon.h"
@@ -23,6 +29,7 @@
 #include "game/weapons/WeaponWaterHose.h"
 
 #include <memory>
+#include <utility>
 
 namespace drenchwick {
 namespace {
@@ -148,6 +155,17 @@ void WeaponTemplates::Register(engine::Application& app, const GameContent& cont
 void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player, const GameContent& content) {
     GameAssets assets = GameAssets::From(scene.App().Resources());
     AddWaterHose(scene, player, content, assets);
+    // The weapons still to come: each has its place on the firefighter, hidden until its
+    // upgrade is taken, and grows its behaviour there.
+    const UpgradeCatalog& u = content.upgrades;
+    const std::pair<const char*, UpgradeDataBase*> later[] = {
+        {"LaserEyes", u.laserEye}, {"NitrogenBomb", u.nitrogenBomb}, {"Fairies", u.fairies},
+        {"Sprinkler", u.sprinkler}, {"Tsunami", u.tsunami},         {"Bubble", u.bubble}};
+    for (const auto& [name, upgrade] : later) {
+        if (upgrade) {
+            scene.CreateGameObject(name, &player.GetTransform())->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = upgrade;
+        }
+    }
 
     auto* initial = player.AddComponent<PlayerInitialWeapon>();
     initial->m_WeaponUpgrade = content.upgrades.startingWeapon;

@@ -2,6 +2,12 @@
 #include "game/player/Player.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/upgrades/UpgradeDataPermanentPassive.h"
+#include "game/upgrades/UpgradeDataWeaponBubble.h"
+#include "game/upgrades/UpgradeDataWeaponLaserEye.h"
+#include "game/upgrades/UpgradeDataWeaponNitrogenBomb.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
+#include "game/upgrades/UpgradeDataWeaponSprinkler.h"
+#include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/PlayerInitialWeapon.h"
 #include "game/weapons/WeaponUnlocker.h"
@@ -57,4 +63,23 @@ TEST_F(WeaponUnlockTest, StartingWeaponAndDistinctBonusWeapons) {
         }
     }
     EXPECT_EQ(granted, std::min<int>(2, static_cast<int>(upgrades->WeaponUpgrades().size()) - 1));
+}
+
+TEST_F(WeaponUnlockTest, TheFirefighterCarriesEveryWeaponHiddenUntilItsUpgradeIsTaken) {
+    StartScene();
+    Frames(2);
+    std::vector<WeaponUnlocker*> unlockers;
+    app->ActiveScene().FindObjectOfType<Player>()->GetGameObject().GetComponentsInChildren(unlockers, true);
+    std::set<UpgradeDataBase*> weapons;
+    for (WeaponUnlocker* u : unlockers) {
+        EXPECT_FALSE(u->GetGameObject().ActiveSelf()) << u->GetGameObject().Name();
+        weapons.insert(u->m_WeaponUpgrade);
+    }
+    const UpgradeCatalog& c = content.upgrades;
+    EXPECT_EQ(weapons, (std::set<UpgradeDataBase*>{c.waterHose, c.laserEye, c.nitrogenBomb, c.fairies, c.sprinkler,
+                                                  c.tsunami, c.bubble}));
+    content.upgrades.fairies->Upgrade();
+    for (WeaponUnlocker* u : unlockers) {
+        EXPECT_EQ(u->GetGameObject().ActiveSelf(), u->m_WeaponUpgrade == c.fairies) << u->GetGameObject().Name();
+    }
 }

@@ -68,7 +68,7 @@ int DesktopRunner::Run() {
             sound = audio::OpenAlBackend::Open(bank);
             app.SetAudioBackend(sound.get());
         }
-        app.Audio().Play("music", kMusicVolume, true); // until the game plays its own sounds
+        app.Audio().Play("music", kMusicVolume, true); // the game's own sounds come with its objects
 
         std::signal(SIGTERM, &RequestQuit);
         std::signal(SIGINT, &RequestQuit);

@@ -1,6 +1,8 @@
 #include "game/collectable/CollectableTemplates.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -10,6 +12,7 @@
 #include "game/collectable/RewardChest.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
+#include "game/effects/PooledEffect.h"
 
 #include <memory>
 
@@ -34,13 +37,37 @@ engine::SphereCollider* AddPickupTrigger(engine::GameObject* root, float radius,
     return trigger;
 }
 
+// The sparkle and chime of a pickup reaching the player.
+engine::GameObject* BuildCollectSparkle(engine::Scene& s) {
+    engine::GameObject* root = s.CreateGameObject(CollectableTemplates::kCollectSparkle);
+    root->AddComponent<PooledEffect>()->m_Lifetime = 0.6f;
+    engine::ParticleSettings settings;
+    settings.duration = 0.1f;
+    settings.looping = false;
+    settings.startLifetimeMin = 0.25f;
+    settings.startLifetimeMax = 0.5f;
+    settings.startSpeedMin = 1.5f;
+    settings.startSpeedMax = 3.0f;
+    settings.startSizeMin = 0.06f;
+    settings.startSizeMax = 0.12f;
+    settings.emissionRate = 80.0f;
+    settings.maxParticles = 10;
+    settings.shapeRadius = 0.3f;
+    settings.color = glm::vec4(1.0f, 0.9f, 0.4f, 1.0f);
+    root->AddComponent<engine::ParticleSystem>(settings);
+    root->AddComponent<engine::AudioSource>("pickup")->SetVolume(0.5f);
+    return root;
+}
+
 } // namespace
 
 void CollectableTemplates::Register(engine::Application& app, const GameContent&) {
     engine::ResourceStore& resources = app.Resources();
+    resources.RegisterTemplate(kCollectSparkle, [](engine::Scene& s) { return BuildCollectSparkle(s); });
     resources.RegisterTemplate(kCoin, [](engine::Scene& s) {
         engine::GameObject* root = s.CreateGameObject(kCoin);
         auto* coin = root->AddComponent<CollectableCoin>();
+        coin->m_CollectParticle = s.App().Resources().LoadTemplate(kCollectSparkle);
         coin->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
         coin->m_RotationSpeed = 180.0f;
         AddLook(s, root, "coin", glm::vec4(1.0f, 0.8f, 0.1f, 1.0f));
@@ -49,6 +76,7 @@ void CollectableTemplates::Register(engine::Application& app, const GameContent&
     resources.RegisterTemplate(kLifePickup, [](engine::Scene& s) {
         engine::GameObject* root = s.CreateGameObject(kLifePickup);
         auto* life = root->AddComponent<CollectableLife>();
+        life->m_CollectParticle = s.App().Resources().LoadTemplate(kCollectSparkle);
         life->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
         life->m_RotationSpeed = 90.0f;
         AddLook(s, root, "life_pickup", glm::vec4(0.9f, 0.15f, 0.25f, 1.0f));

@@ -1,6 +1,7 @@
 #include "game/ui/GameUi.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,7 @@ GameUi GameUi::Build(engine::Scene& scene) {
     // [SECTION] The upgrade choice panel, over the paused game
     engine::GameObject* panel = ui.Stretch("UpgradePanel", out.canvas);
     panel->AddComponent<engine::Image>()->SetColor(kDim);
+    panel->AddComponent<engine::AudioSource>("levelup")->SetVolume(0.6f);
     ui.Label("UpgradeTitle", panel, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -300.0f), engine::Vec2(1000.0f, 120.0f),
              "CHOOSE AN UPGRADE", 72.0f, kGold);
     engine::GameObject* cards = ui.Element("Cards", panel, engine::Vec2(0.5f), engine::Vec2(0.0f, -60.0f), engine::Vec2(920.0f, 1000.0f));

@@ -1,6 +1,7 @@
 #include "game/ui/MenuUi.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -156,6 +157,7 @@ EndScreenInfo* BuildResults(UiBuilder& ui, engine::Scene& scene, engine::GameObj
                             const MenuRefs& refs, bool victory) {
     engine::GameObject* panel = ui.Stretch(victory ? "VictoryScreen" : "GameOverScreen", parent);
     panel->AddComponent<engine::Image>()->SetColor(kPanel);
+    panel->AddComponent<engine::AudioSource>(victory ? "win" : "loss")->SetVolume(0.7f);
     auto* info = panel->AddComponent<EndScreenInfo>();
     ui.Label("Title", panel, Vec2(0.5f, 0.86f), Vec2(0.0f), Vec2(1000.0f, 200.0f), victory ? "VICTORY!" : "GAME OVER",
              120.0f, victory ? kGold : glm::vec4(1.0f, 0.4f, 0.3f, 1.0f));
@@ -197,6 +199,7 @@ EndScreenInfo* BuildResults(UiBuilder& ui, engine::Scene& scene, engine::GameObj
             ui.Button("RetryButton", panel, Vec2(0.5f, 0.15f), Vec2(0.0f), Vec2(640.0f, 170.0f), "TRY AGAIN", kGreen);
         retry->OnClick().Add(end, &EndScreen::ResetScene);
     }
+    panel->SetActive(false); // until the run ends; it plays its sound when it shows
     return info;
 }
 

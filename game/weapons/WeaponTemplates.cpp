@@ -1,6 +1,7 @@
 #include "game/weapons/WeaponTemplates.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -76,6 +77,7 @@ engine::GameObject* BuildJet(engine::Scene& s, const GameContent& c) {
 engine::GameObject* BuildSplash(engine::Scene& s) {
     engine::GameObject* root = s.CreateGameObject(WeaponTemplates::kWaterSplash);
     root->AddComponent<WaterJetSplash>();
+    root->AddComponent<engine::AudioSource>("hit")->SetVolume(0.25f);
     engine::ParticleSettings settings;
     settings.duration = 0.2f;
     settings.looping = false;
@@ -125,6 +127,10 @@ void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameConten
     aim->m_LockTarget = true;
 
     engine::GameObject* jets = s.CreateGameObject("Jets", &hose->GetTransform());
+    // The jets spray for as long as the hose is out.
+    auto* hiss = jets->AddComponent<engine::AudioSource>("hose");
+    hiss->SetLoop(true);
+    hiss->SetVolume(0.15f);
     auto* weapon = hose->AddComponent<WeaponWaterHose>();
     weapon->m_WaterJetTemplate = s.App().Resources().LoadTemplate(WeaponTemplates::kWaterJet);
     weapon->m_WaterJetParent = &jets->GetTransform();

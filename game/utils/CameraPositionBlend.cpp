@@ -17,7 +17,10 @@ void CameraPositionBlend::BlendToPosition(const engine::Transform& target, float
 
 void CameraPositionBlend::BlendToPosition(const engine::Vec3& target, float blendDuration,
                                           const engine::AnimationCurve* blendCurve, Finished onFinished) {
-    StartRoutine(BlendPosition(target, blendDuration, CurveOrDefault(blendCurve), std::move(onFinished)));
+    engine::Transform* t = &GetTransform();
+    engine::Vec3 from = t->Position();
+    StartRoutine(Blend(blendDuration, CurveOrDefault(blendCurve),
+                       [t, from, target](float f) { t->SetPosition(from + (target - from) * f); }, std::move(onFinished)));
 }
 
 void CameraPositionBlend::BlendToRotation(const engine::Transform& target, float blendDuration,
@@ -27,12 +30,14 @@ void CameraPositionBlend::BlendToRotation(const engine::Transform& target, float
 
 void CameraPositionBlend::BlendToRotation(const engine::Quat& target, float blendDuration,
                                           const engine::AnimationCurve* blendCurve, Finished onFinished) {
-    StartRoutine(BlendRotation(target, blendDuration, CurveOrDefault(blendCurve), std::move(onFinished)));
+    engine::Transform* t = &GetTransform();
+    engine::Quat from = t->Rotation();
+    StartRoutine(Blend(blendDuration, CurveOrDefault(blendCurve),
+                       [t, from, target](float f) { t->SetRotation(engine::Nlerp(from, target, f)); },
+                       std::move(onFinished)));
 }
 
-engine::Routine CameraPositionBlend::BlendPosition(engine::Vec3 target, float duration, engine::AnimationCurve curve,
-                                                   Finished onFinished) {
-    engine::Vec3 from = GetTransform().Position();
+engine::Routine CameraPositionBlend::Blend(float duration, engine::AnimationCurve curve, Apply apply, Finished onFinished) {
     float counter = 0.0f;
     while (true) {
         if (counter >= duration) {
@@ -42,25 +47,7 @@ engine::Routine CameraPositionBlend::BlendPosition(engine::Vec3 target, float du
             co_return;
         }
         counter += Time().DeltaTime();
-        float t = engine::Clamp01(curve.Evaluate(counter / duration));
-        GetTransform().SetPosition(from + (target - from) * t);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine CameraPositionBlend::BlendRotation(engine::Quat target, float duration, engine::AnimationCurve curve,
-                                                   Finished onFinished) {
-    engine::Quat from = GetTransform().Rotation();
-    float counter = 0.0f;
-    while (true) {
-        if (counter >= duration) {
-            if (onFinished) {
-                onFinished();
-            }
-            co_return;
-        }
-        counter += Time().DeltaTime();
-        GetTransform().SetRotation(engine::Nlerp(from, target, curve.Evaluate(counter / duration)));
+        apply(engine::Clamp01(curve.Evaluate(counter / duration)));
         co_await engine::NextFrame{};
     }
 }

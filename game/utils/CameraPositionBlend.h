@@ -28,8 +28,8 @@ public:
                          Finished onFinished = nullptr);
 
 private:
-    engine::Routine BlendPosition(engine::Vec3 target, float duration, engine::AnimationCurve curve, Finished onFinished);
-    engine::Routine BlendRotation(engine::Quat target, float duration, engine::AnimationCurve curve, Finished onFinished);
+    using Apply = std::function<void(float)>; // sets the pose at a blend factor in [0, 1]
+    engine::Routine Blend(float duration, engine::AnimationCurve curve, Apply apply, Finished onFinished);
     static engine::AnimationCurve CurveOrDefault(const engine::AnimationCurve* curve);
 };
 

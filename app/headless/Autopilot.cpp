@@ -201,6 +201,11 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
         return next && next->GetGameObject().ActiveInHierarchy() ? next
                                                                  : engine::UiSystem::FindButton(scene, "RetryButton");
     }
+    // The revive offer counts down over the paused run: take it at once.
+    if (engine::Button* revive = engine::UiSystem::FindButton(scene, "ReviveButton");
+        revive && revive->GetGameObject().ActiveInHierarchy()) {
+        return revive;
+    }
     if (UpgradeUI* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {
         UpgradeItemUI* best = nullptr;
         int bestScore = -1;

@@ -11,8 +11,10 @@
 #include "game/ui/GameUi.h"
 #include "game/ui/HudUi.h"
 #include "game/ui/MenuUi.h"
+#include "game/ui/ReviveUi.h"
 #include "game/utils/CameraPositionBlend.h"
 #include "game/utils/CameraPositionBlendPoint.h"
+#include "game/weapons/ReviveTemplates.h"
 #include "game/weapons/WeaponTemplates.h"
 #include "game/collectable/UIRewardChest.h"
 #include "game/core/EnvironmentTemplates.h"
@@ -28,6 +30,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerExperience.h"
 #include "game/player/PlayerLife.h"
+#include "game/player/PlayerLifeRegeneration.h"
+#include "game/player/PlayerRevive.h"
 #include "game/strydle/KeyboardInput.h"
 #include "game/strydle/SteeringInputSelector.h"
 #include "game/strydle/StrydleInput.h"
@@ -83,6 +87,16 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         life->m_HealthUpgrade = c->upgrades.life.run;
         life->m_HealthUpgradePermanent = c->upgrades.life.permanent;
         life->m_RenderersDamage = {renderer};
+        auto* revive = root->AddComponent<PlayerRevive>();
+        revive->m_PlayerLife = life;
+        revive->m_ReviveDamageAOE = s.App().Resources().LoadTemplate(ReviveTemplates::kReviveBlast);
+        revive->m_ReviveFX = s.App().Resources().LoadTemplate(ReviveTemplates::kReviveFX);
+        revive->m_GamePaused = assets.gamePaused;
+        revive->m_ReviveUpgradePermanent = c->upgrades.revive;
+        auto* regeneration = root->AddComponent<PlayerLifeRegeneration>();
+        regeneration->m_RegenerationUpgrade = c->upgrades.regeneration.run;
+        regeneration->m_RegenerationUpgradePermanent = c->upgrades.regeneration.permanent;
+        regeneration->m_GamePaused = assets.gamePaused;
         auto* experience = root->AddComponent<PlayerExperience>();
         experience->m_Experience = assets.playerExperience;
         experience->m_ExperienceTable = s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
@@ -100,6 +114,7 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
     });
     CollectableTemplates::Register(app, content);
     WeaponTemplates::Register(app, content);
+    ReviveTemplates::Register(app, content);
     GameUi::RegisterTemplates(app);
     MenuUi::RegisterTemplates(app);
     EnemyTemplates::Register(app, content);
@@ -160,6 +175,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     playerLife->m_HealthCanvas = hud.healthBar;
     playerLife->m_HealthFill = hud.healthFill;
     playerLife->m_HealthBackFill = hud.healthBackFill;
+    ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
     UIRewardChest* rewardChest = ui.rewardChest;
 
     MenuRefs menuRefs;

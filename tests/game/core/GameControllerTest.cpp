@@ -98,7 +98,9 @@ TEST_F(GameControllerTest, DebugKeyWinsEvenInTheMenu) {
 TEST_F(GameControllerTest, DeathAfterAWinStillEndsAsLossWithAllItsEffects) {
     controller->StartGame();
     controller->EndGame(true);
-    app->ActiveScene().FindObjectOfType<PlayerLife>()->Die();
+    auto* life = app->ActiveScene().FindObjectOfType<PlayerLife>();
+    life->RestoreOriginalDiedDelegate(); // a death the revive no longer answers
+    life->Die();
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_FALSE(ended[1].success);
     Frames(150);

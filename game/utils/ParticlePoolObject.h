@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/utils/Disposable.h"
+#include "game/utils/PoolableComponent.h"
+
+#include <vector>
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace drenchwick {
+
+// A pooled particle effect that goes back to the pool once its particles have died out.
+class ParticlePoolObject : public PoolableComponent, public Disposable {
+public:
+    static constexpr float c_IntervalToCheck = 0.4f; // seconds between two looks at the particles
+
+    std::vector<engine::ParticleSystem*> ParticleSystems; // this object's and its children's
+    float LastCheckTime = 0.0f;
+
+    void Dispose() override;
+
+    // [SECTION] Lifecycle
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+};
+
+} // namespace drenchwick

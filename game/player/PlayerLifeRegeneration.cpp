@@ -28,8 +28,9 @@ void PlayerLifeRegeneration::OnUpgraded() {
     float permanent =
         m_RegenerationUpgradePermanent ? m_RegenerationUpgradePermanent->CurrentBonus().m_Value : 0.0f;
     RegenerationBonus = run + permanent; // amounts of life: they add, with no 1 to take off
-    if (RegenerationBonus > 0.0f) {
-        StartRoutine(RegenerationRoutine());
+    // A running routine already reads the new bonus on its next tick.
+    if (RegenerationBonus > 0.0f && !IsRunning(m_Routine)) {
+        m_Routine = StartRoutine(RegenerationRoutine());
     }
 }
 

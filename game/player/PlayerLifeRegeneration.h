@@ -9,9 +9,9 @@ class PlayerLife;
 class UpgradeDataPassive;
 class UpgradeDataPermanentPassive;
 
-// Adds life every second by the run and permanent regeneration upgrades. Every positive
-// change of the run upgrade starts one more routine beside those already running, and each
-// adds the current bonus, so the levels taken in a run stack up.
+// Adds life every second by the run and permanent regeneration upgrades. One routine ticks at
+// a time: a second routine per level would add the bonus twice a second and give more life
+// than the card's "HP/s" promises.
 class PlayerLifeRegeneration : public engine::Component {
 public:
     // [SECTION] Designer-set
@@ -21,10 +21,10 @@ public:
 
     // [SECTION] Properties
     drenchwick::PlayerLife* PlayerLife = nullptr; // on the same object, found before the first frame
-    float RegenerationBonus = 0.0f;               // life added per tick by every routine
+    float RegenerationBonus = 0.0f;               // life added per tick
     engine::WaitForSeconds RegenerationDelay{1.0f};
 
-    void OnUpgraded(); // recomputes the bonus; a positive one starts one more routine
+    void OnUpgraded(); // recomputes the bonus; a positive one starts the routine if none runs
 
     // [SECTION] Lifecycle
     void Start() override;
@@ -32,6 +32,8 @@ public:
 
 private:
     engine::Routine RegenerationRoutine();
+
+    engine::RoutineHandle m_Routine;
 };
 
 } // namespace drenchwick

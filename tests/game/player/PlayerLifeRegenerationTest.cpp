@@ -54,7 +54,7 @@ protected:
         life->TakeDamage(60.0f); // room to grow without reaching the maximum
     }
 
-    // Life gained over whole seconds: every routine ticks once in each of them.
+    // Life gained over whole seconds: the routine ticks once in each of them.
     float GainOver(int seconds) {
         float before = life->Life();
         Frames(60 * seconds);
@@ -71,11 +71,11 @@ class PlayerLifeRegenerationTableTest : public PlayerLifeRegenerationTest,
 
 } // namespace
 
-TEST_P(PlayerLifeRegenerationTableTest, EveryPositiveChangeAddsARoutineThatAddsTheWholeBonus) {
+TEST_P(PlayerLifeRegenerationTableTest, LifePerSecondIsTheCombinedBonus) {
     const RegenerationCase& c = GetParam();
     Begin(c.permanent, c.runLevels);
     for (std::size_t i = 0; i < c.runLevels.size(); ++i) {
-        Frames(17); // levels taken at odd moments: the routines tick out of step
+        Frames(17); // levels taken at odd moments, off the tick's beat
         run->Upgrade();
     }
     EXPECT_FLOAT_EQ(regeneration->RegenerationBonus,
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RegenerationCase{"BothZero", 0.0f, {}, 0.0f},
                       RegenerationCase{"BothZeroThenARunLevel", 0.0f, {0.5f}, 0.5f},
                       RegenerationCase{"PermanentOnly", 1.0f, {}, 1.0f},
-                      // A permanent 1 and one run level raising the total to 2: two routines add 2 each.
-                      RegenerationCase{"PermanentThenARunLevel", 1.0f, {1.0f}, 4.0f},
-                      RegenerationCase{"TwoRunLevels", 0.0f, {0.5f, 1.0f}, 2.0f}),
+                      // Later levels must not start a second ticking routine beside the first.
+                      RegenerationCase{"PermanentThenARunLevel", 1.0f, {1.0f}, 2.0f},
+                      RegenerationCase{"TwoRunLevels", 0.0f, {0.5f, 1.0f}, 1.0f}),
     [](const ::testing::TestParamInfo<RegenerationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerLifeRegenerationTest, PausedTicksAddNothingButKeepTheirRhythm) {

@@ -17,7 +17,9 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(engine::LogLevel level, std::string_view line) {
-    const char* prefix = level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "";
+    const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                         : level == engine::LogLevel::Warning ? "warning: "
+                                                              : "";
     if (m_File) {
         std::fprintf(m_File, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }

@@ -7,8 +7,8 @@
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/IntSaveVariable.h"
-#include "game/services/LocalNotificationHelper.h"
 #include "game/data/StageCollectionData.h"
+#include "game/services/LocalNotificationHelper.h"
 
 #include <filesystem>
 #include <system_error>

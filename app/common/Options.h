@@ -11,23 +11,23 @@ namespace drenchwick::app {
 struct Options {
     bool headless = false;
     bool help = false;
-    bool debug = false;                // the class-wide debug switches: analytics lines and the like
+    bool debug = false; // the class-wide debug switches: analytics lines and the like
     std::uint64_t seed = 1;
-    std::optional<int> stage;          // one-based
-    std::string dataDir;               // empty: the user's data folder
-    std::string contentDir;            // empty: the content shipped with the program
-    double maxSeconds = 900.0;         // game time before a headless run ends as a timeout
-    int runs = 1;                      // headless runs in a row, each through the menu and the end screen
-    std::string autopilot = "drag";    // how the headless pilot steers: drag, keys or none
+    std::optional<int> stage;       // one-based
+    std::string dataDir;            // empty: the user's data folder
+    std::string contentDir;         // empty: the content shipped with the program
+    double maxSeconds = 900.0;      // game time before a headless run ends as a timeout
+    int runs = 1;                   // headless runs in a row, each through the menu and the end screen
+    std::string autopilot = "drag"; // how the headless pilot steers: drag, keys or none
 
     // The window front end
-    std::string screenshot;            // --screenshot: write the last of `frames` scripted frames here
-    int frames = 180;                  // frames of a scripted screenshot run
-    int width = 540;                   // window and screenshot size in pixels
+    std::string screenshot; // --screenshot: write the last of `frames` scripted frames here
+    int frames = 180;       // frames of a scripted screenshot run
+    int width = 540;        // window and screenshot size in pixels
     int height = 960;
-    std::string exitReport;            // JSON of how the run started and where the player went
-    std::string exitScreenshot;        // the window's last frame, written when it closes
-    bool mute = false;                 // no sound device is opened
+    std::string exitReport;     // JSON of how the run started and where the player went
+    std::string exitScreenshot; // the window's last frame, written when it closes
+    bool mute = false;          // no sound device is opened
 };
 
 struct ParseResult {

@@ -17,7 +17,9 @@ PlayStarter::~PlayStarter() {
     }
 }
 
-const char* PlayStarter::Describe(How how) { return how == How::Button ? "button" : "not started"; }
+const char* PlayStarter::Describe(How how) {
+    return how == How::Button ? "button" : "not started";
+}
 
 void PlayStarter::Watch(GameController& controller) {
     if (m_Controller.Get() == &controller) {

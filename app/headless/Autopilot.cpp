@@ -5,27 +5,27 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/core/GameLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/collectable/CollectableLife.h"
+#include "game/collectable/CollectablePickup.h"
+#include "game/collectable/RewardChest.h"
 #include "game/collectable/UIRewardChest.h"
+#include "game/core/GameLayers.h"
+#include "game/core/SpawnController.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBase.h"
+#include "game/enemies/EnemyBuildingFire.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerLife.h"
 #include "game/ui/EndScreen.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UIPermanentUpgradeItem.h"
 #include "game/ui/UIPermanentUpgradesMenu.h"
 #include "game/ui/UpgradeItemUI.h"
-#include "game/upgrades/UpgradeDataPermanentPassive.h"
 #include "game/ui/UpgradeUI.h"
 #include "game/upgrades/UpgradeDataPassive.h"
-#include "game/collectable/CollectableLife.h"
-#include "game/collectable/CollectablePickup.h"
-#include "game/collectable/RewardChest.h"
-#include "game/enemies/EnemyBuildingFire.h"
-#include "game/player/PlayerLife.h"
-#include "game/core/SpawnController.h"
-#include "game/enemies/EnemyBase.h"
-#include "game/player/Player.h"
+#include "game/upgrades/UpgradeDataPermanentPassive.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -33,14 +33,16 @@
 namespace drenchwick::app {
 namespace {
 
-constexpr float kKeepAway = 3.2f;      // enemies nearer than this (plus their size) push the pilot away
-constexpr float kHuntRange = 14.0f;    // fires this near are worth closing in on
-constexpr float kPickupReach = 9.0f;   // pickups this near are worth a detour
-constexpr float kArenaRadius = 34.0f;  // beyond this it heads back toward the middle
-constexpr float kLookAhead = 2.0f;     // how far ahead it looks for walls
+constexpr float kKeepAway = 3.2f;     // enemies nearer than this (plus their size) push the pilot away
+constexpr float kHuntRange = 14.0f;   // fires this near are worth closing in on
+constexpr float kPickupReach = 9.0f;  // pickups this near are worth a detour
+constexpr float kArenaRadius = 34.0f; // beyond this it heads back toward the middle
+constexpr float kLookAhead = 2.0f;    // how far ahead it looks for walls
 
-engine::Vec3 Flat(const engine::Vec3& v) { return engine::Vec3(v.x, 0.0f, v.z); }
-constexpr float kDragPixels = 160.0f;  // how far from the anchor the finger goes
+engine::Vec3 Flat(const engine::Vec3& v) {
+    return engine::Vec3(v.x, 0.0f, v.z);
+}
+constexpr float kDragPixels = 160.0f; // how far from the anchor the finger goes
 
 } // namespace
 
@@ -101,12 +103,14 @@ engine::Vec3 Autopilot::ChooseDirection(engine::Application& app) {
     wish = AroundObstacles(app, self, wish);
     // Turn gradually, as a hand would, rather than jittering between neighbours' pushes.
     engine::Vec3 target = engine::NormalizeOrZero(wish);
-    m_Direction = engine::SqrLength(m_Direction) < 1e-6f ? target
-                                                         : engine::NormalizeOrZero(m_Direction * 0.7f + target * 0.3f);
+    m_Direction = engine::SqrLength(m_Direction) < 1e-6f
+                      ? target
+                      : engine::NormalizeOrZero(m_Direction * 0.7f + target * 0.3f);
     return m_Direction;
 }
 
-engine::Vec3 Autopilot::AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish) {
+engine::Vec3 Autopilot::AroundObstacles(engine::Application& app, const engine::Vec3& self,
+                                        const engine::Vec3& wish) {
     engine::Vec3 direction = engine::NormalizeOrZero(wish);
     if (engine::SqrLength(direction) < 1e-6f) {
         return wish;
@@ -115,7 +119,8 @@ engine::Vec3 Autopilot::AroundObstacles(engine::Application& app, const engine::
     // walks round a building rather than into it.
     engine::RaycastHit hit;
     engine::Vec3 eye = self + engine::Vec3(0.0f, 0.5f, 0.0f);
-    if (!app.Physics().Raycast(eye, direction, kLookAhead, engine::LayerMask::Of(GameLayers::Obstacle), hit)) {
+    if (!app.Physics().Raycast(eye, direction, kLookAhead, engine::LayerMask::Of(GameLayers::Obstacle),
+                               hit)) {
         m_Side = 0.0f;
         return wish;
     }
@@ -152,7 +157,8 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
         if (isLife && !hurt) {
             continue;
         }
-        float distance = std::sqrt(engine::SqrLength(Flat(p->GetTransform().Position()) - self)) * (isLife ? 0.5f : 1.0f);
+        float distance =
+            std::sqrt(engine::SqrLength(Flat(p->GetTransform().Position()) - self)) * (isLife ? 0.5f : 1.0f);
         if (distance < bestDistance) {
             best = p;
             bestDistance = distance;
@@ -198,8 +204,9 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
             return twice;
         }
         engine::Button* next = engine::UiSystem::FindButton(scene, "NextLevelButton");
-        return next && next->GetGameObject().ActiveInHierarchy() ? next
-                                                                 : engine::UiSystem::FindButton(scene, "RetryButton");
+        return next && next->GetGameObject().ActiveInHierarchy()
+                   ? next
+                   : engine::UiSystem::FindButton(scene, "RetryButton");
     }
     // The revive offer counts down over the paused run: take it at once.
     if (engine::Button* revive = engine::UiSystem::FindButton(scene, "ReviveButton");
@@ -214,9 +221,9 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
                 continue;
             }
             bool weapon = dynamic_cast<UpgradeDataPassive*>(card->Data) == nullptr;
-            int score = (weapon && card->Data->Level() == 0) ? 2
+            int score = (weapon && card->Data->Level() == 0)                         ? 2
                         : card->Data->Rarity() == UpgradeDataBase::RarityLevel::RARE ? 1
-                                                                                    : 0;
+                                                                                     : 0;
             if (score > bestScore) {
                 best = card;
                 bestScore = score;

@@ -42,8 +42,10 @@ public:
 
 private:
     engine::Vec3 ChooseDirection(engine::Application& app);
-    engine::Vec3 Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest, float nearestDistance);
-    engine::Vec3 AroundObstacles(engine::Application& app, const engine::Vec3& self, const engine::Vec3& wish);
+    engine::Vec3 Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest,
+                      float nearestDistance);
+    engine::Vec3 AroundObstacles(engine::Application& app, const engine::Vec3& self,
+                                 const engine::Vec3& wish);
     engine::Selectable* ChooseButton(engine::Application& app); // what to tap now, if anything
     engine::Selectable* ChooseMenuButton(engine::Scene& scene);
     void ReleasePointer(engine::Application& app);

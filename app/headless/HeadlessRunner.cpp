@@ -19,10 +19,12 @@ namespace drenchwick::app {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr double kMenuPatience = 120.0; // seconds the menu and the end screen may take
+constexpr double kMenuPatience = 120.0;  // seconds the menu and the end screen may take
 constexpr int kListenerKey = 0x68656164; // "head"
 
-double Rounded(double seconds) { return std::round(seconds * 100.0) / 100.0; }
+double Rounded(double seconds) {
+    return std::round(seconds * 100.0) / 100.0;
+}
 
 } // namespace
 

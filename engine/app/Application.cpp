@@ -17,8 +17,10 @@ constexpr double kStepSlack = 1e-7;
 } // namespace
 
 Application::Application(ApplicationConfig config)
-    : m_Config(std::move(config)), m_Random(m_Config.seed), m_CosmeticRandom(m_Config.seed ^ 0x9e3779b97f4a7c15ULL), m_Resources(*this), m_Routines(m_Time),
-      m_Delayed(m_Time), m_Physics(std::make_unique<PhysicsWorld>(*this)), m_Ui(std::make_unique<UiSystem>(*this)) {
+    : m_Config(std::move(config)), m_Random(m_Config.seed),
+      m_CosmeticRandom(m_Config.seed ^ 0x9e3779b97f4a7c15ULL), m_Resources(*this), m_Routines(m_Time),
+      m_Delayed(m_Time), m_Physics(std::make_unique<PhysicsWorld>(*this)),
+      m_Ui(std::make_unique<UiSystem>(*this)) {
     m_Time.m_FixedDelta = m_Config.fixedDeltaTime;
     if (m_Config.preferences) {
         PlayerPrefs::SetStore(m_Config.preferences);
@@ -270,7 +272,8 @@ GameObject* Application::Instantiate(const Template& source, Transform* parent, 
 
 GameObject* Application::Instantiate(const GameObject& original, Transform* parent) {
     if (!original.Template()) {
-        Log::Error("[Application] \"" + original.Name() + "\" was not built from a template and cannot be copied");
+        Log::Error("[Application] \"" + original.Name() +
+                   "\" was not built from a template and cannot be copied");
         return nullptr;
     }
     return Instantiate(Template(original.Template()), parent, nullptr);

@@ -26,11 +26,12 @@ class GameObject;
 class PreferenceStore;
 
 struct ApplicationConfig {
-    std::uint64_t seed = 1;                 // the run's random seed
-    PreferenceStore* preferences = nullptr; // becomes the store behind PlayerPrefs while the application lives
-    std::string version = "0.0.0";          // the application's version text
-    float fixedDeltaTime = 0.02f;           // length of one physics step
-    Vec2 screenSize{1080.0f, 1920.0f};      // pixels
+    std::uint64_t seed = 1; // the run's random seed
+    PreferenceStore* preferences =
+        nullptr;                       // becomes the store behind PlayerPrefs while the application lives
+    std::string version = "0.0.0";     // the application's version text
+    float fixedDeltaTime = 0.02f;      // length of one physics step
+    Vec2 screenSize{1080.0f, 1920.0f}; // pixels
 };
 
 // The engine: owns time, input, randomness, resources, physics, routines and the scenes,
@@ -44,8 +45,8 @@ public:
 
     // [SECTION] Frame loop
     // One frame: starts, fixed steps (components, physics, contacts) as the accumulated time
-    // asks, pointer events of the user interface, Update, timed routines and delayed calls, LateUpdate, drawing, end-of-frame
-    // routines, deferred destruction, a pending scene load.
+    // asks, pointer events of the user interface, Update, timed routines and delayed calls, LateUpdate,
+    // drawing, end-of-frame routines, deferred destruction, a pending scene load.
     void Tick(float deltaTime);
     void SetDrawHook(std::function<void(Application&)> draw) { m_Draw = std::move(draw); }
     bool InFrame() const { return m_InFrame; }
@@ -83,9 +84,10 @@ public:
 
     // [SECTION] Objects
     // Builds the template again; the new object is named after it and remembers it.
-    GameObject* Instantiate(const Template& source, Transform* parent = nullptr, DiContainer* injector = nullptr);
+    GameObject* Instantiate(const Template& source, Transform* parent = nullptr,
+                            DiContainer* injector = nullptr);
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr); // through its template
-    void Destroy(GameObject* object);  // at the end of the frame
+    void Destroy(GameObject* object);   // at the end of the frame
     void Destroy(Component* component); // at the end of the frame
     void DestroyImmediate(GameObject* object);
     // Destroys several objects at once: every one says goodbye (OnDisable, OnDestroy) before

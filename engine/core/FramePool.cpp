@@ -25,7 +25,9 @@ FreeLists& Lists() {
     return s_Lists;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kClassSize - 1) / kClassSize; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kClassSize - 1) / kClassSize;
+}
 
 } // namespace
 
@@ -40,7 +42,7 @@ void* FramePool::Allocate(std::size_t size) {
         list.pop_back();
         return block;
     }
-    return ::operator new(c * kClassSize);
+    return ::operator new(c* kClassSize);
 }
 
 void FramePool::Free(void* block, std::size_t size) {

@@ -7,9 +7,11 @@ namespace engine {
 // Scene time, advanced only by the frame delta handed to the application.
 class FrameTime {
 public:
-    float Time() const { return static_cast<float>(m_Time); }       // seconds since the application started
+    float Time() const { return static_cast<float>(m_Time); } // seconds since the application started
     double PreciseTime() const { return m_Time; }
-    float DeltaTime() const { return m_InFixedStep ? m_FixedDelta : m_Delta; } // the fixed step inside physics steps
+    float DeltaTime() const {
+        return m_InFixedStep ? m_FixedDelta : m_Delta;
+    } // the fixed step inside physics steps
     float FrameDelta() const { return m_Delta; }
     float FixedDeltaTime() const { return m_FixedDelta; }
     float TimeSinceLevelLoad() const { return static_cast<float>(m_Time - m_LevelLoadTime); }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
     m_State = 0;
@@ -31,7 +33,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(offset));
 }
 
-float Random::Value() { return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     double u = static_cast<double>(NextU32()) / 4294967295.0;

@@ -16,7 +16,7 @@ public:
     void Seed(std::uint64_t seed);
     std::uint32_t NextU32();
 
-    int Range(int minInclusive, int maxExclusive);      // min when the range is empty
+    int Range(int minInclusive, int maxExclusive);       // min when the range is empty
     float Range(float minInclusive, float maxInclusive); // both ends included
     float Value();                                       // in [0, 1], both ends included
     glm::vec2 InsideUnitCircle();

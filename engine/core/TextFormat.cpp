@@ -11,7 +11,8 @@ namespace engine {
 
 std::string PadInt(std::int64_t value, int minDigits) {
     bool negative = value < 0;
-    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
     std::string digits = std::to_string(magnitude);
     if (static_cast<int>(digits.size()) < minDigits) {
         digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
@@ -40,8 +41,12 @@ std::string Significant(double value, int digits) {
 
 } // namespace
 
-std::string FloatText(float value) { return Significant(static_cast<double>(value), 7); }
-std::string DoubleText(double value) { return Significant(value, 15); }
+std::string FloatText(float value) {
+    return Significant(static_cast<double>(value), 7);
+}
+std::string DoubleText(double value) {
+    return Significant(value, 15);
+}
 
 double RoundHalfEven(double value, int decimals) {
     double scale = std::pow(10.0, decimals);

@@ -44,8 +44,8 @@ std::string PadInt(std::int64_t value, int minDigits); // 7, 3 -> "007"; -7, 3 -
 // (so 100 * 1.2f - 100 reads 20) and 15 for a double; trailing zeros dropped.
 std::string FloatText(float value);
 std::string DoubleText(double value);
-double RoundHalfEven(double value, int decimals);      // 0.25 -> 0.2, 0.35 -> 0.4 (as doubles go)
-std::string MinutesSeconds(double seconds);            // "mm:ss" with minutes of the hour: 65.4 -> "01:05"
+double RoundHalfEven(double value, int decimals); // 0.25 -> 0.2, 0.35 -> 0.4 (as doubles go)
+std::string MinutesSeconds(double seconds);       // "mm:ss" with minutes of the hour: 65.4 -> "01:05"
 std::string ToUpper(std::string_view text);
 
 } // namespace engine

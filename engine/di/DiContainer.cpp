@@ -22,6 +22,8 @@ GameObject* DiContainer::Instantiate(const Template& source, Transform* parent) 
     return m_App->Instantiate(source, parent, this);
 }
 
-void DiContainer::Clear() { m_Bindings.clear(); }
+void DiContainer::Clear() {
+    m_Bindings.clear();
+}
 
 } // namespace engine

@@ -68,7 +68,9 @@ template <class T> void DiContainer::BindOwned(std::unique_ptr<T> instance) {
     m_Bindings[Key<T>()] = Binding{[raw]() -> void* { return raw; }, shared};
 }
 
-template <class T> T* DiContainer::TryResolve() const { return static_cast<T*>(ResolveKey(Key<T>())); }
+template <class T> T* DiContainer::TryResolve() const {
+    return static_cast<T*>(ResolveKey(Key<T>()));
+}
 
 template <class T> T* DiContainer::Resolve() const {
     T* found = TryResolve<T>();

@@ -21,7 +21,9 @@ void InputState::SetPointerPressed(bool pressed) {
     m_PointerHeld = pressed;
 }
 
-void InputState::SetPointerPosition(const glm::vec2& pixels) { m_PointerPosition = pixels; }
+void InputState::SetPointerPosition(const glm::vec2& pixels) {
+    m_PointerPosition = pixels;
+}
 
 void InputState::ReleaseAll() {
     for (std::size_t i = 0; i < kKeys; ++i) {

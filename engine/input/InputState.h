@@ -6,10 +6,52 @@
 namespace engine {
 
 enum class Key {
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    LeftArrow, RightArrow, UpArrow, DownArrow,
-    Space, Enter, Escape, Tab, Backspace, F11,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Space,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    F11,
     Count
 };
 
@@ -19,9 +61,9 @@ class InputState {
 public:
     // [SECTION] Fed by the front end
     void SetKey(Key key, bool pressed);
-    void SetPointerPressed(bool pressed); // first touch or the left mouse button
+    void SetPointerPressed(bool pressed);             // first touch or the left mouse button
     void SetPointerPosition(const glm::vec2& pixels); // origin at the bottom-left of the screen
-    void ReleaseAll(); // lost focus: nothing stays held
+    void ReleaseAll();                                // lost focus: nothing stays held
 
     // [SECTION] Read by the game
     bool GetKey(Key key) const { return m_Held[Index(key)]; }

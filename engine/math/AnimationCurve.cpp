@@ -5,7 +5,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Key> keys) : m_Keys(std::move(keys)) {
-    std::stable_sort(m_Keys.begin(), m_Keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    std::stable_sort(m_Keys.begin(), m_Keys.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -17,7 +18,9 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0.0f, 0.0f}, {t1, v1, 0.0f, 0.0f}});
 }
 
-AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0.0f, value, 0.0f, 0.0f}}); }
+AnimationCurve AnimationCurve::Constant(float value) {
+    return AnimationCurve({{0.0f, value, 0.0f, 0.0f}});
+}
 
 float AnimationCurve::Evaluate(float time) const {
     if (m_Keys.empty()) {

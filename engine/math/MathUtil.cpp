@@ -8,12 +8,22 @@
 
 namespace engine {
 
-float Clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float t) {
+    return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float DeltaAngle(float fromDegrees, float toDegrees) {
     float delta = Repeat(toDegrees - fromDegrees, 360.0f);
@@ -23,7 +33,9 @@ float DeltaAngle(float fromDegrees, float toDegrees) {
     return delta;
 }
 
-Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis)); }
+Quat AngleAxis(float degrees, const Vec3& axis) {
+    return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
+}
 
 Quat Euler(const Vec3& degrees) {
     return AngleAxis(degrees.y, Vec3(0, 1, 0)) * AngleAxis(degrees.x, Vec3(1, 0, 0)) *
@@ -85,9 +97,13 @@ Quat Nlerp(const Quat& a, const Quat& b, float t) {
     return glm::normalize(q);
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
-float SqrLength(const Vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float SqrLength(const Vec3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
 
 Vec3 NormalizeOrZero(const Vec3& v) {
     float len = std::sqrt(SqrLength(v));
@@ -100,13 +116,16 @@ Vec3 RotateTowards(const Vec3& current, const Vec3& target, float maxRadians, fl
     if (currentLength < 1e-6f || targetLength < 1e-6f) {
         Vec3 step = target - current;
         float stepLength = std::sqrt(SqrLength(step));
-        return stepLength <= maxLengthDelta || stepLength < 1e-9f ? target : current + step / stepLength * maxLengthDelta;
+        return stepLength <= maxLengthDelta || stepLength < 1e-9f
+                   ? target
+                   : current + step / stepLength * maxLengthDelta;
     }
     Vec3 from = current / currentLength;
     Vec3 to = target / targetLength;
     float cosAngle = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
     float angle = std::acos(cosAngle);
-    float newLength = currentLength + std::clamp(targetLength - currentLength, -maxLengthDelta, maxLengthDelta);
+    float newLength =
+        currentLength + std::clamp(targetLength - currentLength, -maxLengthDelta, maxLengthDelta);
     if (angle <= maxRadians) {
         return to * newLength;
     }

@@ -17,7 +17,7 @@ constexpr float kRadToDeg = 180.0f / kPi;
 float Clamp01(float t);
 float Lerp(float a, float b, float t); // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t); // t clamped to [0, 1]
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t);     // t clamped to [0, 1]
 float DeltaAngle(float fromDegrees, float toDegrees); // shortest signed difference in (-180, 180]
 float Repeat(float t, float length);
 
@@ -26,8 +26,8 @@ Quat Euler(const Vec3& degrees); // roll about z, then pitch about x, then yaw a
 Vec3 ToEuler(const Quat& q);     // inverse of Euler, each angle in [0, 360)
 Quat AngleAxis(float degrees, const Vec3& axis);
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0)); // identity for a zero forward
-Quat Nlerp(const Quat& a, const Quat& b, float t);                       // t clamped, result normalised
-Quat Slerp(const Quat& a, const Quat& b, float t);                       // t clamped
+Quat Nlerp(const Quat& a, const Quat& b, float t);                      // t clamped, result normalised
+Quat Slerp(const Quat& a, const Quat& b, float t);                      // t clamped
 
 // Turns `current` toward `target` by at most maxRadians, moving its length toward the
 // target's by at most maxLengthDelta. Opposite directions turn about the world up.

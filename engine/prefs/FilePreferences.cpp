@@ -21,7 +21,9 @@ bool Exists(const std::string& path) {
 
 } // namespace
 
-FilePreferences::FilePreferences(std::string path) : m_Path(std::move(path)) { Load(); }
+FilePreferences::FilePreferences(std::string path) : m_Path(std::move(path)) {
+    Load();
+}
 
 void FilePreferences::Load() {
     if (!Exists(m_Path)) {

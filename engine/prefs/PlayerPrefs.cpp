@@ -16,10 +16,16 @@ bool Ready() {
 }
 } // namespace
 
-void PlayerPrefs::SetStore(PreferenceStore* store) { s_Store = store; }
-PreferenceStore* PlayerPrefs::Store() { return s_Store; }
+void PlayerPrefs::SetStore(PreferenceStore* store) {
+    s_Store = store;
+}
+PreferenceStore* PlayerPrefs::Store() {
+    return s_Store;
+}
 
-bool PlayerPrefs::HasKey(const std::string& key) { return s_Store && s_Store->HasKey(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return s_Store && s_Store->HasKey(key);
+}
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return s_Store ? s_Store->GetInt(key, defaultValue) : defaultValue;
 }

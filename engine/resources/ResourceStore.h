@@ -26,7 +26,7 @@ public:
 
     // [SECTION] Templates
     Template RegisterTemplate(const std::string& path, TemplateRecipe recipe); // replaces an earlier one
-    Template LoadTemplate(const std::string& path) const;                     // empty when there is none
+    Template LoadTemplate(const std::string& path) const;                      // empty when there is none
     bool HasTemplate(const std::string& path) const { return m_Templates.count(path) != 0; }
 
     // [SECTION] Data assets
@@ -56,7 +56,8 @@ template <class T> T* ResourceStore::Asset(const std::string& name) {
     }
     T* typed = dynamic_cast<T*>(it->second.get());
     if (!typed) {
-        Log::Error("[ResourceStore] Asset \"" + name + "\" exists with another type than " + typeid(T).name());
+        Log::Error("[ResourceStore] Asset \"" + name + "\" exists with another type than " +
+                   typeid(T).name());
     }
     return typed;
 }

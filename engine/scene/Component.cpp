@@ -9,14 +9,28 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
-Scene& Component::GetScene() const { return m_GameObject->GetScene(); }
-Application& Component::App() const { return m_GameObject->App(); }
-const FrameTime& Component::Time() const { return App().Time(); }
-const InputState& Component::Input() const { return App().Input(); }
-Random& Component::Rng() const { return App().Rng(); }
+Transform& Component::GetTransform() const {
+    return m_GameObject->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return m_GameObject->GetScene();
+}
+Application& Component::App() const {
+    return m_GameObject->App();
+}
+const FrameTime& Component::Time() const {
+    return App().Time();
+}
+const InputState& Component::Input() const {
+    return App().Input();
+}
+Random& Component::Rng() const {
+    return App().Rng();
+}
 
-bool Component::IsActiveAndEnabled() const { return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) {
@@ -55,16 +69,24 @@ void Component::StopRoutine(RoutineHandle handle) {
     }
 }
 
-void Component::StopAllRoutines() { App().Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    App().Routines().StopAll(this);
+}
 
-bool Component::IsRunning(RoutineHandle handle) const { return handle && App().Routines().IsRunning(handle); }
+bool Component::IsRunning(RoutineHandle handle) const {
+    return handle && App().Routines().IsRunning(handle);
+}
 
-void Component::ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
-                               float seconds) {
+void Component::ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method,
+                               std::size_t size, float seconds) {
     App().Delayed().Schedule(this, thunk, method, size, seconds);
 }
 
-void Component::CancelInvoke() { App().Delayed().Cancel(this); }
-bool Component::IsInvoking() const { return App().Delayed().HasPending(this); }
+void Component::CancelInvoke() {
+    App().Delayed().Cancel(this);
+}
+bool Component::IsInvoking() const {
+    return App().Delayed().HasPending(this);
+}
 
 } // namespace engine

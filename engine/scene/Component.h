@@ -65,7 +65,8 @@ public:
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool) {} // the application went to (true) or came back from the background
+    virtual void OnApplicationPause(bool) {
+    } // the application went to (true) or came back from the background
 
     // [SECTION] Timed routines
     // Runs the routine's first step at once. Refused (empty handle, warning) while the
@@ -143,8 +144,12 @@ template <class T> constexpr unsigned PhasesOf() {
 }
 } // namespace detail
 
-inline bool Component::HearsTriggers() const { return (m_Phases & detail::kTriggerHooks) != 0; }
-inline bool Component::HearsCollisions() const { return (m_Phases & detail::kCollisionHooks) != 0; }
+inline bool Component::HearsTriggers() const {
+    return (m_Phases & detail::kTriggerHooks) != 0;
+}
+inline bool Component::HearsCollisions() const {
+    return (m_Phases & detail::kCollisionHooks) != 0;
+}
 
 template <class T> void Component::Invoke(void (T::*method)(), float seconds) {
     static_assert(std::is_base_of_v<Component, T>);

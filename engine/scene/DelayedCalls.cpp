@@ -10,7 +10,8 @@ namespace engine {
 
 constexpr double kTimeSlack = 1e-6;
 
-void DelayedCalls::Schedule(Component* target, Thunk thunk, const void* method, std::size_t size, float seconds) {
+void DelayedCalls::Schedule(Component* target, Thunk thunk, const void* method, std::size_t size,
+                            float seconds) {
     Call call;
     call.target.Reset(target);
     call.identity = target;
@@ -61,8 +62,9 @@ void DelayedCalls::RunDue() {
     }
     --m_Depth;
     if (m_Depth == 0) {
-        m_Calls.erase(std::remove_if(m_Calls.begin(), m_Calls.end(), [](const Call& c) { return c.cancelled; }),
-                      m_Calls.end());
+        m_Calls.erase(
+            std::remove_if(m_Calls.begin(), m_Calls.end(), [](const Call& c) { return c.cancelled; }),
+            m_Calls.end());
     }
 }
 

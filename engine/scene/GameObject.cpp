@@ -5,11 +5,14 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : m_Name(std::move(name)), m_Scene(&scene), m_Transform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : m_Name(std::move(name)), m_Scene(&scene), m_Transform(*this) {}
 
 GameObject::~GameObject() = default;
 
-Application& GameObject::App() const { return m_Scene->App(); }
+Application& GameObject::App() const {
+    return m_Scene->App();
+}
 
 bool GameObject::ParentActiveInHierarchy() const {
     const Transform* parent = m_Transform.Parent();

@@ -74,9 +74,9 @@ private:
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
-    bool m_Live = false;          // construction finished: lifecycle hooks may run
+    bool m_Live = false; // construction finished: lifecycle hooks may run
     bool m_DestroyQueued = false;
-    bool m_Destroying = false;    // in a destruction batch: goodbyes said or being said
+    bool m_Destroying = false; // in a destruction batch: goodbyes said or being said
     bool m_GoodbyeSaid = false;
     bool m_Persistent = false;    // kept across scene loads
     std::size_t m_SceneIndex = 0; // position in the scene's object list
@@ -122,7 +122,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return nullptr;
 }
 
-template <class T> void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_ActiveInHierarchy && m_Live) {
         return;
     }
@@ -141,6 +142,8 @@ template <class T> T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return m_GameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return m_GameObject->GetComponent<T>();
+}
 
 } // namespace engine

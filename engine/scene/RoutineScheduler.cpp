@@ -25,8 +25,12 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-void* Routine::promise_type::operator new(std::size_t size) { return FramePool::Allocate(size); }
-void Routine::promise_type::operator delete(void* block, std::size_t size) { FramePool::Free(block, size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return FramePool::Allocate(size);
+}
+void Routine::promise_type::operator delete(void* block, std::size_t size) {
+    FramePool::Free(block, size);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -44,8 +48,12 @@ Routine::~Routine() {
     }
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitNextFrame(h.promise().slot); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitEndOfFrame(h.promise().slot); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitNextFrame(h.promise().slot);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitEndOfFrame(h.promise().slot);
+}
 void WaitForSeconds::Awaiter::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitSeconds(h.promise().slot, seconds);
 }

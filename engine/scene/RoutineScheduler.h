@@ -19,7 +19,7 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineHandle Start(Component* owner, Routine routine); // runs the first step at once
-    void Stop(RoutineHandle handle);                         // a routine may stop itself
+    void Stop(RoutineHandle handle);                        // a routine may stop itself
     void StopAll(Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     int RunningCount() const { return m_Running; }

@@ -9,7 +9,8 @@
 namespace engine {
 
 Scene::Scene(Application& app, std::string name, int buildIndex)
-    : m_App(&app), m_Name(std::move(name)), m_BuildIndex(buildIndex), m_Container(std::make_unique<DiContainer>(app)) {}
+    : m_App(&app), m_Name(std::move(name)), m_BuildIndex(buildIndex),
+      m_Container(std::make_unique<DiContainer>(app)) {}
 
 Scene::~Scene() {
     m_App->DestroyImmediate(RootObjects());
@@ -119,7 +120,8 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    if (!object || object->m_SceneIndex >= m_Objects.size() || m_Objects[object->m_SceneIndex].get() != object) {
+    if (!object || object->m_SceneIndex >= m_Objects.size() ||
+        m_Objects[object->m_SceneIndex].get() != object) {
         return nullptr;
     }
     m_NeedsCompact = true;

@@ -50,7 +50,8 @@ void FileAnalytics::SendProgression(ProgressionStatus status, std::string_view t
 }
 
 void FileAnalytics::SendDesign(std::string_view text) {
-    nlohmann::json line = {{"time", m_Clock ? m_Clock() : 0.0}, {"kind", "design"}, {"text", std::string(text)}};
+    nlohmann::json line = {
+        {"time", m_Clock ? m_Clock() : 0.0}, {"kind", "design"}, {"text", std::string(text)}};
     Append(line.dump());
 }
 

@@ -59,7 +59,9 @@ void FileNotifications::Cancel(int id) {
     }
 }
 
-void FileNotifications::RegisterChannel(const Channel& channel) { m_Channels[channel.id] = channel; }
+void FileNotifications::RegisterChannel(const Channel& channel) {
+    m_Channels[channel.id] = channel;
+}
 
 void FileNotifications::Send(const Notification& notification) {
     m_Pending[notification.id] = notification;

@@ -6,9 +6,12 @@ void MemoryAnalytics::SendProgression(ProgressionStatus status, std::string_view
     m_Entries.push_back({true, status, std::string(text)});
 }
 
-void MemoryAnalytics::SendDesign(std::string_view text) { m_Entries.push_back({false, ProgressionStatus::Start, std::string(text)}); }
+void MemoryAnalytics::SendDesign(std::string_view text) {
+    m_Entries.push_back({false, ProgressionStatus::Start, std::string(text)});
+}
 
-std::string MemoryAnalytics::RemoteConfigValue(const std::string& key, const std::string& defaultValue) const {
+std::string MemoryAnalytics::RemoteConfigValue(const std::string& key,
+                                               const std::string& defaultValue) const {
     auto it = m_Remote.find(key);
     return it == m_Remote.end() ? defaultValue : it->second;
 }

@@ -10,7 +10,9 @@ namespace engine {
 class MemoryNotifications : public NotificationService {
 public:
     std::int64_t Now() const override { return m_Now; }
-    Status GetStatus(int id) const override { return m_Pending.count(id) ? Status::Scheduled : Status::Unknown; }
+    Status GetStatus(int id) const override {
+        return m_Pending.count(id) ? Status::Scheduled : Status::Unknown;
+    }
     void Cancel(int id) override { m_Pending.erase(id); }
     void RegisterChannel(const Channel& channel) override { m_Channels[channel.id] = channel; }
     void Send(const Notification& notification) override { m_Pending[notification.id] = notification; }

@@ -9,8 +9,12 @@ namespace {
 
 engine::AnalyticsService* s_Service = nullptr;
 
-std::string Three(int v) { return engine::PadInt(v, 3); }
-std::string Two(int v) { return engine::PadInt(v, 2); }
+std::string Three(int v) {
+    return engine::PadInt(v, 3);
+}
+std::string Two(int v) {
+    return engine::PadInt(v, 2);
+}
 
 void Design(const std::string& text) {
     if (AnalyticsHelper::s_Debug) {
@@ -23,7 +27,8 @@ void Design(const std::string& text) {
 
 void Progression(engine::ProgressionStatus status, const char* name, int level, int attempts) {
     if (AnalyticsHelper::s_Debug) {
-        engine::Log::Info(std::string("[ANALYTICS] ") + name + ":Level" + Three(level) + ":Attempt" + Two(attempts));
+        engine::Log::Info(std::string("[ANALYTICS] ") + name + ":Level" + Three(level) + ":Attempt" +
+                          Two(attempts));
     }
     if (s_Service) {
         s_Service->SendProgression(status, Three(level));
@@ -32,8 +37,12 @@ void Progression(engine::ProgressionStatus status, const char* name, int level, 
 
 } // namespace
 
-void AnalyticsHelper::SetService(engine::AnalyticsService* service) { s_Service = service; }
-engine::AnalyticsService* AnalyticsHelper::Service() { return s_Service; }
+void AnalyticsHelper::SetService(engine::AnalyticsService* service) {
+    s_Service = service;
+}
+engine::AnalyticsService* AnalyticsHelper::Service() {
+    return s_Service;
+}
 
 void AnalyticsHelper::LevelStarted(int level, int attempts) {
     Progression(engine::ProgressionStatus::Start, "LevelStarted", level, attempts);
@@ -51,14 +60,18 @@ void AnalyticsHelper::LevelFinished(int totalRuns, int level) {
     Design("RunFinished" + Three(totalRuns) + ":Level" + Three(level));
 }
 
-void AnalyticsHelper::WaveStarted(int level, int wave) { Design("Level" + Three(level) + ":WaveStarted" + Two(wave)); }
+void AnalyticsHelper::WaveStarted(int level, int wave) {
+    Design("Level" + Three(level) + ":WaveStarted" + Two(wave));
+}
 
 void AnalyticsHelper::WaveInfinityStarted(int level, int wave) {
     Design("Level" + Three(level) + ":WaveInifinityStarted" + Two(wave));
 }
 
-void AnalyticsHelper::CharacterLevelUp(int level, int characterLevel, const std::string& powerUp, int powerUpLevel) {
-    Design("Level" + Three(level) + ":CharacterLevel" + Two(characterLevel) + ":PowerUp_" + powerUp + Two(powerUpLevel));
+void AnalyticsHelper::CharacterLevelUp(int level, int characterLevel, const std::string& powerUp,
+                                       int powerUpLevel) {
+    Design("Level" + Three(level) + ":CharacterLevel" + Two(characterLevel) + ":PowerUp_" + powerUp +
+           Two(powerUpLevel));
 }
 
 void AnalyticsHelper::Rescued(int level, const std::string& powerUp, int powerUpLevel) {

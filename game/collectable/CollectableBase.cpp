@@ -18,7 +18,9 @@ CollectableBase* CollectableBase::GetFromPool(const engine::Template& source,
     return object->GetComponent<CollectableBase>();
 }
 
-void CollectableBase::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+void CollectableBase::Inject(engine::DiContainer& container) {
+    m_Player = container.Resolve<Player>();
+}
 
 bool CollectableBase::IsPlayer(const engine::Collider& other) const {
     return m_Player && &other.GetGameObject() == &m_Player->GetGameObject();

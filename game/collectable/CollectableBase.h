@@ -16,7 +16,8 @@ public:
 
     // Takes an instance of `source` from the pool (made with `create` when none is parked),
     // active and named after the template.
-    static CollectableBase* GetFromPool(const engine::Template& source, const std::function<engine::GameObject*()>& create);
+    static CollectableBase* GetFromPool(const engine::Template& source,
+                                        const std::function<engine::GameObject*()>& create);
 
     void Inject(engine::DiContainer& container) override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -4,6 +4,8 @@
 
 namespace drenchwick {
 
-void CollectableCoin::PayOut() { Wallet::AddCurrency(Currency::COIN, Amount); }
+void CollectableCoin::PayOut() {
+    Wallet::AddCurrency(Currency::COIN, Amount);
+}
 
 } // namespace drenchwick

@@ -8,9 +8,14 @@
 
 namespace drenchwick {
 
-void CollectablePickup::Update() { GetTransform().Rotate(engine::Vec3(0.0f, m_RotationSpeed * Time().DeltaTime(), 0.0f), engine::Space::World); }
+void CollectablePickup::Update() {
+    GetTransform().Rotate(engine::Vec3(0.0f, m_RotationSpeed * Time().DeltaTime(), 0.0f),
+                          engine::Space::World);
+}
 
-void CollectablePickup::Collect() { StartRoutine(AnimateCollection()); }
+void CollectablePickup::Collect() {
+    StartRoutine(AnimateCollection());
+}
 
 engine::Routine CollectablePickup::AnimateCollection() {
     co_await engine::NextFrame{};

@@ -15,7 +15,7 @@ class CollectablePickup : public CollectableBase {
 public:
     engine::SphereCollider* m_Collider = nullptr; // its trigger
     engine::AnimationCurve m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    float m_RotationSpeed = 90.0f; // degrees per second about the vertical axis
+    float m_RotationSpeed = 90.0f;      // degrees per second about the vertical axis
     engine::Template m_CollectParticle; // optional: shown at the player on arrival
 
     void Update() override;

@@ -2,11 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/collectable/CollectableCoin.h"
 #include "game/collectable/CollectableLife.h"
 #include "game/collectable/RewardChest.h"
@@ -19,7 +19,8 @@
 namespace drenchwick {
 namespace {
 
-engine::MeshRenderer* AddLook(engine::Scene& s, engine::GameObject* root, const char* mesh, const glm::vec4& color) {
+engine::MeshRenderer* AddLook(engine::Scene& s, engine::GameObject* root, const char* mesh,
+                              const glm::vec4& color) {
     engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
     auto* renderer = model->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(mesh);
@@ -90,7 +91,9 @@ void CollectableTemplates::Register(engine::Application& app, const GameContent&
         chest->m_GamePaused = assets.gamePaused;
         chest->m_CurrentStageNumber = assets.currentStageNumber;
         chest->m_StageCollection = assets.stageCollection;
-        AddLook(s, root, "chest", glm::vec4(0.6f, 0.38f, 0.15f, 1.0f))->GetGameObject().AddComponent<engine::Animator>();
+        AddLook(s, root, "chest", glm::vec4(0.6f, 0.38f, 0.15f, 1.0f))
+            ->GetGameObject()
+            .AddComponent<engine::Animator>();
         return root;
     });
 }

@@ -11,7 +11,9 @@
 
 namespace drenchwick {
 
-void CurrencyDropper::Inject(engine::DiContainer& container) { m_Factory = container.Resolve<TemplateFactory>(); }
+void CurrencyDropper::Inject(engine::DiContainer& container) {
+    m_Factory = container.Resolve<TemplateFactory>();
+}
 
 void CurrencyDropper::DropCurrency(Currency, float amount) {
     float value = BonusFactor(m_CurrencyUpgrade, m_CurrencyUpgradePermanent) * amount;
@@ -22,7 +24,8 @@ void CurrencyDropper::DropCurrency(Currency, float amount) {
     TemplateFactory* factory = m_Factory;
     engine::Template coin = m_Coin;
     for (int i = 0; i < count; ++i) {
-        auto* made = CollectableBase::GetFromPool(coin, [factory, coin] { return factory ? factory->Create(coin) : nullptr; });
+        auto* made = CollectableBase::GetFromPool(
+            coin, [factory, coin] { return factory ? factory->Create(coin) : nullptr; });
         auto* c = dynamic_cast<CollectableCoin*>(made);
         if (!c) {
             continue;

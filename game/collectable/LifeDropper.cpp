@@ -8,7 +8,9 @@
 
 namespace drenchwick {
 
-void LifeDropper::Inject(engine::DiContainer& container) { m_Factory = container.Resolve<TemplateFactory>(); }
+void LifeDropper::Inject(engine::DiContainer& container) {
+    m_Factory = container.Resolve<TemplateFactory>();
+}
 
 void LifeDropper::TryToDropLife() {
     if (!(Rng().Value() < m_ChanceToDrop) || !m_LifeDrop) {
@@ -16,8 +18,8 @@ void LifeDropper::TryToDropLife() {
     }
     TemplateFactory* factory = m_Factory;
     engine::Template drop = m_LifeDrop;
-    CollectableBase* pickup =
-        CollectableBase::GetFromPool(drop, [factory, drop] { return factory ? factory->Create(drop) : nullptr; });
+    CollectableBase* pickup = CollectableBase::GetFromPool(
+        drop, [factory, drop] { return factory ? factory->Create(drop) : nullptr; });
     if (pickup) {
         float x = Rng().Range(-2.0f, 2.0f);
         float z = Rng().Range(-2.0f, 2.0f);

@@ -20,7 +20,9 @@ void RewardChest::Inject(engine::DiContainer& container) {
     m_CameraFollow = container.Resolve<CameraFollow>();
 }
 
-void RewardChest::Start() { m_Animator = GetGameObject().GetComponentInChildren<engine::Animator>(true); }
+void RewardChest::Start() {
+    m_Animator = GetGameObject().GetComponentInChildren<engine::Animator>(true);
+}
 
 void RewardChest::Collect() {
     m_TryingToCollect = true;

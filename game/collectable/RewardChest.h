@@ -18,10 +18,10 @@ class UIRewardChest;
 // reward, a new power the first time the stage is cleared, coins otherwise.
 class RewardChest : public CollectableBase {
 public:
-    UIRewardChest* m_UIRewardChest = nullptr;     // injected
-    CameraFollow* m_CameraFollow = nullptr;       // injected
-    BoolVariable* m_GamePaused = nullptr;         // designer-set
-    IntSaveVariable* m_CurrentStageNumber = nullptr; // designer-set
+    UIRewardChest* m_UIRewardChest = nullptr;         // injected
+    CameraFollow* m_CameraFollow = nullptr;           // injected
+    BoolVariable* m_GamePaused = nullptr;             // designer-set
+    IntSaveVariable* m_CurrentStageNumber = nullptr;  // designer-set
     StageCollectionData* m_StageCollection = nullptr; // designer-set
     engine::Animator* m_Animator = nullptr;
 

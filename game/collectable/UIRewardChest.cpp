@@ -10,7 +10,9 @@
 
 namespace drenchwick {
 
-void UIRewardChest::Inject(engine::DiContainer& container) { m_GameController = container.Resolve<GameController>(); }
+void UIRewardChest::Inject(engine::DiContainer& container) {
+    m_GameController = container.Resolve<GameController>();
+}
 
 void UIRewardChest::Start() {
     if (m_Popup) {
@@ -18,7 +20,9 @@ void UIRewardChest::Start() {
     }
 }
 
-bool UIRewardChest::IsShowing() const { return m_Popup && m_Popup->ActiveInHierarchy(); }
+bool UIRewardChest::IsShowing() const {
+    return m_Popup && m_Popup->ActiveInHierarchy();
+}
 
 void UIRewardChest::Show(UpgradeDataBase* unlockedUpgrade, float goldGained) {
     if (m_Popup) {

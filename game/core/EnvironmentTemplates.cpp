@@ -2,14 +2,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/core/GameLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/civilians/CivilianBase.h"
 #include "game/core/GameAssets.h"
+#include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
 #include "game/enemies/EnemyBuilding.h"
 #include "game/enemies/EnemyBuildingFire.h"
@@ -38,8 +38,8 @@ engine::ParticleSystem* AddFlames(engine::GameObject& fire) {
     return fire.AddComponent<engine::ParticleSystem>(flames);
 }
 
-void BuildBuilding(engine::Scene& scene, engine::GameObject* environment, const EnvironmentTuning::Building& b,
-                   const GameContent& content) {
+void BuildBuilding(engine::Scene& scene, engine::GameObject* environment,
+                   const EnvironmentTuning::Building& b, const GameContent& content) {
     GameAssets assets = GameAssets::From(scene.App().Resources());
     engine::GameObject* root = scene.CreateGameObject("Building", &environment->GetTransform());
     root->SetLayer(GameLayers::Obstacle);
@@ -72,9 +72,11 @@ void BuildBuilding(engine::Scene& scene, engine::GameObject* environment, const 
 
     auto tuning = content.enemies.find(EnemyContentLoader::kBuildingFire);
     for (std::size_t i = 0; tuning != content.enemies.end() && i < b.fires.size(); ++i) {
-        engine::GameObject* fire = scene.CreateGameObject(EnemyContentLoader::kBuildingFire, &root->GetTransform());
+        engine::GameObject* fire =
+            scene.CreateGameObject(EnemyContentLoader::kBuildingFire, &root->GetTransform());
         fire->GetTransform().SetLocalPosition(engine::Vec3(b.fires[i].x, 0.0f, b.fires[i].y));
-        auto* enemy = dynamic_cast<EnemyBuildingFire*>(EnemyTemplates::AddEnemyParts(scene, fire, tuning->second, content));
+        auto* enemy = dynamic_cast<EnemyBuildingFire*>(
+            EnemyTemplates::AddEnemyParts(scene, fire, tuning->second, content));
         if (!enemy) {
             continue;
         }
@@ -100,7 +102,8 @@ void BuildBuilding(engine::Scene& scene, engine::GameObject* environment, const 
     }
 }
 
-engine::GameObject* BuildEnvironment(engine::Scene& scene, const EnvironmentTuning& env, const GameContent& content) {
+engine::GameObject* BuildEnvironment(engine::Scene& scene, const EnvironmentTuning& env,
+                                     const GameContent& content) {
     engine::GameObject* root = scene.CreateGameObject(env.name);
 
     engine::GameObject* ground = scene.CreateGameObject("Ground", &root->GetTransform());
@@ -143,7 +146,8 @@ void EnvironmentTemplates::Register(engine::Application& app, const GameContent&
     const GameContent* c = &content;
     for (const auto& [name, tuning] : content.environments) {
         const EnvironmentTuning env = tuning;
-        app.Resources().RegisterTemplate(name, [env, c](engine::Scene& s) { return BuildEnvironment(s, env, *c); });
+        app.Resources().RegisterTemplate(name,
+                                         [env, c](engine::Scene& s) { return BuildEnvironment(s, env, *c); });
     }
 }
 

@@ -16,7 +16,9 @@ namespace drenchwick {
 
 using com::qelm::drenchwick::analytics::AnalyticsHelper;
 
-float GameController::RealGameTime() const { return Time().Time() - m_StartTime; }
+float GameController::RealGameTime() const {
+    return Time().Time() - m_StartTime;
+}
 
 StageData* GameController::CurrentStage() const {
     return m_StageCollectionData->GetStage(m_CurrentStageNumber->Value());
@@ -79,8 +81,14 @@ void GameController::EndGame(bool success) {
     AnalyticsHelper::LevelFinished(m_TotalAttempts->Value(), n + 1);
 }
 
-void GameController::Win() { OnGamedEndedDelayed.Raise(true); }
-void GameController::GameOver() { OnGamedEndedDelayed.Raise(false); }
-void GameController::PlayerDied() { EndGame(false); }
+void GameController::Win() {
+    OnGamedEndedDelayed.Raise(true);
+}
+void GameController::GameOver() {
+    OnGamedEndedDelayed.Raise(false);
+}
+void GameController::PlayerDied() {
+    EndGame(false);
+}
 
 } // namespace drenchwick

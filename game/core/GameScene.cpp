@@ -4,18 +4,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/RewardChest.h"
-#include "game/data/ExperienceContentLoader.h"
-#include "game/data/ExperienceTable.h"
-#include "game/ui/GameUi.h"
-#include "game/ui/HudUi.h"
-#include "game/ui/MenuUi.h"
-#include "game/ui/ReviveUi.h"
-#include "game/utils/CameraPositionBlend.h"
-#include "game/utils/CameraPositionBlendPoint.h"
-#include "game/weapons/ReviveTemplates.h"
-#include "game/weapons/WeaponTemplates.h"
 #include "game/collectable/UIRewardChest.h"
 #include "game/core/EnvironmentTemplates.h"
 #include "game/core/GameAssets.h"
@@ -24,6 +16,8 @@
 #include "game/core/GameLayers.h"
 #include "game/core/SpawnController.h"
 #include "game/core/SpawnInstaller.h"
+#include "game/data/ExperienceContentLoader.h"
+#include "game/data/ExperienceTable.h"
 #include "game/data/GameContent.h"
 #include "game/data/StageCollectionData.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -32,20 +26,26 @@
 #include "game/player/PlayerLife.h"
 #include "game/player/PlayerLifeRegeneration.h"
 #include "game/player/PlayerRevive.h"
+#include "game/strydle/CameraFollow.h"
 #include "game/strydle/KeyboardInput.h"
 #include "game/strydle/SteeringInputSelector.h"
 #include "game/strydle/StrydleInput.h"
 #include "game/strydle/StrydleMovement.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include <memory>
-#include "game/strydle/CameraFollow.h"
+#include "game/ui/GameUi.h"
+#include "game/ui/HudUi.h"
+#include "game/ui/MenuUi.h"
+#include "game/ui/ReviveUi.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/utils/CameraFeedbacks.h"
 #include "game/utils/CameraModeChanger.h"
+#include "game/utils/CameraPositionBlend.h"
+#include "game/utils/CameraPositionBlendPoint.h"
 #include "game/utils/CameraZoom.h"
 #include "game/utils/FloatingText.h"
 #include "game/utils/TemplateNames.h"
+#include "game/weapons/ReviveTemplates.h"
+#include "game/weapons/WeaponTemplates.h"
+#include <memory>
 
 namespace drenchwick {
 
@@ -59,7 +59,8 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         auto* player = root->AddComponent<Player>();
         auto* body = root->AddComponent<engine::Rigidbody>();
         body->SetMass(4.0f); // the crowd leans on the firefighter without carrying them off
-        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                             engine::RigidbodyConstraints::FreezeRotation);
         root->AddComponent<engine::SphereCollider>(0.45f);
 
         engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
@@ -99,7 +100,8 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         regeneration->m_GamePaused = assets.gamePaused;
         auto* experience = root->AddComponent<PlayerExperience>();
         experience->m_Experience = assets.playerExperience;
-        experience->m_ExperienceTable = s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
+        experience->m_ExperienceTable =
+            s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
         experience->m_CurrentStageNumber = assets.currentStageNumber;
         WeaponTemplates::AddPlayerWeapons(s, *root, *c);
         return root;
@@ -162,7 +164,8 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     // The menu's view looks across the town from low behind the firefighter; play glides
     // it to the follow rig's own pose over the player.
     engine::GameObject* menuPose = scene.CreateGameObject("CameraMenuPosition");
-    menuPose->GetTransform().SetPositionAndRotation(engine::Vec3(0.0f, -2.0f, 3.0f), engine::Euler(engine::Vec3(-28.0f, 0.0f, 0.0f)));
+    menuPose->GetTransform().SetPositionAndRotation(engine::Vec3(0.0f, -2.0f, 3.0f),
+                                                    engine::Euler(engine::Vec3(-28.0f, 0.0f, 0.0f)));
     menuPose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
     engine::GameObject* gamePose = scene.CreateGameObject("CameraGamePosition");
     gamePose->GetTransform().SetPosition(playerObject->GetTransform().Position() + follow->m_Offset);
@@ -224,6 +227,8 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     gameInstaller->m_UIRewardChest = rewardChest;
 }
 
-GameController* GameScene::FindController(engine::Scene& scene) { return scene.FindObjectOfType<GameController>(); }
+GameController* GameScene::FindController(engine::Scene& scene) {
+    return scene.FindObjectOfType<GameController>();
+}
 
 } // namespace drenchwick

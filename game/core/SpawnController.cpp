@@ -36,8 +36,8 @@ const glm::vec4 kRed(1.0f, 0.2f, 0.2f, 1.0f);
 
 std::string VectorText(const engine::Vec3& v) {
     char buffer[96];
-    std::snprintf(buffer, sizeof(buffer), "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                  static_cast<double>(v.z));
+    std::snprintf(buffer, sizeof(buffer), "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
+                  static_cast<double>(v.y), static_cast<double>(v.z));
     return buffer;
 }
 } // namespace
@@ -149,7 +149,9 @@ SpawnData* SpawnController::LevelData() {
     return m_Data;
 }
 
-int SpawnController::CurrentStageNumber() const { return m_CurrentStageNumber ? m_CurrentStageNumber->Value() : 0; }
+int SpawnController::CurrentStageNumber() const {
+    return m_CurrentStageNumber ? m_CurrentStageNumber->Value() : 0;
+}
 
 float SpawnController::TotalStageTime() {
     float total = 0.0f;
@@ -178,7 +180,9 @@ std::vector<EnemyBase*> SpawnController::BossesInGame() const {
 
 // [SECTION] Waves
 
-void SpawnController::StartSpawner() { SpawnRoutine = StartRoutine(DoSpawn()); }
+void SpawnController::StartSpawner() {
+    SpawnRoutine = StartRoutine(DoSpawn());
+}
 
 void SpawnController::LaunchWave(const SpawnInfo& wave) {
     StartRoutine(SpawnEnemies(wave.EnemiesToSpawn()));
@@ -284,7 +288,8 @@ void SpawnController::SpawnEnemy(const engine::Template& source, bool force) {
     }
     if (ahead) {
         engine::Vec3 s = Rng().InsideUnitSphere();
-        position = playerPosition + m_Player->GetTransform().Forward() * m_FixedSpawnDistance + s * m_PlayerFrontOffsetMax;
+        position = playerPosition + m_Player->GetTransform().Forward() * m_FixedSpawnDistance +
+                   s * m_PlayerFrontOffsetMax;
     } else {
         glm::vec2 d = Rng().InsideUnitCircle();
         float length = glm::length(d);
@@ -297,8 +302,9 @@ void SpawnController::SpawnEnemy(const engine::Template& source, bool force) {
 void SpawnController::SpawnEnemy(const engine::Template& source, const engine::Vec3& position, bool force) {
     if (!force && static_cast<int>(m_EnemiesInGame.size()) >= c_MaxEnemies) {
         if (m_Debug) {
-            engine::Log::Warning(engine::Format("Didn't spawned {0} because enemies spawned already reached its limit ({1})",
-                                                source.Name(), c_MaxEnemies));
+            engine::Log::Warning(
+                engine::Format("Didn't spawned {0} because enemies spawned already reached its limit ({1})",
+                               source.Name(), c_MaxEnemies));
         }
         return;
     }
@@ -306,9 +312,8 @@ void SpawnController::SpawnEnemy(const engine::Template& source, const engine::V
     // GetFromPool returns, while `source` is still there.
     TemplateFromResourcesFactory* factory = m_Factory;
     const engine::Template* from = &source;
-    EnemyBase* enemy = EnemyBase::GetFromPool(source, [factory, from]() {
-        return factory ? factory->Create(from->Name()) : nullptr;
-    });
+    EnemyBase* enemy = EnemyBase::GetFromPool(
+        source, [factory, from]() { return factory ? factory->Create(from->Name()) : nullptr; });
     if (!enemy) {
         engine::Log::Error("[SpawnController] No enemy could be made from \"" + source.Name() + "\"");
         return;
@@ -335,7 +340,8 @@ void SpawnController::KillAllEnemies() {
 
 void SpawnController::EnemyDied(EnemyBase* enemy) {
     enemy->OnDead.Remove(this, &SpawnController::EnemyDied);
-    m_EnemiesInGame.erase(std::remove(m_EnemiesInGame.begin(), m_EnemiesInGame.end(), enemy), m_EnemiesInGame.end());
+    m_EnemiesInGame.erase(std::remove(m_EnemiesInGame.begin(), m_EnemiesInGame.end(), enemy),
+                          m_EnemiesInGame.end());
     if (enemy->WasKilled()) {
         if (dynamic_cast<EnemyFireTrail*>(enemy)) {
             SetFireKillCount(FireKillCount() + 1);

@@ -9,7 +9,8 @@
 namespace drenchwick {
 
 void SpawnInstaller::InstallBindings(engine::DiContainer& container) {
-    container.BindOwned<TemplateFromResourcesFactory>(std::make_unique<CustomTemplateFromResourcesFactory>(container));
+    container.BindOwned<TemplateFromResourcesFactory>(
+        std::make_unique<CustomTemplateFromResourcesFactory>(container));
     container.BindOwned<TemplateFactory>(std::make_unique<CustomTemplateFactory>(container));
 }
 

@@ -29,7 +29,9 @@ void CheckBuildingUpgrades(const GameContent& content, ContentErrors& errors) {
                     known = known || run->Name() == upgrades[u];
                 }
                 if (!known && !content.upgrades.invalid.count(upgrades[u])) {
-                    errors.Add(file, name + ".buildings[" + std::to_string(b) + "].upgrades[" + std::to_string(u) + "]",
+                    errors.Add(file,
+                               name + ".buildings[" + std::to_string(b) + "].upgrades[" + std::to_string(u) +
+                                   "]",
                                "unknown run upgrade \"" + upgrades[u] + "\"");
                 }
             }
@@ -39,8 +41,8 @@ void CheckBuildingUpgrades(const GameContent& content, ContentErrors& errors) {
 
 } // namespace
 
-void ContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources, GameContent& content,
-                         ContentErrors& errors) {
+void ContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources,
+                         GameContent& content, ContentErrors& errors) {
     content.directory = contentDir;
     UpgradeContentLoader::Load(contentDir, resources, content.upgrades, errors);
     EnemyContentLoader::Load(contentDir, content.enemies, errors);

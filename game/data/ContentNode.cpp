@@ -30,7 +30,8 @@ std::string JsonTypeName(const nlohmann::json& value) {
     }
 }
 
-ContentNode::ContentNode(const nlohmann::json* value, std::string file, std::string path, ContentErrors* errors)
+ContentNode::ContentNode(const nlohmann::json* value, std::string file, std::string path,
+                         ContentErrors* errors)
     : m_Value(value), m_File(std::move(file)), m_Path(std::move(path)), m_Errors(errors) {}
 
 std::optional<nlohmann::json> ContentNode::ParseFile(const std::string& file, ContentErrors& errors) {
@@ -49,9 +50,13 @@ std::optional<nlohmann::json> ContentNode::ParseFile(const std::string& file, Co
     }
 }
 
-std::string ContentNode::PathOf(const char* key) const { return m_Path.empty() ? key : m_Path + "." + key; }
+std::string ContentNode::PathOf(const char* key) const {
+    return m_Path.empty() ? key : m_Path + "." + key;
+}
 
-void ContentNode::Error(const std::string& message) const { m_Errors->Add(m_File, m_Path, message); }
+void ContentNode::Error(const std::string& message) const {
+    m_Errors->Add(m_File, m_Path, message);
+}
 
 void ContentNode::ErrorAt(const char* key, const std::string& message) const {
     m_Errors->Add(m_File, PathOf(key), message);
@@ -76,15 +81,20 @@ bool ContentNode::ExpectObject(std::initializer_list<const char*> allowed) {
             for (const char* a : allowed) {
                 expected += expected.empty() ? a : std::string(", ") + a;
             }
-            m_Errors->Add(m_File, PathOf(it.key().c_str()), "unknown field (expected one of: " + expected + ")");
+            m_Errors->Add(m_File, PathOf(it.key().c_str()),
+                          "unknown field (expected one of: " + expected + ")");
         }
     }
     return true;
 }
 
-bool ContentNode::Has(const char* key) const { return m_Value && m_Value->is_object() && m_Value->contains(key); }
+bool ContentNode::Has(const char* key) const {
+    return m_Value && m_Value->is_object() && m_Value->contains(key);
+}
 
-bool ContentNode::HasText(const char* key) const { return Has(key) && m_Value->at(key).is_string(); }
+bool ContentNode::HasText(const char* key) const {
+    return Has(key) && m_Value->at(key).is_string();
+}
 
 const nlohmann::json* ContentNode::Field(const char* key, const char* expected, bool required) const {
     if (!m_Value || !m_Value->is_object()) {
@@ -112,8 +122,9 @@ float ContentNode::Float(const char* key, std::optional<float> fallback, float m
     auto f = v->get<float>();
     if (!std::isfinite(f) || f < min || f > max) {
         std::string range = std::isinf(max) ? "at least " + engine::FloatText(min)
-                            : std::isinf(min) ? "at most " + engine::FloatText(max)
-                                              : "from " + engine::FloatText(min) + " to " + engine::FloatText(max);
+                            : std::isinf(min)
+                                ? "at most " + engine::FloatText(max)
+                                : "from " + engine::FloatText(min) + " to " + engine::FloatText(max);
         ErrorAt(key, "expected a number " + range + ", found " + v->dump());
         return fallback.value_or(std::isinf(min) ? 0.0f : min);
     }
@@ -131,8 +142,9 @@ int ContentNode::Int(const char* key, std::optional<int> fallback, int min, int 
     }
     auto i = v->get<long long>();
     if (i < min || i > max) {
-        std::string range = max == std::numeric_limits<int>::max() ? "at least " + std::to_string(min)
-                                                                     : "from " + std::to_string(min) + " to " + std::to_string(max);
+        std::string range = max == std::numeric_limits<int>::max()
+                                ? "at least " + std::to_string(min)
+                                : "from " + std::to_string(min) + " to " + std::to_string(max);
         ErrorAt(key, "expected a whole number " + range + ", found " + std::to_string(i));
         return fallback.value_or(min);
     }

@@ -35,18 +35,19 @@ public:
     float Float(const char* key, std::optional<float> fallback = std::nullopt,
                 float min = -std::numeric_limits<float>::infinity(),
                 float max = std::numeric_limits<float>::infinity());
-    int Int(const char* key, std::optional<int> fallback = std::nullopt, int min = std::numeric_limits<int>::min(),
-            int max = std::numeric_limits<int>::max());
+    int Int(const char* key, std::optional<int> fallback = std::nullopt,
+            int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max());
     bool Bool(const char* key, std::optional<bool> fallback = std::nullopt);
     std::string String(const char* key, std::optional<std::string> fallback = std::nullopt);
     std::vector<std::string> StringArray(const char* key, bool required = true);
-    glm::vec4 Color(const char* key, std::optional<glm::vec4> fallback = std::nullopt); // [r, g, b] or [r, g, b, a], 0..1
-    glm::vec2 Vec2(const char* key, std::optional<glm::vec2> fallback = std::nullopt);  // [x, z]
+    glm::vec4 Color(const char* key,
+                    std::optional<glm::vec4> fallback = std::nullopt); // [r, g, b] or [r, g, b, a], 0..1
+    glm::vec2 Vec2(const char* key, std::optional<glm::vec2> fallback = std::nullopt); // [x, z]
     std::vector<ContentNode> Array(const char* key, bool required = true);
     ContentNode Child(const char* key, bool required = true);
     std::vector<std::pair<std::string, ContentNode>> Members(); // of this object, in key order
 
-    void Error(const std::string& message) const;                   // at this node
+    void Error(const std::string& message) const;                    // at this node
     void ErrorAt(const char* key, const std::string& message) const; // at one of its fields
     std::string PathOf(const char* key) const;
 

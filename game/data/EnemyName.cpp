@@ -3,7 +3,7 @@
 namespace drenchwick {
 namespace {
 constexpr const char* kNames[kEnemyNameCount] = {
-    "Firespire", "Firespire_Fast", "Firespire_Brute", "Firespire_Boss", "Flamering", "Bombstill",
+    "Firespire", "Firespire_Fast", "Firespire_Brute", "Firespire_Boss", "Flamering",           "Bombstill",
     "Bombirat",  "FirePillar",     "Sparky",          "Ember",          "Firespire_Boss_Weak",
 };
 } // namespace

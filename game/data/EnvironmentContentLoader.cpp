@@ -4,8 +4,8 @@
 
 namespace drenchwick {
 
-void EnvironmentContentLoader::Load(const std::string& contentDir, std::map<std::string, EnvironmentTuning>& out,
-                                    ContentErrors& errors) {
+void EnvironmentContentLoader::Load(const std::string& contentDir,
+                                    std::map<std::string, EnvironmentTuning>& out, ContentErrors& errors) {
     const std::string file = contentDir + "/environments.json";
     auto doc = ContentNode::ParseFile(file, errors);
     if (!doc) {
@@ -38,7 +38,8 @@ void EnvironmentContentLoader::Load(const std::string& contentDir, std::map<std:
                 env.props.push_back(prop);
             }
             for (ContentNode& b : node.Array("buildings", false)) {
-                if (!b.ExpectObject({"position", "rotation", "size", "height", "civilians", "markerTime", "upgrades", "fires"})) {
+                if (!b.ExpectObject({"position", "rotation", "size", "height", "civilians", "markerTime",
+                                     "upgrades", "fires"})) {
                     continue;
                 }
                 EnvironmentTuning::Building building;

@@ -12,7 +12,8 @@ class ContentErrors;
 // Reads the stage environments (content/environments.json).
 class EnvironmentContentLoader {
 public:
-    static void Load(const std::string& contentDir, std::map<std::string, EnvironmentTuning>& out, ContentErrors& errors);
+    static void Load(const std::string& contentDir, std::map<std::string, EnvironmentTuning>& out,
+                     ContentErrors& errors);
 };
 
 } // namespace drenchwick

@@ -23,9 +23,9 @@ struct EnvironmentTuning {
         glm::vec2 size{6.0f, 5.0f};
         float height = 4.0f;
         int civilians = 0;
-        float markerTime = 10.0f;            // seconds of untracked time before the rescue marker points here
-        std::vector<std::string> upgrades;   // the rescue reward pool
-        std::vector<glm::vec2> fires;        // positions relative to the building
+        float markerTime = 10.0f;          // seconds of untracked time before the rescue marker points here
+        std::vector<std::string> upgrades; // the rescue reward pool
+        std::vector<glm::vec2> fires;      // positions relative to the building
     };
 
     std::string name;

@@ -6,7 +6,8 @@
 
 namespace drenchwick {
 
-void ExperienceContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources, ContentErrors& errors) {
+void ExperienceContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources,
+                                   ContentErrors& errors) {
     const std::string file = contentDir + "/experience.json";
     auto doc = ContentNode::ParseFile(file, errors);
     if (!doc) {
@@ -27,7 +28,8 @@ void ExperienceContentLoader::Load(const std::string& contentDir, engine::Resour
         }
         int threshold = v->get<int>();
         if (i == 0 && threshold != 0) {
-            levels[i].Error("expected 0 (the first level is where a run starts), found " + std::to_string(threshold));
+            levels[i].Error("expected 0 (the first level is where a run starts), found " +
+                            std::to_string(threshold));
         } else if (i > 0 && !table->m_Level.empty() && threshold <= table->m_Level.back()) {
             levels[i].Error("expected more than " + std::to_string(table->m_Level.back()) +
                             " (the totals rise from level to level), found " + std::to_string(threshold));

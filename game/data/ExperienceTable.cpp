@@ -18,7 +18,8 @@ int ExperienceTable::GetNextLevelExperience(float experience) const {
     if (m_Level.empty()) {
         return 0;
     }
-    return m_Level[static_cast<std::size_t>(level < static_cast<int>(m_Level.size()) ? level : m_Level.size() - 1)];
+    return m_Level[static_cast<std::size_t>(level < static_cast<int>(m_Level.size()) ? level
+                                                                                     : m_Level.size() - 1)];
 }
 
 int ExperienceTable::GetCurrentLevelExperience(float experience) const {

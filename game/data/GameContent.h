@@ -15,7 +15,7 @@ class StageCollectionData;
 struct GameContent {
     std::string directory;
     UpgradeCatalog upgrades;
-    std::map<std::string, EnemyTuning> enemies;           // by template name
+    std::map<std::string, EnemyTuning> enemies;            // by template name
     std::map<std::string, EnvironmentTuning> environments; // by template name
     StageCollectionData* stages = nullptr;
 };

@@ -11,7 +11,8 @@ namespace drenchwick {
 // also when the value does not change. Nothing of it is saved.
 template <class T> class GenericVariable : public engine::DataAsset {
 public:
-    explicit GenericVariable(std::string name, T initial = T{}) : DataAsset(std::move(name)), m_Value(initial) {}
+    explicit GenericVariable(std::string name, T initial = T{})
+        : DataAsset(std::move(name)), m_Value(initial) {}
 
     const T& Value() const { return m_Value; }
     void SetValue(const T& value) {

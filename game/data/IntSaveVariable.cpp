@@ -4,7 +4,9 @@
 
 namespace drenchwick {
 
-int IntSaveVariable::Value() const { return engine::PlayerPrefs::GetInt(Name(), 0); }
+int IntSaveVariable::Value() const {
+    return engine::PlayerPrefs::GetInt(Name(), 0);
+}
 
 void IntSaveVariable::SetValue(int value) {
     engine::PlayerPrefs::SetInt(Name(), value);

@@ -21,7 +21,8 @@ int StageCollectionData::GetAttemptsForStage(int stageNumber) {
 }
 
 void StageCollectionData::AddAttemptsForStage(int stageNumber) {
-    engine::PlayerPrefs::SetInt(engine::Format(ATTEMPTS_KEY, stageNumber), GetAttemptsForStage(stageNumber) + 1);
+    engine::PlayerPrefs::SetInt(engine::Format(ATTEMPTS_KEY, stageNumber),
+                                GetAttemptsForStage(stageNumber) + 1);
     engine::PlayerPrefs::Save();
 }
 

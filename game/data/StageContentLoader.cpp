@@ -50,8 +50,9 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
             name == GameAssets::kGlobalDamageBonus) {
             bonus.m_Bonus = resources.Asset<FloatVariable>(name);
         } else if (b.HasText("bonus")) {
-            b.ErrorAt("bonus", "unknown bonus \"" + name + "\" (expected " + GameAssets::kGlobalHPBonus + ", " +
-                                   GameAssets::kGlobalMovementBonus + " or " + GameAssets::kGlobalDamageBonus + ")");
+            b.ErrorAt("bonus", "unknown bonus \"" + name + "\" (expected " + GameAssets::kGlobalHPBonus +
+                                   ", " + GameAssets::kGlobalMovementBonus + " or " +
+                                   GameAssets::kGlobalDamageBonus + ")");
         }
         bonus.m_Amount = b.Float("amount");
         wave.m_BonusInfos.push_back(bonus);
@@ -80,13 +81,15 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
 }
 
 StageData* ReadStage(const std::string& file, const std::string& assetName, engine::ResourceStore& resources,
-                     const UpgradeCatalog& upgrades, const std::set<std::string>& environments, ContentErrors& errors) {
+                     const UpgradeCatalog& upgrades, const std::set<std::string>& environments,
+                     ContentErrors& errors) {
     auto doc = ContentNode::ParseFile(file, errors);
     if (!doc) {
         return nullptr;
     }
     ContentNode root(&*doc, file, "", &errors);
-    if (!root.ExpectObject({"environment", "experienceRate", "upgradeChance", "unlockAfterClear", "waves", "infinityWave"})) {
+    if (!root.ExpectObject({"environment", "experienceRate", "upgradeChance", "unlockAfterClear", "waves",
+                            "infinityWave"})) {
         return nullptr;
     }
     auto* spawn = resources.Asset<SpawnData>(assetName + ".Spawn");
@@ -108,8 +111,9 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
         std::string name = m.String("upgrade");
         modifier.m_Upgrade = FindRunUpgrade(upgrades, name);
         if (!modifier.m_Upgrade && m.HasText("upgrade") && !upgrades.invalid.count(name)) {
-            m.ErrorAt("upgrade", FindAnyUpgrade(upgrades, name) ? "\"" + name + "\" is a permanent upgrade (expected a run upgrade)"
-                                                               : "unknown upgrade \"" + name + "\"");
+            m.ErrorAt("upgrade", FindAnyUpgrade(upgrades, name)
+                                     ? "\"" + name + "\" is a permanent upgrade (expected a run upgrade)"
+                                     : "unknown upgrade \"" + name + "\"");
         }
         modifier.m_Modifier = m.Int("modifier");
         stage->m_UpgradeChance.push_back(modifier);
@@ -118,7 +122,8 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
     if (root.Has("unlockAfterClear")) {
         std::string name = root.String("unlockAfterClear");
         stage->m_UpgradeUnlockAfterClear = FindAnyUpgrade(upgrades, name);
-        if (!stage->m_UpgradeUnlockAfterClear && root.HasText("unlockAfterClear") && !upgrades.invalid.count(name)) {
+        if (!stage->m_UpgradeUnlockAfterClear && root.HasText("unlockAfterClear") &&
+            !upgrades.invalid.count(name)) {
             root.ErrorAt("unlockAfterClear", "unknown upgrade \"" + name + "\"");
         }
     }
@@ -127,7 +132,8 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
     for (ContentNode& w : root.Array("waves")) {
         spawn->m_SpawnInfos.push_back(ReadWave(w, resources));
     }
-    spawn->m_InfinityWave = root.Has("infinityWave") ? ReadWave(root.Child("infinityWave"), resources) : SpawnInfo{};
+    spawn->m_InfinityWave =
+        root.Has("infinityWave") ? ReadWave(root.Child("infinityWave"), resources) : SpawnInfo{};
     return stage;
 }
 
@@ -153,7 +159,8 @@ void StageContentLoader::Load(const std::string& contentDir, engine::ResourceSto
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string file = contentDir + "/" + files[i];
-        if (StageData* stage = ReadStage(file, "Stage" + std::to_string(i + 1), resources, upgrades, environments, errors)) {
+        if (StageData* stage =
+                ReadStage(file, "Stage" + std::to_string(i + 1), resources, upgrades, environments, errors)) {
             collection->m_AllStages.push_back(stage);
         }
     }

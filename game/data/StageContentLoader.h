@@ -18,8 +18,9 @@ class StageContentLoader {
 public:
     static constexpr int kMaxWaveEnemies = 200; // the most enemies in play
 
-    static void Load(const std::string& contentDir, engine::ResourceStore& resources, const UpgradeCatalog& upgrades,
-                     const std::set<std::string>& environments, ContentErrors& errors);
+    static void Load(const std::string& contentDir, engine::ResourceStore& resources,
+                     const UpgradeCatalog& upgrades, const std::set<std::string>& environments,
+                     ContentErrors& errors);
 };
 
 } // namespace drenchwick

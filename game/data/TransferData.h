@@ -34,10 +34,14 @@ public:
     static int GetInt(const std::string& key, int defaultValue) { return GetValue<int>(key, defaultValue); }
     static void SetInt(const std::string& key, int value) { SetValue(key, value); }
     static float GetFloat(const std::string& key) { return GetValue<float>(key); }
-    static float GetFloat(const std::string& key, float defaultValue) { return GetValue<float>(key, defaultValue); }
+    static float GetFloat(const std::string& key, float defaultValue) {
+        return GetValue<float>(key, defaultValue);
+    }
     static void SetFloat(const std::string& key, float value) { SetValue(key, value); }
     static double GetDouble(const std::string& key) { return GetValue<double>(key); }
-    static double GetDouble(const std::string& key, double defaultValue) { return GetValue<double>(key, defaultValue); }
+    static double GetDouble(const std::string& key, double defaultValue) {
+        return GetValue<double>(key, defaultValue);
+    }
     static void SetDouble(const std::string& key, double value) { SetValue(key, value); }
     static std::string GetString(const std::string& key) { return GetValue<std::string>(key); }
     static std::string GetString(const std::string& key, const std::string& defaultValue) {
@@ -45,7 +49,9 @@ public:
     }
     static void SetString(const std::string& key, const std::string& value) { SetValue(key, value); }
     static bool GetBool(const std::string& key) { return GetValue<bool>(key); }
-    static bool GetBool(const std::string& key, bool defaultValue) { return GetValue<bool>(key, defaultValue); }
+    static bool GetBool(const std::string& key, bool defaultValue) {
+        return GetValue<bool>(key, defaultValue);
+    }
     static void SetBool(const std::string& key, bool value) { SetValue(key, value); }
 
 private:

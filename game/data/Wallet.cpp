@@ -5,9 +5,13 @@
 
 namespace drenchwick {
 
-std::string Wallet::KeyOf(Currency currency) { return engine::Format(SAVE_PATTERN, CurrencyName(currency)); }
+std::string Wallet::KeyOf(Currency currency) {
+    return engine::Format(SAVE_PATTERN, CurrencyName(currency));
+}
 
-float Wallet::GetCurrency(Currency currency) { return engine::PlayerPrefs::GetFloat(KeyOf(currency), 0.0f); }
+float Wallet::GetCurrency(Currency currency) {
+    return engine::PlayerPrefs::GetFloat(KeyOf(currency), 0.0f);
+}
 
 void Wallet::AddCurrency(Currency currency, float currencyValue) {
     engine::PlayerPrefs::SetFloat(KeyOf(currency), GetCurrency(currency) + currencyValue);

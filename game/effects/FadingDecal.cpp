@@ -13,7 +13,9 @@ void FadingDecal::Start() {
     }
 }
 
-void FadingDecal::OnEnable() { m_Age = 0.0f; }
+void FadingDecal::OnEnable() {
+    m_Age = 0.0f;
+}
 
 void FadingDecal::Update() {
     m_Age += Time().DeltaTime();

@@ -2,6 +2,8 @@
 
 namespace drenchwick {
 
-void PooledEffect::OnEnable() { Invoke(&PooledEffect::ReturnToPool, m_Lifetime); }
+void PooledEffect::OnEnable() {
+    Invoke(&PooledEffect::ReturnToPool, m_Lifetime);
+}
 
 } // namespace drenchwick

@@ -19,7 +19,8 @@
 
 namespace drenchwick {
 
-EnemyBase* EnemyBase::GetFromPool(const engine::Template& source, const std::function<engine::GameObject*()>& create) {
+EnemyBase* EnemyBase::GetFromPool(const engine::Template& source,
+                                  const std::function<engine::GameObject*()>& create) {
     engine::GameObject* object = ObjectPoolingSystem::Get(source, create);
     if (!object) {
         return nullptr;
@@ -36,7 +37,9 @@ float EnemyBase::Radius() const {
     return m_Collider->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-void EnemyBase::Inject(engine::DiContainer& container) { m_CameraModeChanger = container.TryResolve<CameraModeChanger>(); }
+void EnemyBase::Inject(engine::DiContainer& container) {
+    m_CameraModeChanger = container.TryResolve<CameraModeChanger>();
+}
 
 void EnemyBase::Awake() {}
 
@@ -110,7 +113,9 @@ void EnemyBase::TakeDamage(float damage) {
     HasTakenDamage = false;
 }
 
-FloatingText* EnemyBase::CurrentFloatingText() const { return m_LiveFloatingText.Get(); }
+FloatingText* EnemyBase::CurrentFloatingText() const {
+    return m_LiveFloatingText.Get();
+}
 
 FloatingText* EnemyBase::FetchFloatingText() {
     FloatingText* live = m_LiveFloatingText.Get();
@@ -139,7 +144,9 @@ void EnemyBase::Dispose() {
     }
 }
 
-void EnemyBase::Died() { ReturnToPool(); }
+void EnemyBase::Died() {
+    ReturnToPool();
+}
 
 engine::Routine EnemyBase::DamageFeedback() {
     if (!EnemyMaterial) {

@@ -37,8 +37,8 @@ public:
     // [SECTION] Designer-set (in the enemy's template)
     float m_MaxLife = 10.0f;
     bool m_IsBoss = false;
-    engine::Template m_FloatingText;   // the floating-number template
-    engine::Template m_HitFX;          // optional: placed at the enemy on each hit it survives
+    engine::Template m_FloatingText; // the floating-number template
+    engine::Template m_HitFX;        // optional: placed at the enemy on each hit it survives
     float m_ExperienceOnDeath = 1.0f;
     int m_CoinOnDeath = 1;
     engine::Transform* m_Center = nullptr;
@@ -69,7 +69,8 @@ public:
 
     // Takes an instance of `source` from the pool (made with `create` when none is parked),
     // active and named after the template.
-    static EnemyBase* GetFromPool(const engine::Template& source, const std::function<engine::GameObject*()>& create);
+    static EnemyBase* GetFromPool(const engine::Template& source,
+                                  const std::function<engine::GameObject*()>& create);
 
     // [SECTION] Lifecycle
     void Inject(engine::DiContainer& container) override;

@@ -21,7 +21,9 @@ void EnemyBuilding::Inject(engine::DiContainer& container) {
     m_UpgradeController = container.Resolve<UpgradeController>();
 }
 
-void EnemyBuilding::Start() { StartRoutine(StartUp()); }
+void EnemyBuilding::Start() {
+    StartRoutine(StartUp());
+}
 
 void EnemyBuilding::OnDestroy() {
     for (EnemyBuildingFire* fire : m_BuildingFires) {
@@ -30,7 +32,8 @@ void EnemyBuilding::OnDestroy() {
 }
 
 engine::Routine EnemyBuilding::StartUp() {
-    m_GeneratedHouseBurnMaterial = m_HouseBurnMaterial ? m_HouseBurnMaterial->Clone() : std::make_shared<engine::Material>("burn");
+    m_GeneratedHouseBurnMaterial =
+        m_HouseBurnMaterial ? m_HouseBurnMaterial->Clone() : std::make_shared<engine::Material>("burn");
     for (EnemyBuildingFire* fire : m_BuildingFires) {
         fire->OnDead.Add(this, &EnemyBuilding::HandleFireExtinguished);
     }
@@ -59,7 +62,8 @@ engine::Routine EnemyBuilding::AnimateFireMaterial(float targetValue, float dura
     float counter = 0.0f;
     while (counter < duration) {
         counter += Time().DeltaTime();
-        material->SetFloat("_damageOpacity", start + (targetValue - start) * engine::Clamp01(counter / duration));
+        material->SetFloat("_damageOpacity",
+                           start + (targetValue - start) * engine::Clamp01(counter / duration));
         co_await engine::NextFrame{};
     }
     material->SetFloat("_damageOpacity", targetValue);

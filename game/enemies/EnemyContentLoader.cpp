@@ -7,8 +7,9 @@ namespace drenchwick {
 namespace {
 
 bool ParseKind(const std::string& text, EnemyKind& kind) {
-    for (EnemyKind k : {EnemyKind::Fire, EnemyKind::Flamering, EnemyKind::FireTrail, EnemyKind::Ember, EnemyKind::Sparky,
-                        EnemyKind::FirePillar, EnemyKind::BombElemental, EnemyKind::BuildingFire}) {
+    for (EnemyKind k :
+         {EnemyKind::Fire, EnemyKind::Flamering, EnemyKind::FireTrail, EnemyKind::Ember, EnemyKind::Sparky,
+          EnemyKind::FirePillar, EnemyKind::BombElemental, EnemyKind::BuildingFire}) {
         if (text == EnemyKindText(k)) {
             kind = k;
             return true;
@@ -17,7 +18,9 @@ bool ParseKind(const std::string& text, EnemyKind& kind) {
     return false;
 }
 
-bool IsShooter(EnemyKind k) { return k == EnemyKind::Ember || k == EnemyKind::Sparky || k == EnemyKind::FirePillar; }
+bool IsShooter(EnemyKind k) {
+    return k == EnemyKind::Ember || k == EnemyKind::Sparky || k == EnemyKind::FirePillar;
+}
 
 EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     EnemyTuning t;
@@ -30,22 +33,23 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     bool knownKind = ParseKind(kind, t.kind);
     if (node.HasText("kind") && !knownKind) {
         node.ErrorAt("kind", "unknown kind \"" + kind +
-                                 "\" (expected fire, flamering, fireTrail, ember, sparky, firePillar, bombElemental or buildingFire)");
+                                 "\" (expected fire, flamering, fireTrail, ember, sparky, firePillar, "
+                                 "bombElemental or buildingFire)");
     }
-    const char* special = IsShooter(t.kind)                       ? "shooter"
-                          : t.kind == EnemyKind::BombElemental    ? "bomb"
-                          : t.kind == EnemyKind::FireTrail        ? "trail"
-                                                                  : nullptr;
+    const char* special = IsShooter(t.kind)                    ? "shooter"
+                          : t.kind == EnemyKind::BombElemental ? "bomb"
+                          : t.kind == EnemyKind::FireTrail     ? "trail"
+                                                               : nullptr;
     if (!knownKind) {
         // The kind is wrong already: do not also call its sections unknown.
-        node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius", "lifeDropChance", "look",
-                           "movement", "contact", "shooter", "bomb", "trail"});
+        node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius",
+                           "lifeDropChance", "look", "movement", "contact", "shooter", "bomb", "trail"});
     } else if (special) {
-        node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius", "lifeDropChance", "look",
-                           "movement", "contact", special});
+        node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius",
+                           "lifeDropChance", "look", "movement", "contact", special});
     } else {
-        node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius", "lifeDropChance", "look",
-                           "movement", "contact"});
+        node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius",
+                           "lifeDropChance", "look", "movement", "contact"});
     }
     t.life = node.Float("life", std::nullopt, 0.001f);
     t.experience = node.Float("experience", std::nullopt, 0.0f);
@@ -97,7 +101,8 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     }
     if (t.kind == EnemyKind::BombElemental) {
         ContentNode b = node.Child("bomb");
-        if (b.ExpectObject({"countdown", "activationDistance", "explosionDamage", "explosionRadius", "explosionLifetime"})) {
+        if (b.ExpectObject({"countdown", "activationDistance", "explosionDamage", "explosionRadius",
+                            "explosionLifetime"})) {
             t.bomb.countdown = b.Float("countdown", std::nullopt, 0.0f);
             t.bomb.activationDistance = b.Float("activationDistance", std::nullopt, 0.0f);
             t.bomb.explosionDamage = b.Float("explosionDamage", std::nullopt, 0.0f);

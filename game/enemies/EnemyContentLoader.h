@@ -15,7 +15,8 @@ class EnemyContentLoader {
 public:
     static constexpr const char* kBuildingFire = "BuildingFire"; // the values of the fires on buildings
 
-    static void Load(const std::string& contentDir, std::map<std::string, EnemyTuning>& out, ContentErrors& errors);
+    static void Load(const std::string& contentDir, std::map<std::string, EnemyTuning>& out,
+                     ContentErrors& errors);
 };
 
 } // namespace drenchwick

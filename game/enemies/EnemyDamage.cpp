@@ -12,7 +12,9 @@
 
 namespace drenchwick {
 
-void EnemyDamage::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+void EnemyDamage::Inject(engine::DiContainer& container) {
+    m_Player = container.Resolve<Player>();
+}
 
 void EnemyDamage::Start() {
     m_PlayerLife = m_Player ? m_Player->GetComponent<PlayerLife>() : nullptr;
@@ -20,7 +22,8 @@ void EnemyDamage::Start() {
 }
 
 bool EnemyDamage::IsPlayer(const engine::GameObject* other) const {
-    return m_Player && other == &m_Player->GetGameObject(); // a child collider of the player is not the player
+    return m_Player &&
+           other == &m_Player->GetGameObject(); // a child collider of the player is not the player
 }
 
 void EnemyDamage::OnCollisionEnter(const engine::Collision& collision) {
@@ -58,6 +61,8 @@ void EnemyDamage::Update() {
     }
 }
 
-void EnemyDamage::Dispose() { IsDoingDamage = false; }
+void EnemyDamage::Dispose() {
+    IsDoingDamage = false;
+}
 
 } // namespace drenchwick

@@ -44,7 +44,9 @@ void EnemyFire::OnEnable() {
     StartRoutine(AnimateSpawn());
 }
 
-engine::Routine EnemyFire::AnimateSpawn() { return GrowFireIn(*this, m_Model); }
+engine::Routine EnemyFire::AnimateSpawn() {
+    return GrowFireIn(*this, m_Model);
+}
 
 void EnemyFire::Start() {
     EnemyBase::Start();

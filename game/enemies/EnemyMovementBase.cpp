@@ -8,16 +8,21 @@
 
 namespace drenchwick {
 
-bool EnemyMovementBase::Paused() const { return m_GamePaused && m_GamePaused->Value(); }
-
-void EnemyMovementBase::OnEnable() {
-    m_CurrentMovementSpeed = m_BaseMovementSpeed * (m_MovementSpawnBonus ? m_MovementSpawnBonus->Value() : 1.0f);
+bool EnemyMovementBase::Paused() const {
+    return m_GamePaused && m_GamePaused->Value();
 }
 
-void EnemyMovementBase::Start() { Rigidbody = GetComponent<engine::Rigidbody>(); }
+void EnemyMovementBase::OnEnable() {
+    m_CurrentMovementSpeed =
+        m_BaseMovementSpeed * (m_MovementSpawnBonus ? m_MovementSpawnBonus->Value() : 1.0f);
+}
 
-void EnemyMovementBase::ApplySpeedMultiplier(float baseMultiplier, float duration, const engine::Template& vfx,
-                                             std::function<void()> endCallback) {
+void EnemyMovementBase::Start() {
+    Rigidbody = GetComponent<engine::Rigidbody>();
+}
+
+void EnemyMovementBase::ApplySpeedMultiplier(float baseMultiplier, float duration,
+                                             const engine::Template& vfx, std::function<void()> endCallback) {
     if (!GetGameObject().ActiveInHierarchy()) {
         return;
     }
@@ -59,7 +64,8 @@ void EnemyMovementBase::ReturnSlowFX() {
 }
 
 void EnemyMovementBase::Dispose() {
-    m_CurrentMovementSpeed = m_BaseMovementSpeed * (m_MovementSpawnBonus ? m_MovementSpawnBonus->Value() : 1.0f);
+    m_CurrentMovementSpeed =
+        m_BaseMovementSpeed * (m_MovementSpawnBonus ? m_MovementSpawnBonus->Value() : 1.0f);
     m_IsSlowed = false;
     ReturnSlowFX();
 }

@@ -7,7 +7,9 @@
 
 namespace drenchwick {
 
-void EnemyMovementFollow::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+void EnemyMovementFollow::Inject(engine::DiContainer& container) {
+    m_Player = container.Resolve<Player>();
+}
 
 void EnemyMovementFollow::FixedUpdate() {
     if (!Rigidbody) {
@@ -17,11 +19,12 @@ void EnemyMovementFollow::FixedUpdate() {
         Rigidbody->SetVelocity(engine::Vec3(0.0f));
         return;
     }
-    engine::Vec3 direction = engine::NormalizeOrZero(m_Player->GetTransform().Position() - GetTransform().Position());
+    engine::Vec3 direction =
+        engine::NormalizeOrZero(m_Player->GetTransform().Position() - GetTransform().Position());
     Rigidbody->SetVelocity(direction * CurrentMovementSpeed());
     if (engine::SqrLength(direction) > 0.0f) {
-        GetTransform().SetRotation(
-            engine::Nlerp(GetTransform().Rotation(), engine::LookRotation(direction, engine::Vec3(0, 1, 0)), 0.1f));
+        GetTransform().SetRotation(engine::Nlerp(
+            GetTransform().Rotation(), engine::LookRotation(direction, engine::Vec3(0, 1, 0)), 0.1f));
     }
 }
 

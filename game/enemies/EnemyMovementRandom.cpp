@@ -11,9 +11,13 @@
 
 namespace drenchwick {
 
-void EnemyMovementRandom::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+void EnemyMovementRandom::Inject(engine::DiContainer& container) {
+    m_Player = container.Resolve<Player>();
+}
 
-void EnemyMovementRandom::Awake() { m_DirectionChangeTimer = m_TimeToChangeDirection; }
+void EnemyMovementRandom::Awake() {
+    m_DirectionChangeTimer = m_TimeToChangeDirection;
+}
 
 void EnemyMovementRandom::OnEnable() {
     EnemyMovementBase::OnEnable();
@@ -53,8 +57,9 @@ void EnemyMovementRandom::FixedUpdate() {
     }
     Rigidbody->SetVelocity(CurrentMovementSpeed() * m_MovementDirection);
     if (engine::SqrLength(m_MovementDirection) > 1e-10f) {
-        GetTransform().SetRotation(engine::Nlerp(GetTransform().Rotation(),
-                                                 engine::LookRotation(m_MovementDirection, engine::Vec3(0, 1, 0)), 0.1f));
+        GetTransform().SetRotation(
+            engine::Nlerp(GetTransform().Rotation(),
+                          engine::LookRotation(m_MovementDirection, engine::Vec3(0, 1, 0)), 0.1f));
     }
 }
 

@@ -12,7 +12,7 @@ public:
     float m_TimeToChangeDirection = 2.0f; // designer-set
     float m_MaxDistanceFromPlayer = 0.0f; // designer-set: 0 or less, no leash
     float m_DirectionChangeTimer = 0.0f;
-    Player* m_Player = nullptr;           // injected
+    Player* m_Player = nullptr; // injected
     engine::Vec3 m_MovementDirection{0.0f};
 
     void Inject(engine::DiContainer& container) override;

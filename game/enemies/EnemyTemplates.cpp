@@ -5,12 +5,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/CurrencyDropper.h"
 #include "game/collectable/LifeDropper.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
-#include "game/collectable/CollectableTemplates.h"
 #include "game/enemies/EnemyBombElemental.h"
 #include "game/enemies/EnemyBuildingFire.h"
 #include "game/enemies/EnemyDamage.h"
@@ -62,7 +62,8 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
 
     root->SetLayer(GameLayers::Enemy);
     auto* body = root->AddComponent<engine::Rigidbody>();
-    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                         engine::RigidbodyConstraints::FreezeRotation);
     // Every body of the game has its centre on the ground plane, so contacts are decided in x and z.
     root->AddComponent<engine::SphereCollider>(t.radius);
 

@@ -24,11 +24,14 @@ void PlayerExperience::Awake() {
 }
 
 void PlayerExperience::Start() {
-    LastLevel = m_ExperienceTable && m_Experience ? m_ExperienceTable->GetCurrentLevel(m_Experience->Value()) : 1;
+    LastLevel =
+        m_ExperienceTable && m_Experience ? m_ExperienceTable->GetCurrentLevel(m_Experience->Value()) : 1;
     StartChecks();
 }
 
-void PlayerExperience::OnDestroy() { StopChecks(); }
+void PlayerExperience::OnDestroy() {
+    StopChecks();
+}
 
 void PlayerExperience::StartChecks() {
     if (m_Experience && !m_Checking) {
@@ -64,7 +67,8 @@ void PlayerExperience::CheckPlayerLevel() {
         IntSaveVariable* stage = m_CurrentStageNumber;
         if (m_UpgradeController) {
             m_UpgradeController->ShowUpgrades(candidates, cards, [stage, L](UpgradeDataBase* chosen) {
-                AnalyticsHelper::CharacterLevelUp((stage ? stage->Value() : 0) + 1, L, chosen->m_Title, chosen->Level() - 1);
+                AnalyticsHelper::CharacterLevelUp((stage ? stage->Value() : 0) + 1, L, chosen->m_Title,
+                                                  chosen->Level() - 1);
             });
         }
         OnLevelUp.Raise();

@@ -15,7 +15,9 @@
 
 namespace drenchwick {
 
-void PlayerLife::Inject(engine::DiContainer& container) { m_GameController = container.Resolve<GameController>(); }
+void PlayerLife::Inject(engine::DiContainer& container) {
+    m_GameController = container.Resolve<GameController>();
+}
 
 void PlayerLife::Start() {
     // Private copies, so the hit tints this character only.
@@ -141,7 +143,8 @@ engine::Routine PlayerLife::AnimateFill(float to) {
     while (counter < duration) {
         counter += Time().DeltaTime();
         if (m_HealthBackFill) {
-            m_HealthBackFill->SetFillAmount(from + (to - from) * engine::Clamp01(Curve.Evaluate(counter / duration)));
+            m_HealthBackFill->SetFillAmount(from + (to - from) *
+                                                       engine::Clamp01(Curve.Evaluate(counter / duration)));
         }
         co_await engine::NextFrame{};
     }

@@ -60,7 +60,9 @@ public:
 
     void TakeDamage(float damage);
     void TakeDamageLife(float damage); // the default damage handler
-    void ChangeTakeDamageDelegate(std::function<void(float)> handler) { TakeDamageDelegate = std::move(handler); }
+    void ChangeTakeDamageDelegate(std::function<void(float)> handler) {
+        TakeDamageDelegate = std::move(handler);
+    }
     void RestoreOriginalTakeDamageDelegate();
     void ChangeDiedDelegate(std::function<void()> handler) { DeathDelegate = std::move(handler); }
     void RestoreOriginalDiedDelegate() { DeathDelegate = nullptr; }
@@ -70,7 +72,9 @@ public:
 
     engine::RoutineHandle DamageRoutine;
     engine::RoutineHandle FillRoutine;
-    const std::vector<std::shared_ptr<engine::Material>>& DamageMaterials() const { return m_MaterialsDamage; }
+    const std::vector<std::shared_ptr<engine::Material>>& DamageMaterials() const {
+        return m_MaterialsDamage;
+    }
 
     // [SECTION] Lifecycle
     void Inject(engine::DiContainer& container) override;

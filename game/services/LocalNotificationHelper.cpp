@@ -38,7 +38,9 @@ std::string FormatLocalTime(std::int64_t localSeconds) {
 
 } // namespace
 
-void LocalNotificationHelper::SetService(engine::NotificationService* service) { s_Service = service; }
+void LocalNotificationHelper::SetService(engine::NotificationService* service) {
+    s_Service = service;
+}
 
 void LocalNotificationHelper::SetDailyReminders() {
     if (!s_Service) {
@@ -57,15 +59,16 @@ void LocalNotificationHelper::CancelAllScheduledNotifications() {
 }
 
 void LocalNotificationHelper::CancelNotification(NotificationID id) {
-    if (s_Service && s_Service->GetStatus(static_cast<int>(id)) == engine::NotificationService::Status::Scheduled) {
+    if (s_Service &&
+        s_Service->GetStatus(static_cast<int>(id)) == engine::NotificationService::Status::Scheduled) {
         s_Service->Cancel(static_cast<int>(id));
     }
 }
 
-void LocalNotificationHelper::SendNotification(NotificationID id, std::int64_t fireTime, const std::string& title,
-                                               const std::string& text) {
-    engine::Log::Info(engine::Format("[LocalNotificationHelper] Trying to Schedule notification {0} on {1}", IdName(id),
-                                     FormatLocalTime(fireTime)));
+void LocalNotificationHelper::SendNotification(NotificationID id, std::int64_t fireTime,
+                                               const std::string& title, const std::string& text) {
+    engine::Log::Info(engine::Format("[LocalNotificationHelper] Trying to Schedule notification {0} on {1}",
+                                     IdName(id), FormatLocalTime(fireTime)));
     if (!CanSendNotification || !s_Service) {
         return;
     }

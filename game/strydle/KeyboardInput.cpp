@@ -6,7 +6,9 @@
 
 namespace drenchwick {
 
-void KeyboardInput::Start() { Movement = GetComponent<StrydleMovement>(); }
+void KeyboardInput::Start() {
+    Movement = GetComponent<StrydleMovement>();
+}
 
 void KeyboardInput::LateUpdate() {
     if (!Movement) {

@@ -8,7 +8,9 @@
 
 namespace drenchwick {
 
-void StrydleInput::Start() { Movement = GetComponent<StrydleMovement>(); }
+void StrydleInput::Start() {
+    Movement = GetComponent<StrydleMovement>();
+}
 
 void StrydleInput::Update() {
     const engine::InputState& input = Input();

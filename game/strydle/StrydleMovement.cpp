@@ -21,7 +21,9 @@ float StrydleMovement::m_MovementBonus() const {
     return run + (permanent - 1.0f);
 }
 
-void StrydleMovement::Awake() { MaxSpeed = m_Speed; }
+void StrydleMovement::Awake() {
+    MaxSpeed = m_Speed;
+}
 
 void StrydleMovement::Start() {
     Rigidbody = GetComponent<engine::Rigidbody>();

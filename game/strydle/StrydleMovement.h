@@ -20,7 +20,7 @@ class StrydleMovement : public engine::Component {
 public:
     // [SECTION] Designer-set
     float m_Speed = 3.0f;
-    float m_RotationSpeed = 180.0f; // degrees per second
+    float m_RotationSpeed = 180.0f;       // degrees per second
     engine::Transform* m_Model = nullptr; // its forward is the direction of travel
     float m_TimeToStop = 0.8f;
     BoolVariable* m_GamePaused = nullptr;

@@ -6,7 +6,9 @@
 
 namespace drenchwick {
 
-void StrydleMovementTutorial::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+void StrydleMovementTutorial::Inject(engine::DiContainer& container) {
+    m_Player = container.Resolve<Player>();
+}
 
 void StrydleMovementTutorial::Start() {
     if (m_Player) {

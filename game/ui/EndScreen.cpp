@@ -44,7 +44,9 @@ void EndScreen::HandleGameStarted() {
     }
 }
 
-void EndScreen::BuildingCleared(EnemyBuilding* building) { m_RescuedCivilians += building->CivilianAmount(); }
+void EndScreen::BuildingCleared(EnemyBuilding* building) {
+    m_RescuedCivilians += building->CivilianAmount();
+}
 
 void EndScreen::HandleGameEnded(bool success) {
     m_CollectedCoins = static_cast<int>(Wallet::GetCurrency(Currency::COIN) - m_InitialCoins);
@@ -57,7 +59,9 @@ void EndScreen::HandleGameEnded(bool success) {
                                m_CollectedCoins);
 }
 
-void EndScreen::TryToDoubleCoins() { DoubleCoins(); }
+void EndScreen::TryToDoubleCoins() {
+    DoubleCoins();
+}
 
 void EndScreen::DoubleCoins() {
     // The button goes dead after one use; this keeps a second call from paying again too.
@@ -76,6 +80,8 @@ void EndScreen::NextLevel() {
     ResetScene();
 }
 
-void EndScreen::ResetScene() { App().LoadScene(GetGameObject().GetScene().BuildIndex()); }
+void EndScreen::ResetScene() {
+    App().LoadScene(GetGameObject().GetScene().BuildIndex());
+}
 
 } // namespace drenchwick

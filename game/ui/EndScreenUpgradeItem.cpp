@@ -23,7 +23,9 @@ void EndScreenUpgradeItem::SetData(UpgradeDataBase* upgrade) {
     }
 }
 
-void EndScreenUpgradeItem::OnEnable() { StartRoutine(Grow()); }
+void EndScreenUpgradeItem::OnEnable() {
+    StartRoutine(Grow());
+}
 
 engine::Routine EndScreenUpgradeItem::Grow() {
     constexpr float kDuration = 0.5f;

@@ -9,7 +9,9 @@
 
 namespace drenchwick {
 
-void EndScreenUpgradesChosen::Start() { StartRoutine(ShowUpgrades()); }
+void EndScreenUpgradesChosen::Start() {
+    StartRoutine(ShowUpgrades());
+}
 
 engine::Routine EndScreenUpgradesChosen::ShowUpgrades() {
     engine::RoutineHandle scrolling = StartRoutine(ScrollToTheEnd());

@@ -21,17 +21,23 @@ const glm::vec4 kGold(1.0f, 0.82f, 0.25f, 1.0f);
 
 engine::GameObject* BuildCard(engine::Scene& scene, const char* name, const glm::vec4& color) {
     UiBuilder ui(scene);
-    engine::GameObject* card = ui.Element(name, nullptr, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(900.0f, 300.0f));
+    engine::GameObject* card =
+        ui.Element(name, nullptr, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(900.0f, 300.0f));
     card->AddComponent<engine::Image>()->SetColor(color);
     card->AddComponent<engine::Button>();
     auto* item = card->AddComponent<UpgradeItemUI>();
-    item->m_Icon = ui.Panel("Icon", card, engine::Vec2(0.0f, 0.5f), engine::Vec2(150.0f, 0.0f), engine::Vec2(200.0f), glm::vec4(1.0f));
-    item->m_Title = ui.Label("Title", card, engine::Vec2(0.5f, 1.0f), engine::Vec2(100.0f, -60.0f), engine::Vec2(600.0f, 80.0f), "", 56.0f);
-    item->m_Level = ui.Label("Level", card, engine::Vec2(1.0f, 1.0f), engine::Vec2(-90.0f, -50.0f), engine::Vec2(160.0f, 60.0f), "", 40.0f, kGold);
-    item->m_Bonus = ui.Label("Bonus", card, engine::Vec2(0.5f, 0.0f), engine::Vec2(100.0f, 90.0f), engine::Vec2(620.0f, 120.0f), "", 44.0f);
-    engine::Image* badge = ui.Panel("NewTag", card, engine::Vec2(0.0f, 1.0f), engine::Vec2(90.0f, -30.0f), engine::Vec2(150.0f, 60.0f), kGold);
-    ui.Label("NewLabel", &badge->GetGameObject(), engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(150.0f, 60.0f), "NEW", 36.0f,
-             glm::vec4(0.1f, 0.1f, 0.1f, 1.0f));
+    item->m_Icon = ui.Panel("Icon", card, engine::Vec2(0.0f, 0.5f), engine::Vec2(150.0f, 0.0f),
+                            engine::Vec2(200.0f), glm::vec4(1.0f));
+    item->m_Title = ui.Label("Title", card, engine::Vec2(0.5f, 1.0f), engine::Vec2(100.0f, -60.0f),
+                             engine::Vec2(600.0f, 80.0f), "", 56.0f);
+    item->m_Level = ui.Label("Level", card, engine::Vec2(1.0f, 1.0f), engine::Vec2(-90.0f, -50.0f),
+                             engine::Vec2(160.0f, 60.0f), "", 40.0f, kGold);
+    item->m_Bonus = ui.Label("Bonus", card, engine::Vec2(0.5f, 0.0f), engine::Vec2(100.0f, 90.0f),
+                             engine::Vec2(620.0f, 120.0f), "", 44.0f);
+    engine::Image* badge = ui.Panel("NewTag", card, engine::Vec2(0.0f, 1.0f), engine::Vec2(90.0f, -30.0f),
+                                    engine::Vec2(150.0f, 60.0f), kGold);
+    ui.Label("NewLabel", &badge->GetGameObject(), engine::Vec2(0.5f), engine::Vec2(0.0f),
+             engine::Vec2(150.0f, 60.0f), "NEW", 36.0f, glm::vec4(0.1f, 0.1f, 0.1f, 1.0f));
     item->m_NewTag = &badge->GetGameObject();
     return card;
 }
@@ -39,8 +45,10 @@ engine::GameObject* BuildCard(engine::Scene& scene, const char* name, const glm:
 } // namespace
 
 void GameUi::RegisterTemplates(engine::Application& app) {
-    app.Resources().RegisterTemplate(kCardCommon, [](engine::Scene& s) { return BuildCard(s, kCardCommon, kCommonCard); });
-    app.Resources().RegisterTemplate(kCardRare, [](engine::Scene& s) { return BuildCard(s, kCardRare, kRareCard); });
+    app.Resources().RegisterTemplate(kCardCommon,
+                                     [](engine::Scene& s) { return BuildCard(s, kCardCommon, kCommonCard); });
+    app.Resources().RegisterTemplate(kCardRare,
+                                     [](engine::Scene& s) { return BuildCard(s, kCardRare, kRareCard); });
 }
 
 GameUi GameUi::Build(engine::Scene& scene) {
@@ -52,9 +60,10 @@ GameUi GameUi::Build(engine::Scene& scene) {
     engine::GameObject* panel = ui.Stretch("UpgradePanel", out.canvas);
     panel->AddComponent<engine::Image>()->SetColor(kDim);
     panel->AddComponent<engine::AudioSource>("levelup")->SetVolume(0.6f);
-    ui.Label("UpgradeTitle", panel, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -300.0f), engine::Vec2(1000.0f, 120.0f),
-             "CHOOSE AN UPGRADE", 72.0f, kGold);
-    engine::GameObject* cards = ui.Element("Cards", panel, engine::Vec2(0.5f), engine::Vec2(0.0f, -60.0f), engine::Vec2(920.0f, 1000.0f));
+    ui.Label("UpgradeTitle", panel, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -300.0f),
+             engine::Vec2(1000.0f, 120.0f), "CHOOSE AN UPGRADE", 72.0f, kGold);
+    engine::GameObject* cards = ui.Element("Cards", panel, engine::Vec2(0.5f), engine::Vec2(0.0f, -60.0f),
+                                           engine::Vec2(920.0f, 1000.0f));
     auto* layout = cards->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetSpacing(40.0f);
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -69,18 +78,25 @@ GameUi GameUi::Build(engine::Scene& scene) {
     out.rewardChest = holder->AddComponent<UIRewardChest>();
     engine::GameObject* popup = ui.Stretch("RewardPopup", holder);
     popup->AddComponent<engine::Image>()->SetColor(kDim);
-    engine::GameObject* box = &ui.Panel("RewardBox", popup, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(900.0f, 1100.0f),
-                                        glm::vec4(0.12f, 0.2f, 0.32f, 1.0f))->GetGameObject();
+    engine::GameObject* box = &ui.Panel("RewardBox", popup, engine::Vec2(0.5f), engine::Vec2(0.0f),
+                                        engine::Vec2(900.0f, 1100.0f), glm::vec4(0.12f, 0.2f, 0.32f, 1.0f))
+                                   ->GetGameObject();
     UIRewardChest* reward = out.rewardChest;
     reward->m_Popup = popup;
-    reward->m_Title = ui.Label("Title", box, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -110.0f), engine::Vec2(860.0f, 110.0f), "", 64.0f, kGold);
-    reward->m_MainIcon = ui.Panel("MainIcon", box, engine::Vec2(0.5f), engine::Vec2(0.0f, 120.0f), engine::Vec2(360.0f), glm::vec4(1.0f));
-    reward->m_RewardName = ui.Label("RewardName", box, engine::Vec2(0.5f), engine::Vec2(0.0f, -140.0f), engine::Vec2(860.0f, 100.0f), "", 56.0f);
-    engine::GameObject* gold = ui.Element("GoldGained", box, engine::Vec2(0.5f), engine::Vec2(0.0f, -260.0f), engine::Vec2(600.0f, 90.0f));
+    reward->m_Title = ui.Label("Title", box, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -110.0f),
+                               engine::Vec2(860.0f, 110.0f), "", 64.0f, kGold);
+    reward->m_MainIcon = ui.Panel("MainIcon", box, engine::Vec2(0.5f), engine::Vec2(0.0f, 120.0f),
+                                  engine::Vec2(360.0f), glm::vec4(1.0f));
+    reward->m_RewardName = ui.Label("RewardName", box, engine::Vec2(0.5f), engine::Vec2(0.0f, -140.0f),
+                                    engine::Vec2(860.0f, 100.0f), "", 56.0f);
+    engine::GameObject* gold = ui.Element("GoldGained", box, engine::Vec2(0.5f), engine::Vec2(0.0f, -260.0f),
+                                          engine::Vec2(600.0f, 90.0f));
     reward->m_GoldGainedTextContainer = gold;
-    reward->m_GoldGainedText = ui.Label("GoldGainedText", gold, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(600.0f, 90.0f), "", 60.0f, kGold);
-    engine::Button* close = ui.Button("CloseRewardButton", box, engine::Vec2(0.5f, 0.0f), engine::Vec2(0.0f, 140.0f),
-                                      engine::Vec2(600.0f, 160.0f), "CLAIM", glm::vec4(0.2f, 0.7f, 0.35f, 1.0f));
+    reward->m_GoldGainedText = ui.Label("GoldGainedText", gold, engine::Vec2(0.5f), engine::Vec2(0.0f),
+                                        engine::Vec2(600.0f, 90.0f), "", 60.0f, kGold);
+    engine::Button* close =
+        ui.Button("CloseRewardButton", box, engine::Vec2(0.5f, 0.0f), engine::Vec2(0.0f, 140.0f),
+                  engine::Vec2(600.0f, 160.0f), "CLAIM", glm::vec4(0.2f, 0.7f, 0.35f, 1.0f));
     close->OnClick().Add(reward, &UIRewardChest::ClosePopup);
     return out;
 }

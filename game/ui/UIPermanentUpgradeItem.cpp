@@ -39,8 +39,8 @@ void UIPermanentUpgradeItem::RefreshValues() {
         v = (v - 1.0f) * 100.0f;
     }
     if (m_UpgradeValueLabel) {
-        m_UpgradeValueLabel->SetText(
-            engine::Format("+{0}{1}", engine::DoubleText(engine::RoundHalfEven(v, 1)), m_Upgrade->m_UnitSymbol));
+        m_UpgradeValueLabel->SetText(engine::Format(
+            "+{0}{1}", engine::DoubleText(engine::RoundHalfEven(v, 1)), m_Upgrade->m_UnitSymbol));
     }
 }
 

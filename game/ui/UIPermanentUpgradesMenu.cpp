@@ -11,7 +11,9 @@ namespace drenchwick {
 
 using com::qelm::drenchwick::analytics::AnalyticsHelper;
 
-void UIPermanentUpgradesMenu::Start() { StartRoutine(BuildList()); }
+void UIPermanentUpgradesMenu::Start() {
+    StartRoutine(BuildList());
+}
 
 engine::Routine UIPermanentUpgradesMenu::BuildList() {
     co_await engine::NextFrame{};
@@ -19,8 +21,8 @@ engine::Routine UIPermanentUpgradesMenu::BuildList() {
         engine::GameObject* row = ObjectPoolingSystem::Get(m_PermanentUpgradeItemTemplate);
         UIPermanentUpgradeItem* item = row ? row->GetComponent<UIPermanentUpgradeItem>() : nullptr;
         if (!item) {
-            engine::Log::Error("[UIPermanentUpgradesMenu] The row template \"" + m_PermanentUpgradeItemTemplate.Name() +
-                               "\" has no UIPermanentUpgradeItem");
+            engine::Log::Error("[UIPermanentUpgradesMenu] The row template \"" +
+                               m_PermanentUpgradeItemTemplate.Name() + "\" has no UIPermanentUpgradeItem");
             co_return;
         }
         engine::Transform& t = row->GetTransform();

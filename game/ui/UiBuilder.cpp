@@ -19,8 +19,9 @@ engine::GameObject* UiBuilder::Canvas(const std::string& name, int sortOrder) {
     return go;
 }
 
-engine::GameObject* UiBuilder::Element(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
-                                       const engine::Vec2& offset, const engine::Vec2& size) {
+engine::GameObject* UiBuilder::Element(const std::string& name, engine::GameObject* parent,
+                                       const engine::Vec2& anchor, const engine::Vec2& offset,
+                                       const engine::Vec2& size) {
     engine::GameObject* go = m_Scene->CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetAnchors(anchor, anchor);
@@ -38,16 +39,18 @@ engine::GameObject* UiBuilder::Stretch(const std::string& name, engine::GameObje
     return go;
 }
 
-engine::Image* UiBuilder::Panel(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
-                                const engine::Vec2& offset, const engine::Vec2& size, const glm::vec4& color) {
+engine::Image* UiBuilder::Panel(const std::string& name, engine::GameObject* parent,
+                                const engine::Vec2& anchor, const engine::Vec2& offset,
+                                const engine::Vec2& size, const glm::vec4& color) {
     auto* image = Element(name, parent, anchor, offset, size)->AddComponent<engine::Image>();
     image->SetColor(color);
     return image;
 }
 
-engine::Text* UiBuilder::Label(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
-                               const engine::Vec2& offset, const engine::Vec2& size, const std::string& text,
-                               float fontSize, const glm::vec4& color) {
+engine::Text* UiBuilder::Label(const std::string& name, engine::GameObject* parent,
+                               const engine::Vec2& anchor, const engine::Vec2& offset,
+                               const engine::Vec2& size, const std::string& text, float fontSize,
+                               const glm::vec4& color) {
     auto* label = Element(name, parent, anchor, offset, size)->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
@@ -56,9 +59,9 @@ engine::Text* UiBuilder::Label(const std::string& name, engine::GameObject* pare
     return label;
 }
 
-engine::Button* UiBuilder::Button(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
-                                  const engine::Vec2& offset, const engine::Vec2& size, const std::string& text,
-                                  const glm::vec4& color) {
+engine::Button* UiBuilder::Button(const std::string& name, engine::GameObject* parent,
+                                  const engine::Vec2& anchor, const engine::Vec2& offset,
+                                  const engine::Vec2& size, const std::string& text, const glm::vec4& color) {
     engine::GameObject* go = Element(name, parent, anchor, offset, size);
     go->AddComponent<engine::Image>()->SetColor(color);
     auto* button = go->AddComponent<engine::Button>();

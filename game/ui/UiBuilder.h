@@ -22,14 +22,15 @@ public:
 
     engine::GameObject* Canvas(const std::string& name, int sortOrder);
     // An element anchored at `anchor` (0..1 in its parent), its centre `offset` from there.
-    engine::GameObject* Element(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
-                                const engine::Vec2& offset, const engine::Vec2& size);
+    engine::GameObject* Element(const std::string& name, engine::GameObject* parent,
+                                const engine::Vec2& anchor, const engine::Vec2& offset,
+                                const engine::Vec2& size);
     engine::GameObject* Stretch(const std::string& name, engine::GameObject* parent); // fills its parent
     engine::Image* Panel(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
                          const engine::Vec2& offset, const engine::Vec2& size, const glm::vec4& color);
     engine::Text* Label(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
-                        const engine::Vec2& offset, const engine::Vec2& size, const std::string& text, float fontSize,
-                        const glm::vec4& color = glm::vec4(1.0f));
+                        const engine::Vec2& offset, const engine::Vec2& size, const std::string& text,
+                        float fontSize, const glm::vec4& color = glm::vec4(1.0f));
     engine::Button* Button(const std::string& name, engine::GameObject* parent, const engine::Vec2& anchor,
                            const engine::Vec2& offset, const engine::Vec2& size, const std::string& text,
                            const glm::vec4& color);

@@ -7,7 +7,9 @@
 
 namespace drenchwick {
 
-bool UpgradeUI::IsShowing() const { return GetGameObject().ActiveInHierarchy(); }
+bool UpgradeUI::IsShowing() const {
+    return GetGameObject().ActiveInHierarchy();
+}
 
 UpgradeItemUI* UpgradeUI::FreeCard(UpgradeDataBase::RarityLevel rarity) {
     auto& cards = UpgradeUIs[rarity];

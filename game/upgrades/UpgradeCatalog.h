@@ -39,9 +39,9 @@ struct UpgradeCatalog {
     UpgradeDataWeaponBubble* bubble = nullptr;
     UpgradeDataBase* startingWeapon = nullptr;
 
-    std::vector<UpgradeDataBase*> allRun;        // every run upgrade: back to level 0 at each scene start
-    std::vector<UpgradeDataBase*> normalOffers;  // passive run upgrades offered at level-ups
-    std::vector<UpgradeDataBase*> weaponOffers;  // weapon upgrades offered at level-ups
+    std::vector<UpgradeDataBase*> allRun;           // every run upgrade: back to level 0 at each scene start
+    std::vector<UpgradeDataBase*> normalOffers;     // passive run upgrades offered at level-ups
+    std::vector<UpgradeDataBase*> weaponOffers;     // weapon upgrades offered at level-ups
     std::vector<UpgradeDataPermanentPassive*> shop; // permanent upgrades on sale, in display order
 
     // Names defined in the content but broken there: references to them are not reported again.

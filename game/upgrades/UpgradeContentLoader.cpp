@@ -29,8 +29,8 @@ template <class Item> struct LevelField {
 
 // Every level entry names its level, so a table edited out of order is caught.
 template <class Asset>
-void ReadLevels(ContentNode& node, Asset& asset, std::initializer_list<LevelField<typename Asset::UpgradeItem>> fields,
-                int minLevels) {
+void ReadLevels(ContentNode& node, Asset& asset,
+                std::initializer_list<LevelField<typename Asset::UpgradeItem>> fields, int minLevels) {
     using Item = typename Asset::UpgradeItem;
     std::vector<ContentNode> levels = node.Array("levels");
     if (node.Has("levels") && static_cast<int>(levels.size()) < minLevels) {
@@ -62,7 +62,8 @@ void ReadLevels(ContentNode& node, Asset& asset, std::initializer_list<LevelFiel
             }
         }
         int level = entry.Int("level");
-        if (entry.Has("level") && entry.Json()->at("level").is_number_integer() && level != static_cast<int>(i)) {
+        if (entry.Has("level") && entry.Json()->at("level").is_number_integer() &&
+            level != static_cast<int>(i)) {
             entry.ErrorAt("level", "expected " + std::to_string(i) + ", found " + std::to_string(level) +
                                        " (levels are listed in order from 0)");
         }
@@ -91,7 +92,8 @@ UpgradeDataBase::RarityLevel ReadRarity(ContentNode& node) {
     return UpgradeDataBase::RarityLevel::COMMON;
 }
 
-template <class Asset> Asset* MakeRun(const std::string& name, ContentNode& node, engine::ResourceStore& resources) {
+template <class Asset>
+Asset* MakeRun(const std::string& name, ContentNode& node, engine::ResourceStore& resources) {
     Asset* a = resources.Asset<Asset>(name);
     if (!a) {
         node.Error("the name is already taken by an asset of another kind");
@@ -130,7 +132,8 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
             using I = WeaponWaterHoseItem;
             a->m_Range = node.Float("range", std::nullopt, 0.0f);
             ReadLevels(node, *a,
-                       {{"projectiles", nullptr, &I::m_Projectiles}, {"attackInterval", &I::m_AttackInterval},
+                       {{"projectiles", nullptr, &I::m_Projectiles},
+                        {"attackInterval", &I::m_AttackInterval},
                         {"damage", &I::m_Damage}},
                        2);
         }
@@ -143,7 +146,8 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
             using I = WeaponLaserEyeItem;
             a->m_Range = node.Float("range", std::nullopt, 0.0f);
             ReadLevels(node, *a,
-                       {{"projectiles", nullptr, &I::m_Projectiles}, {"attackInterval", &I::m_AttackInterval},
+                       {{"projectiles", nullptr, &I::m_Projectiles},
+                        {"attackInterval", &I::m_AttackInterval},
                         {"damage", &I::m_Damage}},
                        2);
         }
@@ -187,8 +191,10 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         auto* a = MakeRun<UpgradeDataWeaponSprinkler>(name, node, resources);
         if (a) {
             using I = WeaponSprinklerItem;
-            ReadLevels(node, *a,
-                       {{"attackInterval", &I::m_AttackInterval}, {"damage", &I::m_Damage}, {"range", &I::m_Range}}, 2);
+            ReadLevels(
+                node, *a,
+                {{"attackInterval", &I::m_AttackInterval}, {"damage", &I::m_Damage}, {"range", &I::m_Range}},
+                2);
         }
         return a;
     }
@@ -207,14 +213,17 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         if (a) {
             using I = WeaponBubbleItem;
             a->m_ExplosionArea = node.Float("explosionArea", 1.0f, 0.0f);
-            ReadLevels(node, *a, {{"hp", &I::m_HP}, {"cooldown", &I::m_Cooldown}, {"damage", &I::m_Damage}}, 2);
+            ReadLevels(node, *a, {{"hp", &I::m_HP}, {"cooldown", &I::m_Cooldown}, {"damage", &I::m_Damage}},
+                       2);
         }
         return a;
     }
     if (node.Has("kind")) {
-        node.ErrorAt("kind", "unknown kind \"" + kind +
-                                 "\" (expected passive, waterHose, laserEye, nitrogenBomb, fairies, sprinkler, tsunami "
-                                 "or bubble)");
+        node.ErrorAt(
+            "kind",
+            "unknown kind \"" + kind +
+                "\" (expected passive, waterHose, laserEye, nitrogenBomb, fairies, sprinkler, tsunami "
+                "or bubble)");
     }
     return nullptr;
 }
@@ -236,8 +245,10 @@ UpgradeDataPermanentPassive* ReadPermanentUpgrade(const std::string& name, Conte
     a->m_UnitSymbol = node.String("unit", std::string());
     a->m_IsPercentage = node.Bool("percentage", false);
     a->m_UnlockedByDefault = node.Bool("unlockedByDefault", true);
-    ReadLevels(node, *a, {{"value", &PermanentPassiveUpgradeItem::m_Value}, {"cost", &PermanentPassiveUpgradeItem::m_Cost}},
-               2);
+    ReadLevels(
+        node, *a,
+        {{"value", &PermanentPassiveUpgradeItem::m_Value}, {"cost", &PermanentPassiveUpgradeItem::m_Cost}},
+        2);
     return a;
 }
 
@@ -293,7 +304,8 @@ UpgradeDataPermanentPassive* PermanentByName(ContentNode& node, const char* key,
     return nullptr;
 }
 
-template <class T> T* Typed(ContentNode& node, const char* key, UpgradeDataBase* found, const char* expected) {
+template <class T>
+T* Typed(ContentNode& node, const char* key, UpgradeDataBase* found, const char* expected) {
     if (!found) {
         return nullptr;
     }
@@ -305,21 +317,25 @@ template <class T> T* Typed(ContentNode& node, const char* key, UpgradeDataBase*
 }
 
 void ReadRoles(ContentNode root, const Known& known, UpgradeCatalog& c) {
-    if (!root.ExpectObject({"stats", "revive", "bonusWeapons", "projectiles", "weapons", "startingWeapon", "offers", "shop"})) {
+    if (!root.ExpectObject({"stats", "revive", "bonusWeapons", "projectiles", "weapons", "startingWeapon",
+                            "offers", "shop"})) {
         return;
     }
     ContentNode stats = root.Child("stats");
-    if (stats.ExpectObject({"movement", "life", "regeneration", "experience", "coins", "damage", "attackSpeed", "range"})) {
+    if (stats.ExpectObject(
+            {"movement", "life", "regeneration", "experience", "coins", "damage", "attackSpeed", "range"})) {
         struct Stat {
             const char* key;
             StatUpgrades* target;
         };
-        for (Stat s : {Stat{"movement", &c.movement}, Stat{"life", &c.life}, Stat{"regeneration", &c.regeneration},
-                       Stat{"experience", &c.experience}, Stat{"coins", &c.coins}, Stat{"damage", &c.damage},
-                       Stat{"attackSpeed", &c.attackSpeed}, Stat{"range", &c.range}}) {
+        for (Stat s :
+             {Stat{"movement", &c.movement}, Stat{"life", &c.life}, Stat{"regeneration", &c.regeneration},
+              Stat{"experience", &c.experience}, Stat{"coins", &c.coins}, Stat{"damage", &c.damage},
+              Stat{"attackSpeed", &c.attackSpeed}, Stat{"range", &c.range}}) {
             ContentNode pair = stats.Child(s.key);
             if (pair.ExpectObject({"run", "permanent"})) {
-                s.target->run = Typed<UpgradeDataPassive>(pair, "run", RunByName(pair, "run", known), "a passive upgrade");
+                s.target->run = Typed<UpgradeDataPassive>(pair, "run", RunByName(pair, "run", known),
+                                                          "a passive upgrade");
                 s.target->permanent = PermanentByName(pair, "permanent", known);
             }
         }
@@ -329,20 +345,22 @@ void ReadRoles(ContentNode root, const Known& known, UpgradeCatalog& c) {
     c.projectiles = PermanentByName(root, "projectiles", known);
 
     ContentNode weapons = root.Child("weapons");
-    if (weapons.ExpectObject({"waterHose", "laserEye", "nitrogenBomb", "fairies", "sprinkler", "tsunami", "bubble"})) {
-        c.waterHose = Typed<UpgradeDataWeaponWaterHose>(weapons, "waterHose", RunByName(weapons, "waterHose", known),
-                                                        "a water hose upgrade");
-        c.laserEye = Typed<UpgradeDataWeaponLaserEye>(weapons, "laserEye", RunByName(weapons, "laserEye", known),
-                                                      "a laser eyes upgrade");
+    if (weapons.ExpectObject(
+            {"waterHose", "laserEye", "nitrogenBomb", "fairies", "sprinkler", "tsunami", "bubble"})) {
+        c.waterHose = Typed<UpgradeDataWeaponWaterHose>(
+            weapons, "waterHose", RunByName(weapons, "waterHose", known), "a water hose upgrade");
+        c.laserEye = Typed<UpgradeDataWeaponLaserEye>(
+            weapons, "laserEye", RunByName(weapons, "laserEye", known), "a laser eyes upgrade");
         c.nitrogenBomb = Typed<UpgradeDataWeaponNitrogenBomb>(
             weapons, "nitrogenBomb", RunByName(weapons, "nitrogenBomb", known), "a nitrogen bomb upgrade");
-        c.fairies = Typed<UpgradeDataWeaponOceanFairyFixed>(weapons, "fairies", RunByName(weapons, "fairies", known),
-                                                            "a fairies upgrade");
-        c.sprinkler = Typed<UpgradeDataWeaponSprinkler>(weapons, "sprinkler", RunByName(weapons, "sprinkler", known),
-                                                        "a sprinkler upgrade");
-        c.tsunami =
-            Typed<UpgradeDataWeaponTsunami>(weapons, "tsunami", RunByName(weapons, "tsunami", known), "a tsunami upgrade");
-        c.bubble = Typed<UpgradeDataWeaponBubble>(weapons, "bubble", RunByName(weapons, "bubble", known), "a bubble upgrade");
+        c.fairies = Typed<UpgradeDataWeaponOceanFairyFixed>(
+            weapons, "fairies", RunByName(weapons, "fairies", known), "a fairies upgrade");
+        c.sprinkler = Typed<UpgradeDataWeaponSprinkler>(
+            weapons, "sprinkler", RunByName(weapons, "sprinkler", known), "a sprinkler upgrade");
+        c.tsunami = Typed<UpgradeDataWeaponTsunami>(weapons, "tsunami", RunByName(weapons, "tsunami", known),
+                                                    "a tsunami upgrade");
+        c.bubble = Typed<UpgradeDataWeaponBubble>(weapons, "bubble", RunByName(weapons, "bubble", known),
+                                                  "a bubble upgrade");
     }
     // Every run upgrade that is not a passive one is a weapon.
     auto isWeapon = [](UpgradeDataBase* u) { return u && !dynamic_cast<UpgradeDataPassive*>(u); };
@@ -376,7 +394,8 @@ void ReadRoles(ContentNode root, const Known& known, UpgradeCatalog& c) {
                 }
                 if (weaponsList != isWeapon(it->second)) {
                     items[i].Error("\"" + name + "\" is " + (weaponsList ? "not a weapon" : "a weapon") +
-                                   " (expected " + (weaponsList ? "a weapon upgrade" : "a passive upgrade") + ")");
+                                   " (expected " + (weaponsList ? "a weapon upgrade" : "a passive upgrade") +
+                                   ")");
                     continue;
                 }
                 (weaponsList ? c.weaponOffers : c.normalOffers).push_back(it->second);
@@ -396,8 +415,9 @@ void ReadRoles(ContentNode root, const Known& known, UpgradeCatalog& c) {
             continue;
         }
         if (it == known.permanent.end()) {
-            item.Error(known.run.count(name) ? "\"" + name + "\" is a run upgrade (expected a permanent upgrade)"
-                                             : "unknown upgrade \"" + name + "\"");
+            item.Error(known.run.count(name)
+                           ? "\"" + name + "\" is a run upgrade (expected a permanent upgrade)"
+                           : "unknown upgrade \"" + name + "\"");
             continue;
         }
         c.shop.push_back(it->second);
@@ -406,8 +426,8 @@ void ReadRoles(ContentNode root, const Known& known, UpgradeCatalog& c) {
 
 } // namespace
 
-void UpgradeContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources, UpgradeCatalog& catalog,
-                                ContentErrors& errors) {
+void UpgradeContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources,
+                                UpgradeCatalog& catalog, ContentErrors& errors) {
     Known known;
     known.invalid = &catalog.invalid;
     const std::string runFile = contentDir + "/upgrades/run.json";

@@ -16,7 +16,9 @@ namespace drenchwick {
 
 using com::qelm::drenchwick::analytics::AnalyticsHelper;
 
-void UpgradeController::Inject(engine::DiContainer& container) { m_GameController = container.Resolve<GameController>(); }
+void UpgradeController::Inject(engine::DiContainer& container) {
+    m_GameController = container.Resolve<GameController>();
+}
 
 void UpgradeController::Awake() {
     // Run upgrades start every run afresh: weapons not owned, stats at their base.
@@ -53,7 +55,8 @@ int UpgradeController::WeightOf(UpgradeDataBase* upgrade) const {
     return w;
 }
 
-std::vector<UpgradeDataBase*> UpgradeController::Draw(const std::vector<UpgradeDataBase*>& upgradesAvailable, int count) {
+std::vector<UpgradeDataBase*> UpgradeController::Draw(const std::vector<UpgradeDataBase*>& upgradesAvailable,
+                                                      int count) {
     std::vector<UpgradeDataBase*> candidates;
     for (UpgradeDataBase* u : upgradesAvailable) {
         if (u && !u->IsAtMaxLevel() && u->IsUnlocked()) {
@@ -79,8 +82,8 @@ std::vector<UpgradeDataBase*> UpgradeController::Draw(const std::vector<UpgradeD
     return picked;
 }
 
-void UpgradeController::ShowUpgrades(const std::vector<UpgradeDataBase*>& upgradesAvailable, int upgradesToShow,
-                                     UpgradeCallback onChosen) {
+void UpgradeController::ShowUpgrades(const std::vector<UpgradeDataBase*>& upgradesAvailable,
+                                     int upgradesToShow, UpgradeCallback onChosen) {
     if (m_UpgradeUI && m_UpgradeUI->IsShowing()) {
         m_UpgradeQueue.Push(UpgradeQueueData{upgradesAvailable, upgradesToShow, std::move(onChosen)});
         return;
@@ -119,7 +122,9 @@ void UpgradeController::UpgradeSelected(UpgradeDataBase* upgrade) {
     }
 }
 
-void UpgradeController::ShowNextLater() { StartRoutine(ShowNext()); }
+void UpgradeController::ShowNextLater() {
+    StartRoutine(ShowNext());
+}
 
 engine::Routine UpgradeController::ShowNext() {
     co_await engine::WaitForSeconds(1.0f); // the game runs in between

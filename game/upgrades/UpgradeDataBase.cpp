@@ -6,13 +6,17 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataBase::UnlockKey() const { return "Upgrade_" + m_Title + "_Unlocked"; }
+std::string UpgradeDataBase::UnlockKey() const {
+    return "Upgrade_" + m_Title + "_Unlocked";
+}
 
 bool UpgradeDataBase::IsUnlocked() const {
     return engine::PlayerPrefs::GetInt(UnlockKey(), m_UnlockedByDefault ? 1 : 0) == 1;
 }
 
-void UpgradeDataBase::Unlock() { engine::PlayerPrefs::SetInt(UnlockKey(), 1); }
+void UpgradeDataBase::Unlock() {
+    engine::PlayerPrefs::SetInt(UnlockKey(), 1);
+}
 
 void UpgradeDataBase::Upgrade() {
     if (IsAtMaxLevel()) {

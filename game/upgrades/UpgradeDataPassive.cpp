@@ -17,7 +17,8 @@ std::string DescribePassiveStep(float current, float next, bool isPercentage, co
     return engine::Format("{0}{1} + {2}{3}", shownCurrent, unitSymbol, shownStep, unitSymbol);
 }
 
-std::string UpgradeDataPassive::GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const {
+std::string UpgradeDataPassive::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                             const UpgradeItem& current) const {
     return DescribePassiveStep(current.m_Value, next.m_Value, m_IsPercentage, m_UnitSymbol);
 }
 

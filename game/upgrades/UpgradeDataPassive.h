@@ -19,7 +19,8 @@ public:
     bool m_IsPercentage = false;
 
     using UpgradeDataTemporary::GetNextLevelBonusDescription;
-    std::string GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const override;
+    std::string GetNextLevelBonusDescription(const UpgradeItem& next,
+                                             const UpgradeItem& current) const override;
 };
 
 // "{0}{1} + {2}{3}": the current value and the step to the next, rounded to a tenth.

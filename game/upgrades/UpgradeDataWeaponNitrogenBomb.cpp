@@ -4,7 +4,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponNitrogenBomb::GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const {
+std::string UpgradeDataWeaponNitrogenBomb::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                        const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Slow enemies";
     }

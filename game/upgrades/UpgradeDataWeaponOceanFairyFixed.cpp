@@ -2,7 +2,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponOceanFairyFixed::GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const {
+std::string UpgradeDataWeaponOceanFairyFixed::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                           const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Companion";
     }

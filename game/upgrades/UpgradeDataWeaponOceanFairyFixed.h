@@ -24,7 +24,8 @@ public:
     using UpgradeDataTemporary::UpgradeDataTemporary;
 
     using UpgradeDataTemporary::GetNextLevelBonusDescription;
-    std::string GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const override;
+    std::string GetNextLevelBonusDescription(const UpgradeItem& next,
+                                             const UpgradeItem& current) const override;
 };
 
 } // namespace drenchwick

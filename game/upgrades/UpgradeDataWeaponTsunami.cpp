@@ -2,7 +2,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponTsunami::GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const {
+std::string UpgradeDataWeaponTsunami::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                   const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Earthquake";
     }

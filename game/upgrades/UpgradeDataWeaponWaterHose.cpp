@@ -4,7 +4,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponWaterHose::GetNextLevelBonusDescription(const UpgradeItem& next, const UpgradeItem& current) const {
+std::string UpgradeDataWeaponWaterHose::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                     const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Powerful Water Jet Weapon";
     }

@@ -19,8 +19,9 @@ void CameraPositionBlend::BlendToPosition(const engine::Vec3& target, float blen
                                           const engine::AnimationCurve* blendCurve, Finished onFinished) {
     engine::Transform* t = &GetTransform();
     engine::Vec3 from = t->Position();
-    StartRoutine(Blend(blendDuration, CurveOrDefault(blendCurve),
-                       [t, from, target](float f) { t->SetPosition(from + (target - from) * f); }, std::move(onFinished)));
+    StartRoutine(Blend(
+        blendDuration, CurveOrDefault(blendCurve),
+        [t, from, target](float f) { t->SetPosition(from + (target - from) * f); }, std::move(onFinished)));
 }
 
 void CameraPositionBlend::BlendToRotation(const engine::Transform& target, float blendDuration,
@@ -32,12 +33,14 @@ void CameraPositionBlend::BlendToRotation(const engine::Quat& target, float blen
                                           const engine::AnimationCurve* blendCurve, Finished onFinished) {
     engine::Transform* t = &GetTransform();
     engine::Quat from = t->Rotation();
-    StartRoutine(Blend(blendDuration, CurveOrDefault(blendCurve),
-                       [t, from, target](float f) { t->SetRotation(engine::Nlerp(from, target, f)); },
-                       std::move(onFinished)));
+    StartRoutine(Blend(
+        blendDuration, CurveOrDefault(blendCurve),
+        [t, from, target](float f) { t->SetRotation(engine::Nlerp(from, target, f)); },
+        std::move(onFinished)));
 }
 
-engine::Routine CameraPositionBlend::Blend(float duration, engine::AnimationCurve curve, Apply apply, Finished onFinished) {
+engine::Routine CameraPositionBlend::Blend(float duration, engine::AnimationCurve curve, Apply apply,
+                                           Finished onFinished) {
     float counter = 0.0f;
     while (true) {
         if (counter >= duration) {

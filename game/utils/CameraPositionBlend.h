@@ -18,14 +18,14 @@ public:
     using Finished = std::function<void()>;
 
     // The target's world pose is read once, at the call. A null curve eases in and out.
-    void BlendToPosition(const engine::Transform& target, float blendDuration, const engine::AnimationCurve* blendCurve,
-                         Finished onFinished = nullptr);
-    void BlendToPosition(const engine::Vec3& target, float blendDuration, const engine::AnimationCurve* blendCurve,
-                         Finished onFinished = nullptr);
-    void BlendToRotation(const engine::Transform& target, float blendDuration, const engine::AnimationCurve* blendCurve,
-                         Finished onFinished = nullptr);
-    void BlendToRotation(const engine::Quat& target, float blendDuration, const engine::AnimationCurve* blendCurve,
-                         Finished onFinished = nullptr);
+    void BlendToPosition(const engine::Transform& target, float blendDuration,
+                         const engine::AnimationCurve* blendCurve, Finished onFinished = nullptr);
+    void BlendToPosition(const engine::Vec3& target, float blendDuration,
+                         const engine::AnimationCurve* blendCurve, Finished onFinished = nullptr);
+    void BlendToRotation(const engine::Transform& target, float blendDuration,
+                         const engine::AnimationCurve* blendCurve, Finished onFinished = nullptr);
+    void BlendToRotation(const engine::Quat& target, float blendDuration,
+                         const engine::AnimationCurve* blendCurve, Finished onFinished = nullptr);
 
 private:
     using Apply = std::function<void(float)>; // sets the pose at a blend factor in [0, 1]

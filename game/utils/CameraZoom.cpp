@@ -11,7 +11,9 @@ void CameraZoom::Start() {
     m_FieldOfView = m_DefaultZoom;
 }
 
-float CameraZoom::FieldOfView() const { return m_Camera ? m_Camera->FieldOfView() : m_FieldOfView; }
+float CameraZoom::FieldOfView() const {
+    return m_Camera ? m_Camera->FieldOfView() : m_FieldOfView;
+}
 
 void CameraZoom::SetFieldOfView(float degrees) {
     m_FieldOfView = degrees;
@@ -30,7 +32,8 @@ engine::Routine CameraZoom::Zoom(float multiplier, float transitionDuration) {
     float counter = 0.0f;
     while (counter < transitionDuration) {
         counter += Time().DeltaTime();
-        SetFieldOfView(from + (to - from) * engine::Clamp01(m_ZoomTransitionCurve.Evaluate(counter / transitionDuration)));
+        SetFieldOfView(from + (to - from) * engine::Clamp01(m_ZoomTransitionCurve.Evaluate(
+                                                counter / transitionDuration)));
         co_await engine::NextFrame{};
     }
 }

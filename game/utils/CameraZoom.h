@@ -12,8 +12,9 @@ namespace drenchwick {
 // Eases the camera's field of view to a multiple of its starting value (the end-of-run zoom).
 class CameraZoom : public engine::Component {
 public:
-    engine::Camera* m_Camera = nullptr;                                                            // designer-set
-    engine::AnimationCurve m_ZoomTransitionCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1); // designer-set
+    engine::Camera* m_Camera = nullptr; // designer-set
+    engine::AnimationCurve m_ZoomTransitionCurve =
+        engine::AnimationCurve::EaseInOut(0, 0, 1, 1); // designer-set
     float m_DefaultZoom = 60.0f; // degrees; the camera's field of view before the first frame
 
     void Start() override;

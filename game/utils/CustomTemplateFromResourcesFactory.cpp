@@ -9,7 +9,8 @@ namespace drenchwick {
 engine::GameObject* CustomTemplateFromResourcesFactory::Create(const std::string& path) {
     engine::Template source = Container->App().Resources().LoadTemplate(path);
     if (!source) {
-        engine::Log::Error("[CustomTemplateFromResourcesFactory] No template is stored under \"" + path + "\"");
+        engine::Log::Error("[CustomTemplateFromResourcesFactory] No template is stored under \"" + path +
+                           "\"");
         return nullptr;
     }
     return Container->Instantiate(source);

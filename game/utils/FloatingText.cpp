@@ -10,6 +10,8 @@ void FloatingText::Spawn(float value, const engine::Vec3&, float, float maxLife,
     ChangeValue(value);
 }
 
-void FloatingText::ChangeValue(float value) { TotalDamage += value; }
+void FloatingText::ChangeValue(float value) {
+    TotalDamage += value;
+}
 
 } // namespace drenchwick

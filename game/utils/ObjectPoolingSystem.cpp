@@ -13,7 +13,8 @@ std::map<std::string, ObjectPoolingSystem::Queue>& ObjectPoolingSystem::Pool() {
     return s_Pool;
 }
 
-ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& source, int count, const Create& create) {
+ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& source, int count,
+                                                      const Create& create) {
     Queue& queue = Pool()[source.Name()];
     for (int i = 0; i < count; ++i) {
         engine::GameObject* made = create();

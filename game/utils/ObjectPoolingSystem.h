@@ -22,10 +22,11 @@ public:
     using Create = std::function<engine::GameObject*()>;
 
     static Queue& Warm(const engine::Template& source, int count, const Create& create);
-    static engine::GameObject* Get(const engine::Template& source);                       // plain instantiation
-    static engine::GameObject* Get(const engine::Template& source, const Create& create); // activated on return
+    static engine::GameObject* Get(const engine::Template& source); // plain instantiation
+    static engine::GameObject* Get(const engine::Template& source,
+                                   const Create& create); // activated on return
     static void Put(engine::GameObject* object);
-    static void Clear();                                  // destroys every parked object
+    static void Clear();                                 // destroys every parked object
     static void Clear(engine::GameObject* pooledObject); // destroys it if it still exists
 
     static int ParkedCount(const std::string& templateName); // for tests and benchmarks

@@ -8,7 +8,7 @@ namespace drenchwick {
 class PoolableComponent : public engine::Component {
 public:
     engine::GameObject* GetFromPool() const; // named after the template, active, still to be placed
-    void ReturnToPool();                      // parks the object unless it is parked already
+    void ReturnToPool();                     // parks the object unless it is parked already
 };
 
 } // namespace drenchwick

@@ -5,7 +5,9 @@
 
 namespace drenchwick {
 
-float RunValue(const UpgradeDataPassive* run) { return run ? run->CurrentBonus().m_Value : 1.0f; }
+float RunValue(const UpgradeDataPassive* run) {
+    return run ? run->CurrentBonus().m_Value : 1.0f;
+}
 float PermanentValue(const UpgradeDataPermanentPassive* permanent) {
     return permanent ? permanent->CurrentBonus().m_Value : 1.0f;
 }

@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 
-engine::Vec3 ParabolaMaker::Parabola(const engine::Vec3& start, const engine::Vec3& end, float height, float t) {
-    return engine::Vec3(start.x + (end.x - start.x) * t, 4.0f * (height * t - height * t * t) + engine::LerpUnclamped(start.y, end.y, t),
+engine::Vec3 ParabolaMaker::Parabola(const engine::Vec3& start, const engine::Vec3& end, float height,
+                                     float t) {
+    return engine::Vec3(start.x + (end.x - start.x) * t,
+                        4.0f * (height * t - height * t * t) + engine::LerpUnclamped(start.y, end.y, t),
                         start.z + (end.z - start.z) * t);
 }
 

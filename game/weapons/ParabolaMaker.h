@@ -12,7 +12,7 @@ public:
     engine::Transform* m_StartPosition = nullptr;
     engine::Transform* m_EndPosition = nullptr;
     std::vector<engine::Transform*> m_Positions; // the points of the stream
-    float m_MaxHeight = 1.0f;                     // peak above the straight line
+    float m_MaxHeight = 1.0f;                    // peak above the straight line
 
     void DoParabola();
     static engine::Vec3 Parabola(const engine::Vec3& start, const engine::Vec3& end, float height, float t);

@@ -39,7 +39,8 @@ void PlayerInitialWeapon::HandleGameStarted() {
             }
         }
     }
-    float bonus = m_BonusWeaponsUpgradePermanent ? m_BonusWeaponsUpgradePermanent->CurrentBonus().m_Value : 0.0f;
+    float bonus =
+        m_BonusWeaponsUpgradePermanent ? m_BonusWeaponsUpgradePermanent->CurrentBonus().m_Value : 0.0f;
     // Compared as floats, so a fractional value rounds up. With more bonus weapons than
     // weapons, every weapon is granted once and the rest of the bonus is left unused.
     for (int i = 0; bonus > static_cast<float>(i) && !candidates.empty(); ++i) {

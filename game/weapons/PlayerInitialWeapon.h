@@ -13,9 +13,9 @@ class UpgradeDataPermanentPassive;
 // weapons as the permanent bonus-weapons upgrade allows.
 class PlayerInitialWeapon : public engine::Component {
 public:
-    UpgradeDataBase* m_WeaponUpgrade = nullptr;                        // designer-set
-    GameController* m_GameController = nullptr;                        // injected
-    UpgradeController* m_UpgradeController = nullptr;                  // injected
+    UpgradeDataBase* m_WeaponUpgrade = nullptr;                            // designer-set
+    GameController* m_GameController = nullptr;                            // injected
+    UpgradeController* m_UpgradeController = nullptr;                      // injected
     UpgradeDataPermanentPassive* m_BonusWeaponsUpgradePermanent = nullptr; // designer-set
 
     void Inject(engine::DiContainer& container) override;

@@ -23,10 +23,13 @@
 
 namespace drenchwick {
 
-void WaterJet::Inject(engine::DiContainer& container) { m_Player = container.Resolve<Player>(); }
+void WaterJet::Inject(engine::DiContainer& container) {
+    m_Player = container.Resolve<Player>();
+}
 
 float WaterJet::Range() const {
-    return (m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f) * BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
+    return (m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f) *
+           BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
 }
 
 void WaterJet::Start() {
@@ -93,8 +96,8 @@ bool WaterJet::DropRay(engine::Vec3& hit) const {
     }
     engine::RaycastHit result;
     engine::Vec3 origin = m_SpawnPosition->Position() + engine::Vec3(0.0f, 2.0f, 0.0f);
-    if (App().Physics().Raycast(origin, engine::Vec3(0.0f, -1.0f, 0.0f), std::numeric_limits<float>::infinity(), m_Ground,
-                                result)) {
+    if (App().Physics().Raycast(origin, engine::Vec3(0.0f, -1.0f, 0.0f),
+                                std::numeric_limits<float>::infinity(), m_Ground, result)) {
         hit = result.point;
         return true;
     }
@@ -118,8 +121,8 @@ void WaterJet::SpawnSplash() {
     if (m_SplashFX.empty() || !m_SpawnPosition) {
         return;
     }
-    const engine::Template& source =
-        m_SplashFX[static_cast<std::size_t>(App().CosmeticRng().Range(0, static_cast<int>(m_SplashFX.size())))];
+    const engine::Template& source = m_SplashFX[static_cast<std::size_t>(
+        App().CosmeticRng().Range(0, static_cast<int>(m_SplashFX.size())))];
     engine::GameObject* splash = ObjectPoolingSystem::Get(source);
     if (!splash) {
         return;
@@ -131,7 +134,8 @@ void WaterJet::SpawnSplash() {
     engine::Vec3 euler = t.EulerAngles();
     t.SetEulerAngles(engine::Vec3(euler.x, App().CosmeticRng().Range(0.0f, 360.0f), euler.z));
     if (!(WeaponTarget && WeaponTarget->HasAnyEnemyInRange()) && PlayerRigidbody) {
-        t.SetPosition(t.Position() + engine::NormalizeOrZero(PlayerRigidbody->Velocity()) * SplashSpawnOffsetByVelocity);
+        t.SetPosition(t.Position() +
+                      engine::NormalizeOrZero(PlayerRigidbody->Velocity()) * SplashSpawnOffsetByVelocity);
     }
 }
 

@@ -2,6 +2,8 @@
 
 namespace drenchwick {
 
-void WaterJetSplash::OnEnable() { Invoke(&WaterJetSplash::ReturnToPool, 0.5f); }
+void WaterJetSplash::OnEnable() {
+    Invoke(&WaterJetSplash::ReturnToPool, 0.5f);
+}
 
 } // namespace drenchwick

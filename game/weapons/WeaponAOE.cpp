@@ -21,9 +21,13 @@ void WeaponAOE::OnDestroy() {
     }
 }
 
-void WeaponAOE::OnEnable() { StartRoutine(EffectRoutine()); }
+void WeaponAOE::OnEnable() {
+    StartRoutine(EffectRoutine());
+}
 
-void WeaponAOE::EndEffect() { ReturnToPool(); }
+void WeaponAOE::EndEffect() {
+    ReturnToPool();
+}
 
 engine::Routine WeaponAOE::EffectRoutine() {
     co_await engine::EndOfFrame{};

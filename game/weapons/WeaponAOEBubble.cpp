@@ -8,9 +8,14 @@
 
 namespace drenchwick {
 
-float WeaponAOEBubble::Damage() const { return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Damage : 0.0f) * BonusFactor(m_DamageBonus, m_DamageUpgradePermanent); }
+float WeaponAOEBubble::Damage() const {
+    return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Damage : 0.0f) *
+           BonusFactor(m_DamageBonus, m_DamageUpgradePermanent);
+}
 
-float WeaponAOEBubble::EffectRate() const { return 0.31f; }
+float WeaponAOEBubble::EffectRate() const {
+    return 0.31f;
+}
 
 void WeaponAOEBubble::ApplyEffect(EnemyBase* enemy) {
     enemy->TakeDamage(Damage());
@@ -26,7 +31,8 @@ void WeaponAOEBubble::ApplyScale() {
 
 void WeaponAOEBubble::Awake() {
     WeaponAOE::Awake();
-    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade), static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
+    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade),
+                               static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
                                static_cast<UpgradeDataBase*>(m_WeaponUpgrade)}) {
         if (u) {
             u->OnUpgraded.Add(this, &WeaponAOEBubble::ApplyScale);
@@ -36,7 +42,8 @@ void WeaponAOEBubble::Awake() {
 
 void WeaponAOEBubble::OnDestroy() {
     WeaponAOE::OnDestroy();
-    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade), static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
+    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade),
+                               static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
                                static_cast<UpgradeDataBase*>(m_WeaponUpgrade)}) {
         if (u) {
             u->OnUpgraded.Remove(this, &WeaponAOEBubble::ApplyScale);
@@ -49,6 +56,8 @@ void WeaponAOEBubble::OnEnable() {
     ApplyScale();
 }
 
-void WeaponAOEBubble::Start() { ApplyScale(); }
+void WeaponAOEBubble::Start() {
+    ApplyScale();
+}
 
 } // namespace drenchwick

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/MathUtil.h"
-#include "game/weapons/WeaponAOE.h"
 #include "game/upgrades/UpgradeDataWeaponBubble.h"
+#include "game/weapons/WeaponAOE.h"
 
 namespace drenchwick {
 

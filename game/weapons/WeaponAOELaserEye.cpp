@@ -8,9 +8,15 @@
 
 namespace drenchwick {
 
-float WeaponAOELaserEye::Damage() const { return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Damage : 0.0f) * BonusFactor(m_DamageUpgrade, m_DamageUpgradePermanent); }
+float WeaponAOELaserEye::Damage() const {
+    return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Damage : 0.0f) *
+           BonusFactor(m_DamageUpgrade, m_DamageUpgradePermanent);
+}
 
-float WeaponAOELaserEye::EffectRate() const { return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_AttackInterval : 1.0f) / BonusFactor(m_AttackSpeedUpgrade, m_AttackSpeedBonusPermanent); }
+float WeaponAOELaserEye::EffectRate() const {
+    return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_AttackInterval : 1.0f) /
+           BonusFactor(m_AttackSpeedUpgrade, m_AttackSpeedBonusPermanent);
+}
 
 void WeaponAOELaserEye::ApplyEffect(EnemyBase* enemy) {
     enemy->TakeDamage(Damage());

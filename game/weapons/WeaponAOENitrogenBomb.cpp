@@ -17,11 +17,15 @@ float WeaponAOENitrogenBomb::Damage() const {
 float WeaponAOENitrogenBomb::SlowMultiplier() const {
     return m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_SlowMultiplier : 1.0f;
 }
-float WeaponAOENitrogenBomb::SlowDuration() const { return m_WeaponUpgrade ? m_WeaponUpgrade->m_SlowEffectDuration : 0.0f; }
+float WeaponAOENitrogenBomb::SlowDuration() const {
+    return m_WeaponUpgrade ? m_WeaponUpgrade->m_SlowEffectDuration : 0.0f;
+}
 float WeaponAOENitrogenBomb::EffectDuration() const {
     return m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_PoolDuration : 1.0f;
 }
-float WeaponAOENitrogenBomb::EffectRate() const { return m_WeaponUpgrade ? m_WeaponUpgrade->m_DamageInterval : 1.0f; }
+float WeaponAOENitrogenBomb::EffectRate() const {
+    return m_WeaponUpgrade ? m_WeaponUpgrade->m_DamageInterval : 1.0f;
+}
 
 void WeaponAOENitrogenBomb::ApplyEffect(EnemyBase* enemy) {
     enemy->TakeDamage(Damage());
@@ -65,9 +69,13 @@ void WeaponAOENitrogenBomb::OnEnable() {
     ApplyScale();
 }
 
-void WeaponAOENitrogenBomb::Start() { ApplyScale(); }
+void WeaponAOENitrogenBomb::Start() {
+    ApplyScale();
+}
 
-void WeaponAOENitrogenBomb::EndEffect() { StartRoutine(Sink()); }
+void WeaponAOENitrogenBomb::EndEffect() {
+    StartRoutine(Sink());
+}
 
 engine::Routine WeaponAOENitrogenBomb::Sink() {
     // Sinks on frame time: the tick loop is over, but the tracker still admits enemies.

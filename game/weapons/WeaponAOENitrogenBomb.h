@@ -17,8 +17,8 @@ public:
     UpgradeDataPermanentPassive* m_DamageUpgradePermanent = nullptr;
     UpgradeDataPassive* m_RangeUpgrade = nullptr;
     UpgradeDataPermanentPassive* m_RangeUpgradePermanent = nullptr;
-    float m_DescendSpeed = 1.0f;  // units per second while sinking
-    engine::Template m_SlowFX;    // attached to each slowed enemy
+    float m_DescendSpeed = 1.0f; // units per second while sinking
+    engine::Template m_SlowFX;   // attached to each slowed enemy
 
     float Damage() const;
     float SlowMultiplier() const;

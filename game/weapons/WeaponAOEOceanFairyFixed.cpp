@@ -4,14 +4,19 @@
 #include "game/enemies/EnemyBase.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/upgrades/UpgradeDataPermanentPassive.h"
-#include "game/weapons/BonusFactor.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/weapons/BonusFactor.h"
 
 namespace drenchwick {
 
-float WeaponAOEOceanFairyFixed::Damage() const { return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Damage : 0.0f) * BonusFactor(m_DamageBonus, m_DamageUpgradePermanent); }
+float WeaponAOEOceanFairyFixed::Damage() const {
+    return (m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Damage : 0.0f) *
+           BonusFactor(m_DamageBonus, m_DamageUpgradePermanent);
+}
 
-float WeaponAOEOceanFairyFixed::EffectRate() const { return 0.31f; }
+float WeaponAOEOceanFairyFixed::EffectRate() const {
+    return 0.31f;
+}
 
 void WeaponAOEOceanFairyFixed::ApplyEffect(EnemyBase* enemy) {
     enemy->TakeDamage(Damage());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/weapons/WeaponAOE.h"
-#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
 #include "engine/resources/Template.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
+#include "game/weapons/WeaponAOE.h"
 
 namespace drenchwick {
 

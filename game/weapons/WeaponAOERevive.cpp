@@ -8,9 +8,13 @@
 
 namespace drenchwick {
 
-float WeaponAOERevive::Damage() const { return m_BaseReviveDamage * BonusFactor(m_DamageBonus, m_DamageUpgradePermanent); }
+float WeaponAOERevive::Damage() const {
+    return m_BaseReviveDamage * BonusFactor(m_DamageBonus, m_DamageUpgradePermanent);
+}
 
-float WeaponAOERevive::EffectRate() const { return 0.31f; }
+float WeaponAOERevive::EffectRate() const {
+    return 0.31f;
+}
 
 void WeaponAOERevive::ApplyEffect(EnemyBase* enemy) {
     enemy->TakeDamage(Damage());

@@ -18,13 +18,15 @@ float WeaponAOESprinkler::EffectRate() const {
            BonusFactor(m_AttackSpeedUpgrade, m_AttackSpeedBonusPermanent);
 }
 
-void WeaponAOESprinkler::ApplyEffect(EnemyBase* enemy) { enemy->TakeDamage(Damage()); }
+void WeaponAOESprinkler::ApplyEffect(EnemyBase* enemy) {
+    enemy->TakeDamage(Damage());
+}
 
 void WeaponAOESprinkler::ApplyScale() {
     // The level's range is a third multiplier whose excess over 1 adds to the other two.
     float level = m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Range : 1.0f;
-    GetTransform().SetLocalScale(m_OriginalScale *
-                                 (PermanentValue(m_RangeUpgradePermanent) - 1.0f + level - 1.0f + RunValue(m_RangeUpgrade)));
+    GetTransform().SetLocalScale(m_OriginalScale * (PermanentValue(m_RangeUpgradePermanent) - 1.0f + level -
+                                                    1.0f + RunValue(m_RangeUpgrade)));
 }
 
 void WeaponAOESprinkler::Awake() {
@@ -50,6 +52,8 @@ void WeaponAOESprinkler::OnDestroy() {
     }
 }
 
-void WeaponAOESprinkler::Start() { ApplyScale(); }
+void WeaponAOESprinkler::Start() {
+    ApplyScale();
+}
 
 } // namespace drenchwick

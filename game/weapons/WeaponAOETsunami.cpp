@@ -8,9 +8,14 @@
 
 namespace drenchwick {
 
-float WeaponAOETsunami::WaveDamage() const { return (m_Upgrade ? m_Upgrade->CurrentBonus().m_Damage : 0.0f) * RunValue(m_DamageBonus) * PermanentValue(m_DamageBonusPermanent); }
+float WeaponAOETsunami::WaveDamage() const {
+    return (m_Upgrade ? m_Upgrade->CurrentBonus().m_Damage : 0.0f) * RunValue(m_DamageBonus) *
+           PermanentValue(m_DamageBonusPermanent);
+}
 
-float WeaponAOETsunami::EffectRate() const { return 999.0f; }
+float WeaponAOETsunami::EffectRate() const {
+    return 999.0f;
+}
 
 void WeaponAOETsunami::ApplyEffect(EnemyBase* enemy) {
     enemy->TakeDamage(WaveDamage());

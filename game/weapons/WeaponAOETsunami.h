@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/weapons/WeaponAOE.h"
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
+#include "game/weapons/WeaponAOE.h"
 
 namespace drenchwick {
 

@@ -14,7 +14,9 @@ int PriorityOf(EnemyBase* e) {
 }
 } // namespace
 
-void WeaponAutoAim::Start() { WeaponTarget = GetComponent<drenchwick::WeaponTarget>(); }
+void WeaponAutoAim::Start() {
+    WeaponTarget = GetComponent<drenchwick::WeaponTarget>();
+}
 
 void WeaponAutoAim::Update() {
     engine::Vec3 aim;

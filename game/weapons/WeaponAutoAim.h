@@ -12,8 +12,8 @@ class WeaponTarget;
 class WeaponAutoAim : public engine::Component {
 public:
     drenchwick::WeaponTarget* WeaponTarget = nullptr; // the tracker on the same object
-    float m_Speed = 0.2f;      // designer-set: blend per frame, not scaled by time
-    bool m_LockTarget = false; // designer-set
+    float m_Speed = 0.2f;                             // designer-set: blend per frame, not scaled by time
+    bool m_LockTarget = false;                        // designer-set
 
     EnemyBase* EnemyTarget() const { return m_EnemyTarget; }
 

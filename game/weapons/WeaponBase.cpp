@@ -13,8 +13,12 @@
 
 namespace drenchwick {
 
-float WeaponBase::Damage() const { return BaseDamage() * BonusFactor(m_DamageBonus, m_DamageBonusPermanent); }
-float WeaponBase::Range() const { return BaseRange() * BonusFactor(m_RangeBonus, m_RangeBonusPermanent); }
+float WeaponBase::Damage() const {
+    return BaseDamage() * BonusFactor(m_DamageBonus, m_DamageBonusPermanent);
+}
+float WeaponBase::Range() const {
+    return BaseRange() * BonusFactor(m_RangeBonus, m_RangeBonusPermanent);
+}
 float WeaponBase::AttackInterval() const {
     return BaseAttackInterval() / BonusFactor(m_AttackSpeedBonus, m_AttackSpeedBonusPermanent);
 }
@@ -25,7 +29,9 @@ void WeaponBase::UpdateRange() {
     }
 }
 
-void WeaponBase::Inject(engine::DiContainer& container) { m_SpawnController = container.Resolve<SpawnController>(); }
+void WeaponBase::Inject(engine::DiContainer& container) {
+    m_SpawnController = container.Resolve<SpawnController>();
+}
 
 void WeaponBase::Start() {
     Collider = GetComponent<engine::SphereCollider>();
@@ -57,7 +63,8 @@ void WeaponBase::Update() {
         return; // never fires
     }
     // Tested also while paused: only the counting stands still.
-    if (CounterAttackTime >= interval && ((WeaponTarget && WeaponTarget->HasAnyEnemyInRange()) || m_AlwaysFire)) {
+    if (CounterAttackTime >= interval &&
+        ((WeaponTarget && WeaponTarget->HasAnyEnemyInRange()) || m_AlwaysFire)) {
         Shoot();
         CounterAttackTime = 0.0f;
     }

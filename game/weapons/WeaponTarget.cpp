@@ -13,13 +13,16 @@
 
 namespace drenchwick {
 
-void WeaponTarget::Awake() { Collider = GetComponent<engine::SphereCollider>(); }
+void WeaponTarget::Awake() {
+    Collider = GetComponent<engine::SphereCollider>();
+}
 
 EnemyBase* WeaponTarget::RandomEnemy() {
     if (m_EnemiesInRange.empty()) {
         return nullptr;
     }
-    return m_EnemiesInRange[static_cast<std::size_t>(Rng().Range(0, static_cast<int>(m_EnemiesInRange.size())))];
+    return m_EnemiesInRange[static_cast<std::size_t>(
+        Rng().Range(0, static_cast<int>(m_EnemiesInRange.size())))];
 }
 
 bool WeaponTarget::IsEnemyInRange(const EnemyBase* enemy) const {
@@ -85,12 +88,15 @@ void WeaponTarget::RemoveEnemy(EnemyBase* enemy) {
     if (!enemy) {
         return;
     }
-    m_EnemiesInRange.erase(std::remove(m_EnemiesInRange.begin(), m_EnemiesInRange.end(), enemy), m_EnemiesInRange.end());
+    m_EnemiesInRange.erase(std::remove(m_EnemiesInRange.begin(), m_EnemiesInRange.end(), enemy),
+                           m_EnemiesInRange.end());
     SortEnemies();
     enemy->OnDead.Remove(this, &WeaponTarget::EnemyDied);
 }
 
-void WeaponTarget::EnemyDied(EnemyBase* enemy) { RemoveEnemy(enemy); }
+void WeaponTarget::EnemyDied(EnemyBase* enemy) {
+    RemoveEnemy(enemy);
+}
 
 void WeaponTarget::Update() {
     if (Time().Time() - LastTimeSorted >= c_SortInterval) {
@@ -108,11 +114,19 @@ void WeaponTarget::Forget() {
     m_EnemiesInRange.clear();
 }
 
-void WeaponTarget::OnDisable() { Forget(); }
-void WeaponTarget::OnDestroy() { Forget(); }
+void WeaponTarget::OnDisable() {
+    Forget();
+}
+void WeaponTarget::OnDestroy() {
+    Forget();
+}
 
-void WeaponTarget::OnTriggerEnter(engine::Collider& other) { AddEnemy(other.GetGameObject().GetComponent<EnemyBase>()); }
+void WeaponTarget::OnTriggerEnter(engine::Collider& other) {
+    AddEnemy(other.GetGameObject().GetComponent<EnemyBase>());
+}
 
-void WeaponTarget::OnTriggerExit(engine::Collider& other) { RemoveEnemy(other.GetGameObject().GetComponent<EnemyBase>()); }
+void WeaponTarget::OnTriggerExit(engine::Collider& other) {
+    RemoveEnemy(other.GetGameObject().GetComponent<EnemyBase>());
+}
 
 } // namespace drenchwick

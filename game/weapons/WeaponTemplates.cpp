@@ -52,7 +52,8 @@ engine::GameObject* BuildJet(engine::Scene& s, const GameContent& c) {
 
     engine::GameObject* start = s.CreateGameObject("Start", &root->GetTransform());
     engine::GameObject* end = s.CreateGameObject("End", &root->GetTransform());
-    end->GetTransform().SetLocalPosition(engine::Vec3(0.0f, -0.012f, 0.05f)); // from the nozzle down to the ground
+    end->GetTransform().SetLocalPosition(
+        engine::Vec3(0.0f, -0.012f, 0.05f)); // from the nozzle down to the ground
     jet->m_EndPoint = &end->GetTransform();
     jet->m_SpawnPosition = &end->GetTransform();
 
@@ -112,12 +113,14 @@ engine::GameObject* BuildWetFloor(engine::Scene& s) {
 engine::SphereCollider* AddRangeTrigger(engine::GameObject& weapon, float radius) {
     weapon.SetLayer(GameLayers::PlayerWeapon);
     // Centred on the ground below the weapon, where the bodies are.
-    auto* trigger = weapon.AddComponent<engine::SphereCollider>(radius, engine::Vec3(0.0f, -weapon.GetTransform().LocalPosition().y, 0.0f));
+    auto* trigger = weapon.AddComponent<engine::SphereCollider>(
+        radius, engine::Vec3(0.0f, -weapon.GetTransform().LocalPosition().y, 0.0f));
     trigger->SetTrigger(true);
     return trigger;
 }
 
-void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameContent& c, const GameAssets& assets) {
+void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameContent& c,
+                  const GameAssets& assets) {
     engine::GameObject* hose = s.CreateGameObject("WaterHose", &player.GetTransform());
     hose->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.1f, 0.35f));
     AddRangeTrigger(*hose, c.upgrades.waterHose ? c.upgrades.waterHose->m_Range : 5.0f);
@@ -158,18 +161,21 @@ void WeaponTemplates::Register(engine::Application& app, const GameContent& cont
     app.Resources().RegisterTemplate(kWaterJet, [c](engine::Scene& s) { return BuildJet(s, *c); });
 }
 
-void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player, const GameContent& content) {
+void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
+                                       const GameContent& content) {
     GameAssets assets = GameAssets::From(scene.App().Resources());
     AddWaterHose(scene, player, content, assets);
     // The weapons still to come: each has its place on the firefighter, hidden until its
     // upgrade is taken, and grows its behaviour there.
     const UpgradeCatalog& u = content.upgrades;
     const std::pair<const char*, UpgradeDataBase*> later[] = {
-        {"LaserEyes", u.laserEye}, {"NitrogenBomb", u.nitrogenBomb}, {"Fairies", u.fairies},
-        {"Sprinkler", u.sprinkler}, {"Tsunami", u.tsunami},         {"Bubble", u.bubble}};
+        {"LaserEyes", u.laserEye},  {"NitrogenBomb", u.nitrogenBomb}, {"Fairies", u.fairies},
+        {"Sprinkler", u.sprinkler}, {"Tsunami", u.tsunami},           {"Bubble", u.bubble}};
     for (const auto& [name, upgrade] : later) {
         if (upgrade) {
-            scene.CreateGameObject(name, &player.GetTransform())->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = upgrade;
+            scene.CreateGameObject(name, &player.GetTransform())
+                ->AddComponent<WeaponUnlocker>()
+                ->m_WeaponUpgrade = upgrade;
         }
     }
 

@@ -19,7 +19,8 @@ public:
 
     static void Register(engine::Application& app, const GameContent& content);
     // Builds every weapon under the player's root; each stays hidden until its upgrade is taken.
-    static void AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player, const GameContent& content);
+    static void AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
+                                 const GameContent& content);
 };
 
 } // namespace drenchwick

@@ -5,7 +5,9 @@
 
 namespace drenchwick {
 
-void WeaponUnlocker::Start() { StartRoutine(HideUntilTaken()); }
+void WeaponUnlocker::Start() {
+    StartRoutine(HideUntilTaken());
+}
 
 engine::Routine WeaponUnlocker::HideUntilTaken() {
     // One frame active first, so the weapon's own components subscribe their handlers

@@ -21,7 +21,8 @@ void WeaponWaterHose::Inject(engine::DiContainer& container) {
 
 int WeaponWaterHose::Projectiles() const {
     int level = m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Projectiles : 1;
-    float bonus = m_ProjectilesUpgradePermanent ? m_ProjectilesUpgradePermanent->CurrentBonus().m_Value : 0.0f;
+    float bonus =
+        m_ProjectilesUpgradePermanent ? m_ProjectilesUpgradePermanent->CurrentBonus().m_Value : 0.0f;
     return level + static_cast<int>(bonus); // truncated: 1.9 adds one jet
 }
 
@@ -84,7 +85,9 @@ void WeaponWaterHose::ArrangeWaterJets() {
     }
 }
 
-void WeaponWaterHose::WeaponUpgraded() { CreateWaterJets(); }
+void WeaponWaterHose::WeaponUpgraded() {
+    CreateWaterJets();
+}
 
 void WeaponWaterHose::Update() {
     if (WeaponTarget && WeaponTarget->HasAnyEnemyInRange()) {
@@ -96,6 +99,8 @@ void WeaponWaterHose::Update() {
     }
 }
 
-void WeaponWaterHose::PlayerDied() { GetGameObject().SetActive(false); }
+void WeaponWaterHose::PlayerDied() {
+    GetGameObject().SetActive(false);
+}
 
 } // namespace drenchwick

@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "game/analytics/AnalyticsHelper.h"
+#include "engine/core/Log.h"
 #include "support/GameTestFixture.h"
 
 using namespace drenchwick;
@@ -19,9 +19,12 @@ TEST_F(AnalyticsHelperTest, DesignEventTexts) {
         {[] { AnalyticsHelper::LevelFinished(1000, 3); }, {"RunFinished1000:Level003"}},
         {[] { AnalyticsHelper::WaveStarted(12, 5); }, {"Level012:WaveStarted05"}},
         {[] { AnalyticsHelper::WaveInfinityStarted(12, 1); }, {"Level012:WaveInifinityStarted01"}},
-        {[] { AnalyticsHelper::CharacterLevelUp(1, 4, "Hose", 2); }, {"Level001:CharacterLevel04:PowerUp_Hose02"}},
+        {[] { AnalyticsHelper::CharacterLevelUp(1, 4, "Hose", 2); },
+         {"Level001:CharacterLevel04:PowerUp_Hose02"}},
         {[] { AnalyticsHelper::Rescued(2, "Speed", 0); }, {"Level002:Rescue:PowerUp_Speed00"}},
-        {[] { AnalyticsHelper::PowerUpOptions({{"A", 0}, {"B", 11}}); },
+        {[] {
+             AnalyticsHelper::PowerUpOptions({{"A", 0}, {"B", 11}});
+         },
          {"PowerUps:Showed:PowerUp_A00", "PowerUps:Showed:PowerUp_B11"}},
         {[] { AnalyticsHelper::PowerUpOptions({}); }, {}},
         {[] { AnalyticsHelper::PowerUpChosen("A", 1); }, {"PowerUps:Chosen:PowerUp_A01"}},

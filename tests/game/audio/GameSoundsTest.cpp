@@ -26,11 +26,15 @@ public:
             live[voice - 1] = false;
         }
     }
-    bool IsPlaying(Voice voice) const override { return voice >= 1 && voice <= live.size() && live[voice - 1]; }
+    bool IsPlaying(Voice voice) const override {
+        return voice >= 1 && voice <= live.size() && live[voice - 1];
+    }
     void SetVolume(Voice, float) override {}
     void SetPaused(bool) override {}
 
-    bool Played(const char* clip) const { return std::find(played.begin(), played.end(), clip) != played.end(); }
+    bool Played(const char* clip) const {
+        return std::find(played.begin(), played.end(), clip) != played.end();
+    }
     bool Looping(const char* clip) const {
         for (std::size_t i = 0; i < played.size(); ++i) {
             if (played[i] == clip && live[i]) {

@@ -69,7 +69,8 @@ TEST_F(PickupTest, APickupFliesToThePlayerAndPaysOnArrival) {
     engine::GameObject* made = Make(CollectableTemplates::kCoin);
     auto* coin = made->GetComponent<CollectableCoin>();
     coin->SetAmount(2.5f);
-    made->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(0.5f, 1.0f, 0.0f)); // within reach
+    made->GetTransform().SetPosition(player->GetTransform().Position() +
+                                     engine::Vec3(0.5f, 1.0f, 0.0f)); // within reach
     float before = Wallet::GetCurrency(Currency::COIN);
     Frames(10);
     EXPECT_FLOAT_EQ(Wallet::GetCurrency(Currency::COIN), before) << "paid on arrival, not on touch";

@@ -1,8 +1,8 @@
+#include "game/core/GameController.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputState.h"
 #include "game/core/GameAssets.h"
-#include "game/core/GameController.h"
 #include "game/core/GameScene.h"
 #include "game/core/SpawnController.h"
 #include "game/data/BoolVariable.h"
@@ -29,7 +29,9 @@ protected:
         assets.stageCollection->m_AllStages.resize(2); // two stages, so stage numbers wrap quickly
         StartScene();
         controller->OnGameEnded.Add(this, 1, [this](bool s) { ended.push_back({s, app->Time().Time()}); });
-        controller->OnGamedEndedDelayed.Add(this, 2, [this](bool s) { delayed.push_back({s, app->Time().Time()}); });
+        controller->OnGamedEndedDelayed.Add(this, 2, [this](bool s) {
+            delayed.push_back({s, app->Time().Time()});
+        });
     }
 
     struct Ending {
@@ -64,7 +66,8 @@ TEST_F(GameControllerTest, LossAndWinDelays) {
         float delay;
         engine::ProgressionStatus status;
     };
-    for (Case c : {Case{false, 1.5f, engine::ProgressionStatus::Fail}, Case{true, 2.0f, engine::ProgressionStatus::Complete}}) {
+    for (Case c : {Case{false, 1.5f, engine::ProgressionStatus::Fail},
+                   Case{true, 2.0f, engine::ProgressionStatus::Complete}}) {
         ended.clear();
         delayed.clear();
         analytics.Clear();
@@ -134,7 +137,8 @@ TEST_F(GameControllerTest, SceneSingletonsAndFactoriesShareReferences) {
     });
     engine::DiContainer& c = app->ActiveScene().Container();
     engine::GameObject* byPath = c.Resolve<TemplateFromResourcesFactory>()->Create("Probe");
-    engine::GameObject* byTemplate = c.Resolve<TemplateFactory>()->Create(app->Resources().LoadTemplate("Probe"));
+    engine::GameObject* byTemplate =
+        c.Resolve<TemplateFactory>()->Create(app->Resources().LoadTemplate("Probe"));
     for (engine::GameObject* o : {byPath, byTemplate}) {
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->GetComponent<Probe>()->controller, controller);

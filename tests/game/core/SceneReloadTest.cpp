@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Transform.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/FloatVariable.h"
 #include "game/data/IntSaveVariable.h"

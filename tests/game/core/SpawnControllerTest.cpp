@@ -66,7 +66,8 @@ TEST_F(SpawnControllerTest, FirstWaveComesEarlyOnAnEmptyFieldAndTrickles) {
     for (EnemyBase* e : spawner->EnemiesInGame()) {
         engine::Vec3 p = e->GetTransform().Position();
         EXPECT_FLOAT_EQ(p.y, 0.0f);
-        EXPECT_NEAR(std::hypot(p.x, p.z), spawner->m_FixedSpawnDistance, 1e-3f) << "on the ring around the player";
+        EXPECT_NEAR(std::hypot(p.x, p.z), spawner->m_FixedSpawnDistance, 1e-3f)
+            << "on the ring around the player";
     }
 }
 
@@ -103,7 +104,8 @@ TEST_F(SpawnControllerTest, EmptyFieldTimeAddsUpAcrossTheWave) {
 }
 
 TEST_F(SpawnControllerTest, RoomCheckHoldsAWaveAtTheCap) {
-    data->m_SpawnInfos = {Wave(0.0f, {{EnemyName::Firespire, 195}}), Wave(25.0f, {{EnemyName::Firespire, 10}})};
+    data->m_SpawnInfos = {Wave(0.0f, {{EnemyName::Firespire, 195}}),
+                          Wave(25.0f, {{EnemyName::Firespire, 10}})};
     Play();
     Seconds(26.0f);
     EXPECT_EQ(Alive(), 195);
@@ -146,8 +148,9 @@ TEST_F(SpawnControllerTest, InfinityWaveRepeatsWhileABossLives) {
             infinity.push_back(t);
         }
     }
-    EXPECT_EQ(infinity, (std::vector<std::string>{"Level001:WaveInifinityStarted01", "Level001:WaveInifinityStarted02",
-                                                  "Level001:WaveInifinityStarted03"}));
+    EXPECT_EQ(infinity,
+              (std::vector<std::string>{"Level001:WaveInifinityStarted01", "Level001:WaveInifinityStarted02",
+                                        "Level001:WaveInifinityStarted03"}));
     EXPECT_EQ(spawner->Wave(), 1) << "infinity waves do not count as waves";
 }
 

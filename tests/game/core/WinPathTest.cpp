@@ -49,5 +49,6 @@ TEST_F(WinPathTest, TheLastBossLeavesAChestWhosePopupWinsTheRun) {
     EXPECT_FALSE(popup->IsShowing());
     Frames(125);
     EXPECT_EQ(delayed, (std::vector<bool>{true}));
-    EXPECT_EQ(analytics.Entries()[analytics.Entries().size() - 2].status, engine::ProgressionStatus::Complete);
+    EXPECT_EQ(analytics.Entries()[analytics.Entries().size() - 2].status,
+              engine::ProgressionStatus::Complete);
 }

@@ -1,5 +1,5 @@
-#include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/ContentErrors.h"
 #include "game/data/GameContent.h"
 #include "game/data/SpawnData.h"
 #include "game/data/StageCollectionData.h"
@@ -23,9 +23,8 @@ namespace {
 class ContentLoaderTest : public test::GameTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("drenchwick-content-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("drenchwick-content-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::copy(DRENCHWICK_CONTENT_DIR, dir, fs::copy_options::recursive);
     }
@@ -91,7 +90,8 @@ TEST_F(ContentLoaderTest, BrokenFilesReportFilePathAndExpectation) {
          "waves[3].enemies[0].enemy: unknown enemy \"Firespyre\""},
         {"stages/stage1.json", [](json& d) { d["waves"][0]["colour"] = 1; },
          "waves[0].colour: unknown field (expected one of: delay, bonuses, enemies)"},
-        {"stages/stage1.json", [](json& d) { d["waves"][1].erase("delay"); }, "waves[1].delay: missing (expected a number)"},
+        {"stages/stage1.json", [](json& d) { d["waves"][1].erase("delay"); },
+         "waves[1].delay: missing (expected a number)"},
         {"stages/stage1.json", [](json& d) { d["waves"][1]["delay"] = "soon"; },
          "waves[1].delay: expected a number, found a text"},
         {"stages/stage1.json", [](json& d) { d["waves"][2]["enemies"][0]["quantity"] = 201; },
@@ -99,25 +99,30 @@ TEST_F(ContentLoaderTest, BrokenFilesReportFilePathAndExpectation) {
         {"stages/stage1.json", [](json& d) { d["infinityWave"]["enemies"][0]["quantity"] = 300; },
          "infinityWave: 304 enemies in one wave (expected at most 200, the most in play at once)"},
         {"stages/stage1.json", [](json& d) { d["waves"][2]["bonuses"][0]["bonus"] = "GlobalLuck"; },
-         "waves[2].bonuses[0].bonus: unknown bonus \"GlobalLuck\" (expected GlobalHPBonus, GlobalMovementBonus or "
+         "waves[2].bonuses[0].bonus: unknown bonus \"GlobalLuck\" (expected GlobalHPBonus, "
+         "GlobalMovementBonus or "
          "GlobalDamageBonus)"},
         {"stages/stage1.json", [](json& d) { d["unlockAfterClear"] = "Teleport"; },
          "unlockAfterClear: unknown upgrade \"Teleport\""},
         {"stages/stage1.json", [](json& d) { d["upgradeChance"][0]["upgrade"] = "PermanentSpeed"; },
          "upgradeChance[0].upgrade: \"PermanentSpeed\" is a permanent upgrade (expected a run upgrade)"},
-        {"stages/stage1.json", [](json& d) { d["environment"] = "Moon"; }, "environment: unknown environment \"Moon\""},
-        {"stages.json", [](json& d) { d["stages"] = json::array(); }, "stages: expected at least one stage file"},
+        {"stages/stage1.json", [](json& d) { d["environment"] = "Moon"; },
+         "environment: unknown environment \"Moon\""},
+        {"stages.json", [](json& d) { d["stages"] = json::array(); },
+         "stages: expected at least one stage file"},
         {"enemies.json", [](json& d) { d.erase("Ember"); },
          "Ember: missing (every enemy of the wave data needs its template values)"},
         {"enemies.json", [](json& d) { d["Sparky"]["kind"] = "dragon"; },
-         "Sparky.kind: unknown kind \"dragon\" (expected fire, flamering, fireTrail, ember, sparky, firePillar, "
+         "Sparky.kind: unknown kind \"dragon\" (expected fire, flamering, fireTrail, ember, sparky, "
+         "firePillar, "
          "bombElemental or buildingFire)"},
         {"enemies.json", [](json& d) { d["Firespire"]["life"] = 0; },
          "Firespire.life: expected a number at least 0.001, found 0"},
         {"upgrades/run.json", [](json& d) { d["WaterHose"]["levels"][2]["level"] = 3; },
          "WaterHose.levels[2].level: expected 2, found 3 (levels are listed in order from 0)"},
         {"upgrades/run.json", [](json& d) { d["Speed"]["kind"] = "teleport"; },
-         "Speed.kind: unknown kind \"teleport\" (expected passive, waterHose, laserEye, nitrogenBomb, fairies, "
+         "Speed.kind: unknown kind \"teleport\" (expected passive, waterHose, laserEye, nitrogenBomb, "
+         "fairies, "
          "sprinkler, tsunami or bubble)"},
         {"upgrades.json", [](json& d) { d["offers"]["normal"][0] = "PermanentLife"; },
          "offers.normal[0]: \"PermanentLife\" is a permanent upgrade (expected a run upgrade)"},

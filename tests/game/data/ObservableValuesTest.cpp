@@ -42,7 +42,8 @@ TEST_F(ObservableValuesTest, WalletAddsRemovesFlushesAndNotifies) {
     Wallet::AddCurrency(Currency::COIN, 2.5f);
     EXPECT_FLOAT_EQ(prefs.GetFloat("Wallet.COIN"), 5.0f);
     Wallet::RemoveCurrency(Currency::COIN, 6.0f);
-    EXPECT_FLOAT_EQ(Wallet::GetCurrency(Currency::COIN), -1.0f) << "callers check affordability, not the wallet";
+    EXPECT_FLOAT_EQ(Wallet::GetCurrency(Currency::COIN), -1.0f)
+        << "callers check affordability, not the wallet";
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(prefs.FlushCount(), 3);
 }

@@ -1,15 +1,15 @@
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/civilians/CivilianBase.h"
 #include "game/data/BoolVariable.h"
 #include "game/enemies/EnemyBuilding.h"
 #include "game/enemies/EnemyBuildingFire.h"
 #include "game/ui/UpgradeItemUI.h"
 #include "game/ui/UpgradeUI.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/upgrades/UpgradeDataBase.h"
 
-#include <algorithm>
 #include "support/GameSceneFixture.h"
+#include <algorithm>
 
 using namespace drenchwick;
 
@@ -59,8 +59,9 @@ TEST_F(BuildingTest, PuttingOutTheLastFireRescuesOnceAndOffersTwoOfItsUpgrades) 
     ASSERT_TRUE(panel->IsShowing()) << "the reward comes two seconds after the rescue";
     EXPECT_EQ(panel->ActiveUpgrades.size(), 2u);
     for (UpgradeItemUI* card : panel->ActiveUpgrades) {
-        EXPECT_NE(std::find(building->m_UpgradesAvailable.begin(), building->m_UpgradesAvailable.end(), card->Data),
-                  building->m_UpgradesAvailable.end());
+        EXPECT_NE(
+            std::find(building->m_UpgradesAvailable.begin(), building->m_UpgradesAvailable.end(), card->Data),
+            building->m_UpgradesAvailable.end());
     }
     Frames(122); // the panel pauses the game, but scene time runs on
     for (CivilianBase* c : building->m_Civilians) {

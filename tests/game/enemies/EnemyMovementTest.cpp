@@ -22,7 +22,8 @@ protected:
         bonus->SetValue(1.5f);
         player = app->ActiveScene().CreateGameObject("Player")->AddComponent<Player>();
         app->ActiveScene().Container().BindInstance<Player>(player);
-        app->Resources().RegisterTemplate("SlowFX", [](engine::Scene& s) { return s.CreateGameObject("SlowFX"); });
+        app->Resources().RegisterTemplate("SlowFX",
+                                          [](engine::Scene& s) { return s.CreateGameObject("SlowFX"); });
         walker = app->Resources().RegisterTemplate("Walker", [this](engine::Scene& s) {
             engine::GameObject* o = s.CreateGameObject("Walker");
             o->AddComponent<engine::Rigidbody>();
@@ -35,9 +36,8 @@ protected:
     }
 
     EnemyMovementFollow* Spawn() {
-        engine::GameObject* o = ObjectPoolingSystem::Get(walker, [this] {
-            return app->ActiveScene().Container().Instantiate(walker);
-        });
+        engine::GameObject* o = ObjectPoolingSystem::Get(
+            walker, [this] { return app->ActiveScene().Container().Instantiate(walker); });
         o->GetTransform().SetPosition(engine::Vec3(10, 0, 0));
         return o->GetComponent<EnemyMovementFollow>();
     }
@@ -62,7 +62,8 @@ TEST_F(EnemyMovementTest, SlowLastsItsDurationAndEndsAtThePlainBaseSpeed) {
     EXPECT_EQ(m->SlowFX()->GetTransform().Parent(), &m->GetTransform());
     paused->SetValue(true);
     Frames(30);
-    EXPECT_NEAR(glm::length(m->GetComponent<engine::Rigidbody>()->Velocity()), 0.0f, 1e-6f) << "still while paused";
+    EXPECT_NEAR(glm::length(m->GetComponent<engine::Rigidbody>()->Velocity()), 0.0f, 1e-6f)
+        << "still while paused";
     Frames(95); // the slow's clock ran through the pause
     paused->SetValue(false);
     EXPECT_FALSE(m->IsSlowed());

@@ -1,8 +1,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/FloatVariable.h"
-#include "engine/render/Material.h"
 #include "game/enemies/EnemyFire.h"
 #include "support/GameSceneFixture.h"
 
@@ -18,7 +18,8 @@ protected:
         StartScene();
     }
     EnemyFire* Spawn() {
-        engine::GameObject* o = app->ActiveScene().Container().Instantiate(app->Resources().LoadTemplate("Firespire"));
+        engine::GameObject* o =
+            app->ActiveScene().Container().Instantiate(app->Resources().LoadTemplate("Firespire"));
         o->GetTransform().SetPosition(engine::Vec3(30, 0, 30));
         return o->GetComponent<EnemyFire>();
     }
@@ -42,7 +43,8 @@ TEST_F(FireTest, AHitDuringTheGrowthDoesNotStopIt) {
     Frames(6);
     fire->TakeDamage(fire->MaxLife() * 0.5f);
     Frames(60);
-    EXPECT_FLOAT_EQ(fire->m_Model->LocalScale().x, 1.0f) << "it grows to full size and stays so until the next hit";
+    EXPECT_FLOAT_EQ(fire->m_Model->LocalScale().x, 1.0f)
+        << "it grows to full size and stays so until the next hit";
     fire->TakeDamage(1.0f);
     EXPECT_LT(fire->m_Model->LocalScale().x, 0.7f);
 }
@@ -69,12 +71,17 @@ TEST_F(FireTest, ALethalHitRunsTheDeathSequenceInOrder) {
     EnemyFire* fire = Spawn();
     Frames(40);
     std::vector<std::string> order;
-    fire->OnDead.Add(this, 0, [&](EnemyBase*) { order.push_back(fire->GetGameObject().ActiveSelf() ? "dead" : "dead-inactive"); });
-    fire->OnTakeDamage.Add(this, 1, [&](EnemyBase*) { order.push_back(fire->GetGameObject().ActiveSelf() ? "hit" : "hit-pooled"); });
+    fire->OnDead.Add(this, 0, [&](EnemyBase*) {
+        order.push_back(fire->GetGameObject().ActiveSelf() ? "dead" : "dead-inactive");
+    });
+    fire->OnTakeDamage.Add(this, 1, [&](EnemyBase*) {
+        order.push_back(fire->GetGameObject().ActiveSelf() ? "hit" : "hit-pooled");
+    });
     float experience = assets.playerExperience->Value();
     fire->TakeDamage(fire->MaxLife() * 3.0f);
     EXPECT_FLOAT_EQ(fire->Life(), 0.0f);
-    EXPECT_EQ(order, (std::vector<std::string>{"dead", "hit-pooled"})) << "OnDead, back to the pool, then OnTakeDamage";
+    EXPECT_EQ(order, (std::vector<std::string>{"dead", "hit-pooled"}))
+        << "OnDead, back to the pool, then OnTakeDamage";
     EXPECT_FLOAT_EQ(assets.playerExperience->Value(), experience) << "inert content gives no experience";
     fire->TakeDamage(5.0f);
     EXPECT_EQ(order.size(), 2u) << "a hit on a dead enemy is ignored";

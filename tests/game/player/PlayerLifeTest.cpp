@@ -1,7 +1,7 @@
+#include "game/player/PlayerLife.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/player/PlayerLife.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "support/GameTestFixture.h"
 

@@ -1,6 +1,6 @@
+#include "game/services/LocalNotificationHelper.h"
 #include "engine/core/Log.h"
 #include "engine/services/MemoryNotifications.h"
-#include "game/services/LocalNotificationHelper.h"
 #include "support/GameTestFixture.h"
 
 using namespace drenchwick;

@@ -1,10 +1,10 @@
+#include "game/strydle/StrydleMovement.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/BoolVariable.h"
 #include "game/strydle/CameraFollow.h"
 #include "game/strydle/KeyboardInput.h"
 #include "game/strydle/StrydleInput.h"
-#include "game/strydle/StrydleMovement.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/upgrades/UpgradeDataPermanentPassive.h"
 #include "support/GameTestFixture.h"
@@ -56,7 +56,8 @@ TEST_F(StrydleMovementTest, AnchorOffsetsBelowATinyThresholdDoNothing) {
     Frames(1);
     MoveTo({500.0f + 1e-6f, 500.0f});
     Frames(5);
-    EXPECT_EQ(engine::SqrLength(movement->MoveDirection), 0.0f) << "a finger resting on its anchor does not steer";
+    EXPECT_EQ(engine::SqrLength(movement->MoveDirection), 0.0f)
+        << "a finger resting on its anchor does not steer";
     MoveTo({501, 500});
     Frames(5);
     EXPECT_NEAR(Speed(), movement->MaxSpeed, 1e-3f) << "one pixel away asks for full speed";
@@ -123,7 +124,8 @@ TEST_F(StrydleMovementTest, LockWithoutStopKeepsTheLastDrive) {
     MoveTo({400, 500});
     Release();
     Frames(30);
-    EXPECT_NEAR(glm::distance(rigidbody->Velocity(), before), 0.0f, 1e-3f) << "no turn and no stop while locked";
+    EXPECT_NEAR(glm::distance(rigidbody->Velocity(), before), 0.0f, 1e-3f)
+        << "no turn and no stop while locked";
     movement->UnlockMovement();
     movement->LockMovement(true);
     EXPECT_NEAR(Speed(), 0.0f, 1e-6f);
@@ -169,7 +171,8 @@ TEST(CameraFollowTest, EasesTowardItsTargetAndStaysWithoutOne) {
     follow->m_Target = &target->GetTransform();
     follow->m_Offset = engine::Vec3(0, 10, 0);
     app.Tick(1.0f / 60.0f);
-    EXPECT_EQ(rig->GetTransform().Position(), engine::Vec3(0, 10, 0)) << "it jumps to its target at the start";
+    EXPECT_EQ(rig->GetTransform().Position(), engine::Vec3(0, 10, 0))
+        << "it jumps to its target at the start";
     target->GetTransform().SetPosition(engine::Vec3(12, 0, 0));
     app.Tick(1.0f / 60.0f);
     float x = rig->GetTransform().Position().x;

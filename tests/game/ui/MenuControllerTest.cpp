@@ -1,10 +1,10 @@
+#include "game/ui/MenuController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/strydle/CameraFollow.h"
-#include "game/ui/MenuController.h"
 #include "support/GameSceneFixture.h"
 
 using namespace drenchwick;
@@ -118,7 +118,8 @@ TEST_F(MenuControllerTest, RepeatedPressesNeitherBringTheMenuBackNorStartTwice) 
     Click("PlayButton"); // the menu is still on screen while it hides
     Frames(120);
     EXPECT_EQ(starts, 1);
-    EXPECT_FALSE(menu->m_MainMenuContainer->ActiveSelf()) << "no waiting show brings the menu back over the run";
+    EXPECT_FALSE(menu->m_MainMenuContainer->ActiveSelf())
+        << "no waiting show brings the menu back over the run";
     EXPECT_EQ(assets.totalAttempts->Value(), 1);
     controller->OnGameStarted.Remove(this, 2);
 }

@@ -99,10 +99,9 @@ TEST_F(PermanentShopTest, PurchasesReportTheLevelBoughtAndTheShopsTotal) {
         texts.push_back(e.text);
     }
     std::string name = upgrade->m_Title;
-    EXPECT_EQ(texts, (std::vector<std::string>{"Upgrades:Purchased:" + name + "00",
-                                               "Upgrades:ByOrder:Option01:" + name + "00",
-                                               "Upgrades:Purchased:" + name + "01",
-                                               "Upgrades:ByOrder:Option02:" + name + "01"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Upgrades:Purchased:" + name + "00", "Upgrades:ByOrder:Option01:" + name + "00",
+                         "Upgrades:Purchased:" + name + "01", "Upgrades:ByOrder:Option02:" + name + "01"}));
 }
 
 TEST_F(PermanentShopTest, AReloadShowsTheBoughtLevelsAndTheBalanceLeft) {

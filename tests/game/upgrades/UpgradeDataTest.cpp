@@ -16,7 +16,8 @@ using namespace drenchwick;
 namespace {
 class UpgradeDataTest : public test::GameTest {};
 
-template <class U> std::string Describe(U& u, int level, typename U::UpgradeItem current, typename U::UpgradeItem next) {
+template <class U>
+std::string Describe(U& u, int level, typename U::UpgradeItem current, typename U::UpgradeItem next) {
     u.m_Levels = {current, current, next};
     u.SetLevel(level);
     if (level > 0) {
@@ -58,7 +59,8 @@ TEST_F(UpgradeDataTest, WeaponTextsFollowTheirRules) {
     UpgradeDataWeaponWaterHose hose("Hose");
     WeaponWaterHoseItem h1{{}, 1, 0.5f, 5.0f};
     EXPECT_EQ(Describe(hose, 0, h1, h1), "Powerful Water Jet Weapon");
-    EXPECT_EQ(Describe(hose, 1, h1, WeaponWaterHoseItem{{}, 2, 0.4f, 9.0f}), "+1 Projectile") << "the count comes first";
+    EXPECT_EQ(Describe(hose, 1, h1, WeaponWaterHoseItem{{}, 2, 0.4f, 9.0f}), "+1 Projectile")
+        << "the count comes first";
     EXPECT_EQ(Describe(hose, 1, h1, WeaponWaterHoseItem{{}, 3, 0.5f, 5.0f}), "+2 Projectiles");
     EXPECT_EQ(Describe(hose, 1, h1, WeaponWaterHoseItem{{}, 1, 0.4f, 6.0f}), "+Attack Speed");
     EXPECT_EQ(Describe(hose, 1, h1, WeaponWaterHoseItem{{}, 1, 0.5f, 6.0f}), "+Damage");
@@ -73,7 +75,8 @@ TEST_F(UpgradeDataTest, WeaponTextsFollowTheirRules) {
     UpgradeDataWeaponNitrogenBomb bomb("Bomb");
     WeaponNitrogenBombItem b1{{}, 1, 4.0f, 3.0f, 2.0f, 0.5f};
     EXPECT_EQ(Describe(bomb, 0, b1, b1), "Slow enemies");
-    EXPECT_EQ(Describe(bomb, 1, b1, WeaponNitrogenBombItem{{}, 3, 4.0f, 3.0f, 2.0f, 0.5f}), "2 Bombs") << "no plus sign";
+    EXPECT_EQ(Describe(bomb, 1, b1, WeaponNitrogenBombItem{{}, 3, 4.0f, 3.0f, 2.0f, 0.5f}), "2 Bombs")
+        << "no plus sign";
     EXPECT_EQ(Describe(bomb, 1, b1, WeaponNitrogenBombItem{{}, 2, 4.0f, 3.0f, 2.0f, 0.5f}), "+1 Bomb");
     EXPECT_EQ(Describe(bomb, 1, b1, WeaponNitrogenBombItem{{}, 1, 4.0f, 3.0f, 3.0f, 0.4f}), "+Pool duration");
     EXPECT_EQ(Describe(bomb, 1, b1, WeaponNitrogenBombItem{{}, 1, 4.0f, 3.0f, 2.0f, 0.4f}), "+Slow");
@@ -82,7 +85,8 @@ TEST_F(UpgradeDataTest, WeaponTextsFollowTheirRules) {
     WeaponOceanFairyFixedItem f1{{}, 1, 0.5f, 5.0f, 3.0f, 4.0f};
     EXPECT_EQ(Describe(fairy, 0, f1, f1), "Companion");
     EXPECT_EQ(Describe(fairy, 1, f1, WeaponOceanFairyFixedItem{{}, 2, 0.5f, 5.0f, 3.0f, 4.0f}), "+Fairy");
-    EXPECT_EQ(Describe(fairy, 1, f1, WeaponOceanFairyFixedItem{{}, 1, 0.5f, 5.0f, 3.0f, 5.0f}), "+Time Attacking");
+    EXPECT_EQ(Describe(fairy, 1, f1, WeaponOceanFairyFixedItem{{}, 1, 0.5f, 5.0f, 3.0f, 5.0f}),
+              "+Time Attacking");
 
     UpgradeDataWeaponSprinkler sprinkler("Sprinkler");
     WeaponSprinklerItem s1{{}, 1.0f, 3.0f, 1.0f};

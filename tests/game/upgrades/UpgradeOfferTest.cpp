@@ -49,7 +49,8 @@ TEST_F(UpgradeOfferTest, WeightedDrawsNeverRepeatACandidate) {
         EXPECT_NE(cards[0], cards[1]);
         ++firsts[cards[0]->m_Title];
     }
-    EXPECT_NEAR(firsts["C"] / static_cast<double>(trials), 0.5, 0.03) << "weights 1, 1, 2: the third comes first half the time";
+    EXPECT_NEAR(firsts["C"] / static_cast<double>(trials), 0.5, 0.03)
+        << "weights 1, 1, 2: the third comes first half the time";
     EXPECT_NEAR(firsts["A"] / static_cast<double>(trials), 0.25, 0.03);
 }
 
@@ -61,7 +62,8 @@ TEST_F(UpgradeOfferTest, StageModifiersMaxedAndLockedUpgrades) {
         ++seen[upgrades->Draw(mine, 1).front()->m_Title];
     }
     EXPECT_EQ(seen["A"], 0) << "a modifier of -1 on chance 1 keeps it away";
-    EXPECT_NEAR(seen["B"] / static_cast<double>(seen["C"]), 5.0, 0.8) << "+4 makes it five times as likely; the later entry is ignored";
+    EXPECT_NEAR(seen["B"] / static_cast<double>(seen["C"]), 5.0, 0.8)
+        << "+4 makes it five times as likely; the later entry is ignored";
 
     stage->m_UpgradeChance.clear();
     mine[1]->SetLevel(2); // at its maximum

@@ -136,7 +136,8 @@ TEST_F(WeaponAOETest, TsunamiMultipliesWhereOthersAdd) {
     auto* wave = o->AddComponent<WeaponAOETsunami>();
     wave->m_Upgrade = tsunami;
     wave->m_DamageBonus = Passive<UpgradeDataPassive>(app->Resources(), "Damage", 1.5f);
-    wave->m_DamageBonusPermanent = Passive<UpgradeDataPermanentPassive>(app->Resources(), "PermanentDamage", 1.2f);
+    wave->m_DamageBonusPermanent =
+        Passive<UpgradeDataPermanentPassive>(app->Resources(), "PermanentDamage", 1.2f);
     EXPECT_FLOAT_EQ(wave->WaveDamage(), 36.0f);
 }
 
@@ -153,7 +154,8 @@ TEST_F(WeaponAOETest, SprinklerScalesByThreeAddedExcesses) {
     range->m_Levels.resize(2);
     range->m_Levels[1].m_Value = 1.1f;
     s->m_RangeUpgrade = range;
-    s->m_RangeUpgradePermanent = Passive<UpgradeDataPermanentPassive>(app->Resources(), "PermanentRange", 1.05f);
+    s->m_RangeUpgradePermanent =
+        Passive<UpgradeDataPermanentPassive>(app->Resources(), "PermanentRange", 1.05f);
     o->SetActive(true);
     Frames(1);
     EXPECT_NEAR(o->GetTransform().LocalScale().x, 2.0f * 1.05f, 1e-5f);

@@ -1,7 +1,7 @@
+#include "game/weapons/WeaponTarget.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/weapons/WeaponAutoAim.h"
-#include "game/weapons/WeaponTarget.h"
 #include "game/weapons/WeaponTargetPriority.h"
 #include "support/GameTestFixture.h"
 
@@ -66,8 +66,8 @@ TEST_F(WeaponTargetTest, OrdersByModeStablyAndForgetsOnDeactivation) {
     };
     const Case cases[] = {
         {WeaponTarget::TargetPriority::NONE, {far1, near5, same}},
-        {WeaponTarget::TargetPriority::DISTANCE, {near5, far1, same}},      // equal distances keep their order
-        {WeaponTarget::TargetPriority::PRIORITY, {near5, far1, same}},      // smallest number first
+        {WeaponTarget::TargetPriority::DISTANCE, {near5, far1, same}}, // equal distances keep their order
+        {WeaponTarget::TargetPriority::PRIORITY, {near5, far1, same}}, // smallest number first
         {WeaponTarget::TargetPriority::DISTANCE_PRIORITY, {far1, same, near5}}, // 6/2 = 3 before 4/1
     };
     for (const Case& c : cases) {

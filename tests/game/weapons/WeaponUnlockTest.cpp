@@ -76,10 +76,11 @@ TEST_F(WeaponUnlockTest, TheFirefighterCarriesEveryWeaponHiddenUntilItsUpgradeIs
         weapons.insert(u->m_WeaponUpgrade);
     }
     const UpgradeCatalog& c = content.upgrades;
-    EXPECT_EQ(weapons, (std::set<UpgradeDataBase*>{c.waterHose, c.laserEye, c.nitrogenBomb, c.fairies, c.sprinkler,
-                                                  c.tsunami, c.bubble}));
+    EXPECT_EQ(weapons, (std::set<UpgradeDataBase*>{c.waterHose, c.laserEye, c.nitrogenBomb, c.fairies,
+                                                   c.sprinkler, c.tsunami, c.bubble}));
     content.upgrades.fairies->Upgrade();
     for (WeaponUnlocker* u : unlockers) {
-        EXPECT_EQ(u->GetGameObject().ActiveSelf(), u->m_WeaponUpgrade == c.fairies) << u->GetGameObject().Name();
+        EXPECT_EQ(u->GetGameObject().ActiveSelf(), u->m_WeaponUpgrade == c.fairies)
+            << u->GetGameObject().Name();
     }
 }

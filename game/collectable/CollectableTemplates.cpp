@@ -12,7 +12,7 @@
 #include "game/collectable/RewardChest.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
-#include "game/effects/PooledEffect.h"
+#include "game/utils/ParticlePoolObject.h"
 
 #include <memory>
 
@@ -41,7 +41,7 @@ engine::SphereCollider* AddPickupTrigger(engine::GameObject* root, float radius,
 // The sparkle and chime of a pickup reaching the player.
 engine::GameObject* BuildCollectSparkle(engine::Scene& s) {
     engine::GameObject* root = s.CreateGameObject(CollectableTemplates::kCollectSparkle);
-    root->AddComponent<PooledEffect>()->m_Lifetime = 0.6f;
+    root->AddComponent<ParticlePoolObject>(); // parked once the sparkle has died out
     engine::ParticleSettings settings;
     settings.duration = 0.1f;
     settings.looping = false;

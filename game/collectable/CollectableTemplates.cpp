@@ -13,6 +13,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/utils/ParticlePoolObject.h"
+#include "game/utils/TemplateNames.h"
 
 #include <memory>
 
@@ -60,11 +61,35 @@ engine::GameObject* BuildCollectSparkle(engine::Scene& s) {
     return root;
 }
 
+// A tall golden burst where the chest is about to stand, so the player knows where to go.
+engine::GameObject* BuildChestSpawnBurst(engine::Scene& s) {
+    engine::GameObject* root = s.CreateGameObject(TemplateNames::kChestSpawnParticle);
+    root->AddComponent<ParticlePoolObject>();
+    engine::ParticleSettings settings;
+    settings.duration = 0.6f;
+    settings.looping = false;
+    settings.startLifetimeMin = 0.8f;
+    settings.startLifetimeMax = 1.4f;
+    settings.startSpeedMin = 2.0f;
+    settings.startSpeedMax = 4.5f;
+    settings.startSizeMin = 0.2f;
+    settings.startSizeMax = 0.4f;
+    settings.gravityModifier = -0.3f; // rises like a beacon
+    settings.emissionRate = 90.0f;
+    settings.maxParticles = 60;
+    settings.shapeRadius = 1.0f;
+    settings.color = glm::vec4(1.0f, 0.85f, 0.3f, 0.9f);
+    root->AddComponent<engine::ParticleSystem>(settings);
+    return root;
+}
+
 } // namespace
 
 void CollectableTemplates::Register(engine::Application& app, const GameContent&) {
     engine::ResourceStore& resources = app.Resources();
     resources.RegisterTemplate(kCollectSparkle, [](engine::Scene& s) { return BuildCollectSparkle(s); });
+    resources.RegisterTemplate(TemplateNames::kChestSpawnParticle,
+                               [](engine::Scene& s) { return BuildChestSpawnBurst(s); });
     resources.RegisterTemplate(kCoin, [](engine::Scene& s) {
         engine::GameObject* root = s.CreateGameObject(kCoin);
         auto* coin = root->AddComponent<CollectableCoin>();

@@ -111,9 +111,6 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         root->AddComponent<FloatingText>();
         return root;
     });
-    resources.RegisterTemplate(TemplateNames::kChestSpawnParticle, [](engine::Scene& s) {
-        return s.CreateGameObject(TemplateNames::kChestSpawnParticle);
-    });
     CollectableTemplates::Register(app, content);
     WeaponTemplates::Register(app, content);
     ReviveTemplates::Register(app, content);

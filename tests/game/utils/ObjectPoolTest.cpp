@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/utils/Disposable.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/ParticlePoolObject.h"
 #include "game/utils/PoolableComponent.h"
 #include "support/GameTestFixture.h"
 
@@ -97,4 +99,53 @@ TEST_F(ObjectPoolTest, CreationCallbackInstancesJoinTheSameQueue) {
     ObjectPoolingSystem::Put(a);
     EXPECT_EQ(ObjectPoolingSystem::Get(source), a);
     EXPECT_EQ(made, 1);
+}
+
+// A burst effect: its particles live 0.5 s, emitted in the first 0.1 s.
+class ParticlePoolObjectTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        source = app->Resources().RegisterTemplate("Burst", [](engine::Scene& s) {
+            engine::GameObject* root = s.CreateGameObject("Burst");
+            root->AddComponent<ParticlePoolObject>();
+            engine::ParticleSettings settings;
+            settings.duration = 0.1f;
+            settings.looping = false;
+            settings.startLifetimeMin = settings.startLifetimeMax = 0.5f;
+            settings.emissionRate = 100.0f;
+            // A child's emitter counts too: the effect waits for the longest-lived part.
+            engine::GameObject* trail = s.CreateGameObject("Trail", &root->GetTransform());
+            root->AddComponent<engine::ParticleSystem>(settings);
+            settings.startLifetimeMin = settings.startLifetimeMax = 1.0f;
+            trail->AddComponent<engine::ParticleSystem>(settings);
+            return root;
+        });
+    }
+    engine::Template source;
+};
+
+TEST_F(ParticlePoolObjectTest, ParksItselfOnceEveryEmitterHasDiedOutAndComesBackAlive) {
+    engine::GameObject* burst = ObjectPoolingSystem::Get(source);
+    ASSERT_NE(burst, nullptr);
+    engine::GameObject* holder = app->ActiveScene().CreateGameObject("Holder");
+    burst->GetTransform().SetParent(&holder->GetTransform());
+
+    Frames(60); // 1 s: the root's particles are gone, the child's are still alive
+    EXPECT_TRUE(burst->ActiveSelf());
+    Frames(42); // past the child's last particle and the next 0.4 s look
+    EXPECT_FALSE(burst->ActiveSelf());
+    EXPECT_EQ(burst->GetTransform().Parent(), nullptr) << "detached from what it was shown on";
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Burst"), 1);
+
+    EXPECT_EQ(ObjectPoolingSystem::Get(source), burst);
+    Frames(2);
+    EXPECT_GT(burst->GetComponentInChildren<engine::ParticleSystem>()->ParticleCount(), 0)
+        << "plays again when taken out";
+}
+
+TEST_F(ParticlePoolObjectTest, SwitchingTheComponentOffParksTheObject) {
+    engine::GameObject* burst = ObjectPoolingSystem::Get(source);
+    burst->GetComponent<ParticlePoolObject>()->SetEnabled(false);
+    EXPECT_FALSE(burst->ActiveSelf());
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Burst"), 1);
 }

@@ -29,6 +29,10 @@ void PlayerLife::Start() {
     }
     m_OriginalMaxLife = m_MaxLife;
     SetLife(m_MaxLife);
+    // Levels bought before the run count from its first frame, not from the first pickup.
+    if (UpgradedMaxLife() != m_MaxLife) {
+        HealthUpdated();
+    }
     for (engine::Event<>* e : {m_HealthUpgrade ? &m_HealthUpgrade->OnUpgraded : nullptr,
                                m_HealthUpgradePermanent ? &m_HealthUpgradePermanent->OnUpgraded : nullptr}) {
         if (e) {
@@ -117,10 +121,14 @@ void PlayerLife::RestoreLifePercentage(float normalizedLifeRestored) {
     HealthUpdated();
 }
 
-void PlayerLife::HealthUpdated() {
+float PlayerLife::UpgradedMaxLife() const {
     float run = m_HealthUpgrade ? m_HealthUpgrade->CurrentBonus().m_Value : 1.0f;
     float permanent = m_HealthUpgradePermanent ? m_HealthUpgradePermanent->CurrentBonus().m_Value : 1.0f;
-    float newMax = m_OriginalMaxLife * (run + permanent - 1.0f);
+    return m_OriginalMaxLife * (run + permanent - 1.0f);
+}
+
+void PlayerLife::HealthUpdated() {
+    float newMax = UpgradedMaxLife();
     float difference = newMax - m_MaxLife;
     m_MaxLife = newMax;
     engine::Log::Info(engine::Format("Life was increased by {0}", difference));

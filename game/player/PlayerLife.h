@@ -85,6 +85,7 @@ private:
     engine::Routine AnimateFill(float to);
     engine::Routine DamageFeedback();
     void GameStarted();
+    float UpgradedMaxLife() const; // the designer's maximum scaled by both health upgrades
     void WriteDamageOpacity(float value);
 
     std::vector<std::shared_ptr<engine::Material>> m_MaterialsDamage;

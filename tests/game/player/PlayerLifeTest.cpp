@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/upgrades/UpgradeDataPassive.h"
+#include "game/upgrades/UpgradeDataPermanentPassive.h"
 #include "support/GameTestFixture.h"
 
 #include <memory>
@@ -122,4 +123,20 @@ TEST_F(PlayerLifeTest, HitFlashRestartsFromItsCurrentTint) {
     EXPECT_GT(Tint(), partway);
     Frames(120);
     EXPECT_FLOAT_EQ(Tint(), 0.0f);
+}
+
+using PlayerLifeStartTest = test::GameTest;
+
+TEST_F(PlayerLifeStartTest, LevelsBoughtBeforeTheRunCountFromItsFirstFrame) {
+    auto* bought = app->Resources().Asset<UpgradeDataPermanentPassive>("BoughtLife");
+    bought->m_Levels = {{}, {}};
+    bought->m_Levels[1].m_Value = 1.5f;
+    bought->SetLevel(1);
+    engine::GameObject* o = app->ActiveScene().CreateGameObject("Player");
+    auto* life = o->AddComponent<PlayerLife>();
+    life->m_MaxLife = 100.0f;
+    life->m_HealthUpgradePermanent = bought;
+    Frames(1);
+    EXPECT_FLOAT_EQ(life->MaxLife(), 150.0f);
+    EXPECT_FLOAT_EQ(life->Life(), 150.0f) << "the run starts at full upgraded life";
 }

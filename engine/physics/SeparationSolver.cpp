@@ -80,7 +80,11 @@ void SeparationSolver::RankBySupport() {
         }
     }
     for (SpherePair& p : m_Spheres) {
-        Shares(p.a, p.b, p.shareA, p.shareB);
+        float shareA;
+        float shareB;
+        Shares(p.a, p.b, shareA, shareB);
+        p.pushA = shareA * m_Weights[p.a].free;
+        p.pushB = shareB * m_Weights[p.b].free;
     }
     for (BoxPair& p : m_Boxes) {
         Shares(p.sphere, p.box, p.shareSphere, p.shareBox);
@@ -128,8 +132,8 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
                 // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
                 const Vec3 depth =
                     dist > 1e-6f ? d * ((p.reach - dist) / dist) : shapes::FallbackNormal() * p.reach;
-                offset[p.a] -= depth * (p.shareA * w[p.a].free);
-                offset[p.b] += depth * (p.shareB * w[p.b].free);
+                offset[p.a] -= depth * p.pushA;
+                offset[p.b] += depth * p.pushB;
             }
         }
         for (BoxPair& p : m_Boxes) {

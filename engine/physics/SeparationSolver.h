@@ -28,7 +28,8 @@ public:
     // Body slots and centres, those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                     const Vec3& centerB, float radiusB) {
-        m_Spheres.push_back({Local(bodyA), Local(bodyB), centerB - centerA, radiusA + radiusB, 0.0f, 0.0f});
+        m_Spheres.push_back(
+            {Local(bodyA), Local(bodyB), centerB - centerA, radiusA + radiusB, Vec3(0.0f), Vec3(0.0f)});
     }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
@@ -55,8 +56,8 @@ private:
         std::uint32_t a, b; // local body numbers
         Vec3 delta;         // from a's centre to b's before the pushes
         float reach;        // sum of the radii
-        float shareA;       // a's part of a push, over its inverse mass
-        float shareB;
+        Vec3 pushA;         // a's part of a push on each axis: its share times its free inverse mass
+        Vec3 pushB;
     };
     struct BoxPair {
         std::uint32_t sphere, box; // local body numbers

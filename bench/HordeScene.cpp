@@ -5,6 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -135,6 +136,31 @@ HordeScene::HordeScene(Application& app, const HordeConfig& config) : m_Random(c
     }
 
     director->AddComponent<Director>(m_Player->GetTransform(), std::move(areas), m_Random);
+}
+
+CrowdShape HordeScene::MeasureCrowd() const {
+    CrowdShape shape;
+    std::vector<Vec3> at;
+    at.reserve(m_Enemies.size());
+    const Vec3 player = m_Player->GetTransform().Position();
+    for (const Rigidbody* e : m_Enemies) {
+        at.push_back(e->Position());
+        const Vec3 off = at.back() - player;
+        shape.farthest = std::max(shape.farthest, static_cast<double>(std::hypot(off.x, off.z)));
+    }
+    double total = 0.0;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        for (std::size_t j = i + 1; j < at.size(); ++j) {
+            const double overlap = 1.0 - static_cast<double>(glm::length(at[j] - at[i]));
+            if (overlap > 0.0) {
+                ++shape.overlapping;
+                total += overlap;
+                shape.deepestOverlap = std::max(shape.deepestOverlap, overlap);
+            }
+        }
+    }
+    shape.meanOverlap = shape.overlapping ? total / static_cast<double>(shape.overlapping) : 0.0;
+    return shape;
 }
 
 } // namespace bench

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct TriggerCounts {
     std::uint64_t exits = 0;
 };
 
+// How tightly the crowd packs, from every two enemies closer than a body's width (1).
+struct CrowdShape {
+    std::size_t overlapping = 0; // pairs of enemies that overlap
+    double meanOverlap = 0.0;    // over those pairs, as a share of a body's width
+    double deepestOverlap = 0.0;
+    double farthest = 0.0; // of any enemy from the player, on the plane
+};
+
 class HordeScene {
 public:
     static constexpr int kEnemyLayer = 8;
@@ -45,6 +54,7 @@ public:
     const TriggerCounts& Counts() const { return m_Counts; }
     engine::GameObject& Player() const { return *m_Player; }
     const std::vector<engine::Rigidbody*>& Enemies() const { return m_Enemies; }
+    CrowdShape MeasureCrowd() const; // looks at every pair: for a report, not for a timed step
 
 private:
     TriggerCounts m_Counts;

@@ -1,4 +1,5 @@
-// horde N: the horde workload on the engine's own physics, one result line per run.
+// horde N [--crowd]: the horde workload on the engine's own physics, one result line per
+// run; --crowd adds a second line on how tightly the crowd packs at the end.
 //
 // The step time is measured around Application::Tick with a frame of exactly one fixed
 // step, so it holds what the game pays per step: the components' FixedUpdate (director
@@ -9,13 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: horde N\n");
+        std::fprintf(stderr, "usage: horde N [--crowd]\n");
         return 2;
     }
     const int n = std::atoi(argv[1]);
@@ -43,5 +45,10 @@ int main(int argc, char** argv) {
     std::printf("N=%d steps=%d wall_s=%.3f cpu_s=%.3f us_per_step=%.1f enters=%llu exits=%llu\n", n, kSteps,
                 wall, cpu, usPerStep, static_cast<unsigned long long>(scene.Counts().enters),
                 static_cast<unsigned long long>(scene.Counts().exits));
+    if (argc > 2 && std::strcmp(argv[2], "--crowd") == 0) {
+        const bench::CrowdShape crowd = scene.MeasureCrowd();
+        std::printf("N=%d overlapping_pairs=%zu mean_overlap=%.4f deepest_overlap=%.4f farthest=%.2f\n", n,
+                    crowd.overlapping, crowd.meanOverlap, crowd.deepestOverlap, crowd.farthest);
+    }
     return 0;
 }

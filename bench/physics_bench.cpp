@@ -2,7 +2,9 @@
 // chasing spheres and 50 triggers (8 weapon ranges on the player, 42 area effects). Each
 // iteration is one frame holding exactly one fixed step, so it times the chasers'
 // FixedUpdate, the physics step and the trigger handlers. Global operator new is replaced
-// to count heap allocations, reported per step once the scene is warm.
+// to count heap allocations, reported per step once the scene is warm. After the timing, the
+// crowd's packing is reported too (mean and deepest overlap as a share of a body's width), so
+// a faster step can be seen to hold the crowd as tight.
 
 #include "HordeScene.h"
 
@@ -98,6 +100,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["allocs_per_step"] =
         benchmark::Counter(static_cast<double>(g_Allocations - before), benchmark::Counter::kAvgIterations);
     state.counters["contacts"] = static_cast<double>(app.Physics().ContactCount());
+    const bench::CrowdShape crowd = scene.MeasureCrowd();
+    state.counters["mean_overlap"] = crowd.meanOverlap;
+    state.counters["deepest_overlap"] = crowd.deepestOverlap;
     benchmark::DoNotOptimize(scene.Counts().enters);
 }
 

@@ -80,7 +80,11 @@ void SeparationSolver::RankBySupport() {
         }
     }
     for (SpherePair& p : m_Spheres) {
-        Shares(p.a, p.b, p.shareA, p.shareB);
+        float shareA;
+        float shareB;
+        Shares(p.a, p.b, shareA, shareB);
+        p.pushA = Wide(shareA * m_Weights[p.a].free);
+        p.pushB = Wide(shareB * m_Weights[p.b].free);
     }
     for (BoxPair& p : m_Boxes) {
         Shares(p.sphere, p.box, p.shareSphere, p.shareBox);
@@ -110,8 +114,9 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     }
     RankBySupport();
     // The pairs hold the shapes where the bodies moved to; the offsets are the pushes since.
-    m_Offsets.assign(n, Vec3(0.0f));
-    Vec3* offset = m_Offsets.data();
+    m_Offsets.assign(n, Float4{});
+    Float4* offset = m_Offsets.data();
+    const Float4 fallback = Wide(shapes::FallbackNormal());
     const Weight* w = m_Weights.data();
     const std::size_t count = m_Spheres.size();
     const std::size_t lane = (count + kLanes - 1) / kLanes;
@@ -119,37 +124,37 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
         for (std::size_t i = 0; i < lane; ++i) {
             for (std::size_t k = i; k < count; k += lane) {
                 const SpherePair& p = m_Spheres[k];
-                const Vec3 d = p.delta + (offset[p.b] - offset[p.a]);
-                const float dist2 = glm::dot(d, d);
+                const Float4 d = p.delta + (offset[p.b] - offset[p.a]);
+                const Float4 squares = d * d;
+                const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
                 if (dist2 >= p.reach * p.reach) {
                     continue;
                 }
                 const float dist = std::sqrt(dist2);
                 // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
-                const Vec3 depth =
-                    dist > 1e-6f ? d * ((p.reach - dist) / dist) : shapes::FallbackNormal() * p.reach;
-                offset[p.a] -= depth * (p.shareA * w[p.a].free);
-                offset[p.b] += depth * (p.shareB * w[p.b].free);
+                const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
+                offset[p.a] -= depth * p.pushA;
+                offset[p.b] += depth * p.pushB;
             }
         }
         for (BoxPair& p : m_Boxes) {
             WorldShape box = p.shape;
-            box.center += offset[p.box];
+            box.center += Narrow(offset[p.box]);
             shapes::ShapeContact contact;
-            if (!shapes::SphereBox(p.center + offset[p.sphere], p.radius, box, 0.0f, contact) ||
+            if (!shapes::SphereBox(p.center + Narrow(offset[p.sphere]), p.radius, box, 0.0f, contact) ||
                 contact.separation >= 0.0f) {
                 continue;
             }
             const Vec3 depth = contact.normal * -contact.separation;
-            offset[p.sphere] -= depth * (p.shareSphere * w[p.sphere].free);
-            offset[p.box] += depth * (p.shareBox * w[p.box].free);
+            offset[p.sphere] -= Wide(depth * (p.shareSphere * w[p.sphere].free));
+            offset[p.box] += Wide(depth * (p.shareBox * w[p.box].free));
             p.normal = contact.normal;
             p.pushed = true;
         }
     }
     // Pairs left touching stop approaching.
     for (const SpherePair& p : m_Spheres) {
-        const Vec3 d = p.delta + (offset[p.b] - offset[p.a]);
+        const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
         const float dist2 = glm::dot(d, d);
         const float touch = p.reach + kTouching;
         if (dist2 <= touch * touch) {
@@ -165,7 +170,7 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t slot = m_Slots[i];
         if (slot != 0) { // the static slot never moves
-            bodies[slot].correction = offset[i];
+            bodies[slot].correction = Narrow(offset[i]);
             bodies[slot].velocity = m_Velocities[i];
         }
         m_LocalOf[slot] = kNoLocal;

@@ -28,7 +28,9 @@ public:
     // Body slots and centres, those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                     const Vec3& centerB, float radiusB) {
-        m_Spheres.push_back({Local(bodyA), Local(bodyB), centerB - centerA, radiusA + radiusB, 0.0f, 0.0f});
+        // Braced lists run left to right: a is numbered before b.
+        m_Spheres.push_back(
+            {Wide(centerB - centerA), Float4{}, Float4{}, Local(bodyA), Local(bodyB), radiusA + radiusB});
     }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
@@ -51,12 +53,18 @@ private:
 
     static constexpr std::uint32_t kNoLocal = ~0u;
 
+    // x, y, z and a spare 0, worked on in one go in the sweeps; each lane rounds just as the
+    // same sum or product of single floats would, so the results are those of Vec3 maths.
+    using Float4 = float __attribute__((vector_size(16)));
+    static Float4 Wide(const Vec3& v) { return Float4{v.x, v.y, v.z, 0.0f}; }
+    static Vec3 Narrow(const Float4& v) { return Vec3(v[0], v[1], v[2]); }
+
     struct SpherePair {
+        Float4 delta; // from a's centre to b's before the pushes
+        Float4 pushA; // a's part of a push on each axis: its share times its free inverse mass
+        Float4 pushB;
         std::uint32_t a, b; // local body numbers
-        Vec3 delta;         // from a's centre to b's before the pushes
         float reach;        // sum of the radii
-        float shareA;       // a's part of a push, over its inverse mass
-        float shareB;
     };
     struct BoxPair {
         std::uint32_t sphere, box; // local body numbers
@@ -91,7 +99,7 @@ private:
     // Per local body:
     std::vector<Weight> m_Weights;
     std::vector<Vec3> m_Velocities;
-    std::vector<Vec3> m_Offsets;            // the pushes so far
+    std::vector<Float4> m_Offsets;          // the pushes so far
     std::vector<std::uint32_t> m_Distance;  // contacts away from support
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body

@@ -66,6 +66,11 @@ Vec3 Transform::LocalEulerAngles() const { return ToEuler(m_LocalRotation); }
 void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 Vec3 Transform::Position() const {
+    if (!m_Parent) {
+        // A root's world position is its local one; adding zero turns -0 into 0 as the matrix
+        // product does, so both ways give the same bits.
+        return m_LocalPosition + Vec3(0.0f);
+    }
     UpdateWorld();
     return Vec3(m_World[3]);
 }
@@ -79,6 +84,9 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::Rotation() const {
+    if (!m_Parent) {
+        return m_LocalRotation; // what the matrix rebuild would copy
+    }
     UpdateWorld();
     return m_WorldRotation;
 }
@@ -95,6 +103,9 @@ Vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
 
 Vec3 Transform::LossyScale() const {
+    if (!m_Parent) {
+        return m_LocalScale;
+    }
     UpdateWorld();
     return m_WorldScale;
 }

@@ -531,9 +531,15 @@ void PhysicsWorld::FindContacts() {
     }
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
-        auto visit = [this, t, &trigger](std::uint32_t other) {
+        // Heard() with the trigger's side worked out once.
+        const bool selfHears = (trigger.hears & ProxyCore::kHearsTriggers) != 0;
+        const std::uint32_t meets = trigger.collidesWith;
+        const std::uint32_t ownBody = trigger.body;
+        const std::uint32_t serial = trigger.serial;
+        auto visit = [this, t, &trigger, selfHears, meets, ownBody, serial](std::uint32_t other) {
             const ProxyCore& o = m_Cores[other];
-            if (!Heard(trigger, o)) {
+            if (!(selfHears || (o.hears & ProxyCore::kHearsTriggers)) || o.body == ownBody ||
+                !(meets & o.layerBit)) {
                 return;
             }
             if (!(trigger.sphere && o.sphere)) {
@@ -544,7 +550,12 @@ void PhysicsWorld::FindContacts() {
             const Vec3 d = o.center - trigger.center;
             const float sum = trigger.radius + o.radius;
             if (glm::dot(d, d) < sum * sum) {
-                Record(t, other, true);
+                const bool first = serial < o.serial;
+                if (ContactEvent* began =
+                        m_Contacts.Touch(first ? serial : o.serial, first ? t : other,
+                                         first ? o.serial : serial, first ? other : t, true)) {
+                    FillBegun(*began);
+                }
             }
         };
         const ColliderProxy& p = m_Proxies[t];
@@ -594,12 +605,16 @@ void PhysicsWorld::Record(std::uint32_t ia, std::uint32_t ib, bool trigger) {
     const std::uint32_t lo = aFirst ? ia : ib;
     const std::uint32_t hi = aFirst ? ib : ia;
     if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {
-        shapes::ShapeContact contact;
-        shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(),
-                       contact);
-        began->point = contact.point;
-        began->normal = contact.normal;
+        FillBegun(*began);
     }
+}
+
+void PhysicsWorld::FillBegun(ContactEvent& began) {
+    shapes::ShapeContact contact;
+    shapes::Shapes(m_Proxies[began.slotLo].shape, m_Proxies[began.slotHi].shape,
+                   std::numeric_limits<float>::infinity(), contact);
+    began.point = contact.point;
+    began.normal = contact.normal;
 }
 
 void PhysicsWorld::KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count) {

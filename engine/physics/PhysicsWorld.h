@@ -101,6 +101,7 @@ private:
     void FillEndedGeometry();
     void TouchIfMeeting(std::uint32_t a, std::uint32_t b);       // records the contact if the shapes meet
     void Record(std::uint32_t a, std::uint32_t b, bool trigger); // the shapes meet in this step
+    void FillBegun(ContactEvent& began);                         // where a beginning contact touches
     void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
     // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
     // static colliders report nothing, and layers set apart never meet.

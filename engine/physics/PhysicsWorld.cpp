@@ -517,16 +517,28 @@ void PhysicsWorld::FindContacts() {
 
     // Triggers look for what they overlap where everything ended up: the solids through the
     // search of the step (and the escaped ones again), the other triggers among themselves.
-    m_TriggerGrid.Clear();
+    // Only triggers whose layers meet some trigger's layer search among themselves (the
+    // order contacts are found in does not matter: the reports are sorted).
+    std::uint32_t triggerLayers = 0;
     for (std::uint32_t t : m_Triggers) {
-        m_TriggerGrid.Add(t, m_Proxies[t].boundsMin, m_Proxies[t].boundsMax);
+        triggerLayers |= m_Cores[t].layerBit;
     }
-    m_TriggerGrid.Build();
-    m_TriggerGrid.FindPairs();
-    for (std::size_t i = 0; i < m_TriggerGrid.PairCount(); ++i) {
-        const BroadphaseGrid::Pair& pair = m_TriggerGrid.Pairs()[i];
-        if (Heard(m_Cores[pair.a], m_Cores[pair.b])) {
-            TouchIfMeeting(pair.a, pair.b);
+    m_TriggerGrid.Clear();
+    std::size_t meeting = 0;
+    for (std::uint32_t t : m_Triggers) {
+        if (m_Cores[t].collidesWith & triggerLayers) {
+            m_TriggerGrid.Add(t, m_Proxies[t].boundsMin, m_Proxies[t].boundsMax);
+            ++meeting;
+        }
+    }
+    if (meeting > 1) {
+        m_TriggerGrid.Build();
+        m_TriggerGrid.FindPairs();
+        for (std::size_t i = 0; i < m_TriggerGrid.PairCount(); ++i) {
+            const BroadphaseGrid::Pair& pair = m_TriggerGrid.Pairs()[i];
+            if (Heard(m_Cores[pair.a], m_Cores[pair.b])) {
+                TouchIfMeeting(pair.a, pair.b);
+            }
         }
     }
     for (std::uint32_t t : m_Triggers) {

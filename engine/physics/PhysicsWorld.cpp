@@ -378,31 +378,42 @@ void PhysicsWorld::FindCandidates() {
 
 void PhysicsWorld::Separate() {
     m_Solver.Begin(m_Bodies);
-    // The same pass sets aside the pairs whose contacts someone would hear of.
+    // A first pass keeps the pairs that may be pushed, without branching on the distance test
+    // (in a crowd it goes either way); the same pass sets aside the pairs whose contacts
+    // someone would hear of.
     m_Heard.clear();
     const BroadphaseGrid::Pair* pairs = m_Grid.Pairs();
-    for (std::size_t i = 0; i < m_Grid.PairCount(); ++i) {
+    const std::size_t pairCount = m_Grid.PairCount();
+    if (m_Pushable.size() < pairCount) {
+        m_Pushable.resize(std::max(pairCount, 2 * m_Pushable.size()));
+    }
+    std::uint32_t* pushable = m_Pushable.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairCount; ++i) {
         const BroadphaseGrid::Pair& pair = pairs[i];
         const ProxyCore& a = m_Cores[pair.a];
         const ProxyCore& b = m_Cores[pair.b];
         if (Heard(a, b)) {
             m_Heard.push_back(pair);
         }
-        if (a.body == b.body || a.inverseMass + b.inverseMass <= 0.0f || !(a.collidesWith & b.layerBit)) {
-            continue;
-        }
         // Pairs a little apart join too: the pushes of the sweeps may close their gap.
+        const Vec3 d = b.center - a.center;
+        const float reach = a.radius + b.radius + kSolverReach;
+        const bool near = !(a.sphere & b.sphere) || glm::dot(d, d) < reach * reach;
+        const bool pushes = (a.body != b.body) & !(a.inverseMass + b.inverseMass <= 0.0f) &
+                            ((a.collidesWith & b.layerBit) != 0) & (a.sphere | b.sphere);
+        pushable[kept] = static_cast<std::uint32_t>(i);
+        kept += static_cast<std::size_t>(near & pushes);
+    }
+    for (std::size_t k = 0; k < kept; ++k) {
+        const BroadphaseGrid::Pair& pair = pairs[pushable[k]];
+        const ProxyCore& a = m_Cores[pair.a];
+        const ProxyCore& b = m_Cores[pair.b];
         if (a.sphere && b.sphere) {
-            const Vec3 d = b.center - a.center;
-            const float reach = a.radius + b.radius + kSolverReach;
-            if (glm::dot(d, d) < reach * reach) {
-                m_Solver.AddSpheres(a.body, a.center, a.radius, b.body, b.center, b.radius);
-            }
+            m_Solver.AddSpheres(a.body, a.center, a.radius, b.body, b.center, b.radius);
             continue;
         }
-        if (!a.sphere && !b.sphere) {
-            continue; // boxes are static geometry: they report but are not pushed
-        }
+        // Boxes are static geometry: they are met by spheres but never pushed against each other.
         const ProxyCore& sphere = a.sphere ? a : b;
         const ProxyCore& box = a.sphere ? b : a;
         const WorldShape& boxShape = m_Proxies[a.sphere ? pair.b : pair.a].shape;

@@ -137,6 +137,7 @@ private:
     BroadphaseGrid m_Grid;
     std::vector<BroadphaseGrid::Pair> m_Heard; // candidates someone would hear of
     std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
+    std::vector<std::uint32_t> m_Pushable;     // candidates the solver takes, by index
     std::vector<std::uint32_t> m_Escaped;      // colliders pushed beyond their searched bounds
     BroadphaseGrid m_EscapeGrid;               // pairs among those
     std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step

@@ -221,6 +221,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 void PhysicsWorld::LinkBody(ColliderProxy& p) {
     p.body = 0;
     p.bodySerial = 0;
+    p.bodyObject = nullptr;
     const Transform& own = p.collider->GetTransform();
     p.parent = own.Parent();
     for (const Transform* t = &own; t; t = t->Parent()) {
@@ -229,6 +230,7 @@ void PhysicsWorld::LinkBody(ColliderProxy& p) {
             if (body && body->m_World == this && body->m_Slot != Rigidbody::kNoSlot) {
                 p.body = body->m_Slot;
                 p.bodySerial = m_Bodies[body->m_Slot].serial;
+                p.bodyObject = &body->GetGameObject() != &p.collider->GetGameObject() ? &body->GetGameObject() : nullptr;
                 return;
             }
         }
@@ -339,8 +341,8 @@ void PhysicsWorld::SyncColliders() {
         core.sphere = p.shape.kind == WorldShape::Kind::Sphere;
         core.trigger = c.m_Trigger;
         core.hears = HooksOf(c.GetGameObject());
-        if (p.body != 0 && &m_Bodies[p.body].body->GetGameObject() != &c.GetGameObject()) {
-            core.hears |= HooksOf(m_Bodies[p.body].body->GetGameObject());
+        if (p.bodyObject) {
+            core.hears |= HooksOf(*p.bodyObject);
         }
         core.active = core.collidesWith != 0;
     }

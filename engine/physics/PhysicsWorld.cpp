@@ -304,6 +304,8 @@ void PhysicsWorld::PrepareBodies(float dt) {
 }
 
 void PhysicsWorld::SyncColliders() {
+    m_Grid.Clear();
+    m_Triggers.clear();
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         ColliderProxy& p = m_Proxies[i];
         ProxyCore& core = m_Cores[i];
@@ -345,35 +347,34 @@ void PhysicsWorld::SyncColliders() {
             core.hears |= HooksOf(*p.bodyObject);
         }
         core.active = core.collidesWith != 0;
+        if (core.active) {
+            PlanSearch(static_cast<std::uint32_t>(i)); // while its data is at hand
+        }
     }
 }
 
-void PhysicsWorld::FindCandidates() {
+void PhysicsWorld::PlanSearch(std::uint32_t i) {
+    if (m_Cores[i].trigger) {
+        m_Triggers.push_back(i); // they look once everything has moved
+        return;
+    }
     // One search over the solid colliders serves the whole step: each one's bounds cover its
     // planned move with room to spare for the pushes, so the pairs that may touch on the way
     // or at the end are all found. A body pushed far in the last step is likely pushed far again.
-    const float cell = m_Grid.CellSize();
-    m_Grid.Clear();
-    m_Triggers.clear();
-    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
-        if (!m_Cores[i].active) {
-            continue;
-        }
-        if (m_Cores[i].trigger) {
-            m_Triggers.push_back(static_cast<std::uint32_t>(i)); // they look once everything has moved
-            continue;
-        }
-        ColliderProxy& p = m_Proxies[i];
-        const BodyState& b = m_Bodies[p.body];
-        const Vec3 move = b.position - b.start; // the bounds are already where it ends
-        // The extra room stops where the collider would outgrow a cell of the search.
-        const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
-        const float spare = 0.5f * (cell - std::max(reach.x, reach.z));
-        const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
-        p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
-        p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
-        m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
-    }
+    ColliderProxy& p = m_Proxies[i];
+    const BodyState& b = m_Bodies[p.body];
+    const Vec3 move = b.position - b.start; // the bounds are already where it ends
+    // The extra room stops where the collider would outgrow a cell of the search.
+    const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
+    const float spare = 0.5f * (m_Grid.CellSize() - std::max(reach.x, reach.z));
+    const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
+    p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
+    p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
+    m_Grid.Add(i, p.sweptMin, p.sweptMax);
+}
+
+void PhysicsWorld::FindCandidates() {
+    // The colliders joined the search as they were brought up to date.
     m_Grid.Build();
     m_Grid.FindPairs();
 }

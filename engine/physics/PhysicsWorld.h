@@ -92,7 +92,8 @@ private:
 
     // [SECTION] Step phases
     void PrepareBodies(float deltaTime);
-    void SyncColliders();
+    void SyncColliders(); // also lays out the pair search
+    void PlanSearch(std::uint32_t collider);
     void FindCandidates();
     void Separate();
     void MoveProxies(); // by the pushes of the step

@@ -446,20 +446,36 @@ void PhysicsWorld::Separate() {
 }
 
 void PhysicsWorld::MoveProxies() {
+    // Solid shapes within the contact offset count as touching, so they must meet in the search.
+    const Vec3 pad(0.5f * m_ContactOffset);
+    m_Escaped.clear();
+    m_Solids = 0;
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         ProxyCore& core = m_Cores[i];
-        if (!core.active || core.body == 0) {
+        if (!core.active) {
             continue;
         }
-        const BodyState& b = m_Bodies[core.body];
-        const Vec3& move = b.correction;
         ColliderProxy& p = m_Proxies[i];
-        core.center += move;
-        core.minY += move.y;
-        core.maxY += move.y;
-        p.shape.center += move;
-        p.boundsMin += move;
-        p.boundsMax += move;
+        if (core.body != 0) {
+            const Vec3& move = m_Bodies[core.body].correction;
+            core.center += move;
+            core.minY += move.y;
+            core.maxY += move.y;
+            p.shape.center += move;
+            p.boundsMin += move;
+            p.boundsMax += move;
+        }
+        if (core.trigger) {
+            continue;
+        }
+        // Noted here, while at hand, for the contacts: a solid collider pushed further than
+        // its search allowed for must look again from where it ended up.
+        ++m_Solids;
+        const Vec3 lo = p.boundsMin - pad;
+        const Vec3 hi = p.boundsMax + pad;
+        if (lo.x < p.sweptMin.x || lo.z < p.sweptMin.z || hi.x > p.sweptMax.x || hi.z > p.sweptMax.z) {
+            m_Escaped.push_back(static_cast<std::uint32_t>(i));
+        }
     }
 }
 
@@ -483,24 +499,11 @@ void PhysicsWorld::FindContacts() {
     // Solid shapes within the contact offset count as touching, so they must meet in the search.
     const Vec3 pad(0.5f * m_ContactOffset);
 
-    // A solid collider pushed further than its search allowed for looks again from where it
-    // ended up; the others still lie within their searched bounds. Pairs found twice touch once.
-    m_Escaped.clear();
-    std::size_t solids = 0;
-    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
-        if (!m_Cores[i].active || m_Cores[i].trigger) {
-            continue;
-        }
-        ++solids;
-        const ColliderProxy& p = m_Proxies[i];
-        const Vec3 lo = p.boundsMin - pad;
-        const Vec3 hi = p.boundsMax + pad;
-        if (lo.x < p.sweptMin.x || lo.z < p.sweptMin.z || hi.x > p.sweptMax.x || hi.z > p.sweptMax.z) {
-            m_Escaped.push_back(static_cast<std::uint32_t>(i));
-        }
-    }
+    // A solid collider pushed further than its search allowed for (MoveProxies noted which)
+    // looks again from where it ended up; the others still lie within their searched bounds.
+    // Pairs found twice touch once.
     m_EscapeGrid.Clear();
-    if (m_Escaped.size() * 2 > solids) {
+    if (m_Escaped.size() * 2 > m_Solids) {
         // Many moved far: one new search over where everything ended up is cheaper.
         m_Grid.Clear();
         for (std::size_t i = 0; i < m_Proxies.size(); ++i) {

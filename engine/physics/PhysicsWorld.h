@@ -96,7 +96,7 @@ private:
     void PlanSearch(std::uint32_t collider);
     void FindCandidates();
     void Separate();
-    void MoveProxies(); // by the pushes of the step
+    void MoveProxies(); // by the pushes of the step, noting those that left their searched bounds
     void WriteBodies();
     void FindContacts();
     void FillEndedGeometry();
@@ -140,6 +140,7 @@ private:
     std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
     std::vector<std::uint32_t> m_Pushable;     // candidates the solver takes, by index
     std::vector<std::uint32_t> m_Escaped;      // colliders pushed beyond their searched bounds
+    std::size_t m_Solids = 0;                  // solid colliders in the step
     BroadphaseGrid m_EscapeGrid;               // pairs among those
     std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step
     BroadphaseGrid m_TriggerGrid;              // pairs among those

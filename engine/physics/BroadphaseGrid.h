@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 
@@ -62,13 +65,32 @@ private:
     static bool Overlap(const Item& a, const Item& b) {
         return (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
     }
+#if defined(__SSE__)
+    // An item's bounds as one vector, its maxima negated, and the limits it must stay within
+    // to overlap `a`: the four tests of Overlap() in one compare (negating is exact).
+    static __m128 Flipped(const Item& b) {
+        return _mm_xor_ps(_mm_loadu_ps(&b.minX), _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f));
+    }
+    static __m128 Limits(const Item& a) { return _mm_set_ps(-a.minZ, -a.minX, a.maxZ, a.maxX); }
+    static bool Within(__m128 flipped, __m128 limits) {
+        return _mm_movemask_ps(_mm_cmple_ps(flipped, limits)) == 15;
+    }
+#endif
     // Pairs of `a` with the items in [b0, b1), without branching on the tests.
     static std::size_t Against(const Item& a, const Item* b0, const Item* b1, Pair* out) {
         std::size_t n = 0;
+#if defined(__SSE__)
+        const __m128 limits = Limits(a);
+        for (const Item* b = b0; b < b1; ++b) {
+            out[n] = Pair{a.id, b->id};
+            n += static_cast<std::size_t>(Within(Flipped(*b), limits));
+        }
+#else
         for (const Item* b = b0; b < b1; ++b) {
             out[n] = Pair{a.id, b->id};
             n += static_cast<std::size_t>(Overlap(a, *b));
         }
+#endif
         return n;
     }
     std::size_t CellBegin(int x, int z) const { return m_CellStart[CellIndex(x, z)]; }
@@ -125,11 +147,20 @@ template <class Visit>
 void BroadphaseGrid::ForEachOverlap(const Vec3& min, const Vec3& max, Visit&& visit) const {
     const Item q{min.x, min.z, max.x, max.z, 0};
     ScanCells(q, [&visit](const Item& probe, const Item* b0, const Item* b1) {
+#if defined(__SSE__)
+        const __m128 limits = Limits(probe);
+        for (const Item* b = b0; b < b1; ++b) {
+            if (Within(Flipped(*b), limits)) {
+                visit(b->id);
+            }
+        }
+#else
         for (const Item* b = b0; b < b1; ++b) {
             if (Overlap(probe, *b)) {
                 visit(b->id);
             }
         }
+#endif
     });
     for (const Item& w : m_Wide) {
         if (Overlap(q, w)) {

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Transform;
 
 // A registered collider's link to its component and body, and its full shape in this step.
@@ -16,6 +17,7 @@ struct ColliderProxy {
     std::uint32_t body = 0;            // body slot; 0 = static
     std::uint32_t bodySerial = 0;      // of the body when it was linked, to notice it leaving
     const Transform* parent = nullptr; // the transform's parent when the body was linked
+    const GameObject* bodyObject = nullptr; // the body's object when it is not the collider's own
     bool warned = false;               // a bad shape was reported once already
     WorldShape shape;
     Vec3 boundsMin{0.0f};

@@ -16,22 +16,25 @@ void ContactTracker::Grow() {
     while ((std::size_t{1} << bits) < size) {
         ++bits;
     }
+    std::vector<Entry> old;
+    old.swap(m_Table);
     m_Shift = 64 - bits;
-    m_Table.assign(size, Entry{0, 0});
-    for (std::size_t i = 0; i < m_Records.size(); ++i) {
-        if (m_Records[i].key != 0) {
-            Place(m_Records[i].key, static_cast<std::uint32_t>(i));
+    m_Table.assign(size, Entry{0, 0, 0, 0, false});
+    m_Stale.reserve(size / 2);
+    for (const Entry& e : old) {
+        if (e.key != 0) {
+            Place(e);
         }
     }
 }
 
-void ContactTracker::Place(std::uint64_t key, std::uint32_t record) {
+void ContactTracker::Place(const Entry& entry) {
     const std::size_t mask = m_Table.size() - 1;
-    std::size_t h = Home(key);
+    std::size_t h = Home(entry.key);
     while (m_Table[h].key != 0) {
         h = (h + 1) & mask;
     }
-    m_Table[h] = Entry{key, record};
+    m_Table[h] = entry;
 }
 
 void ContactTracker::Erase(std::uint64_t key) {
@@ -50,48 +53,26 @@ void ContactTracker::Erase(std::uint64_t key) {
             i = j;
         }
     }
-    m_Table[i] = Entry{0, 0};
+    m_Table[i] = Entry{0, 0, 0, 0, false};
 }
 
-ContactEvent* ContactTracker::Touch(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi,
-                                    std::uint32_t slotHi, bool trigger) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(serialLo) << 32) | serialHi;
-    if (!m_Table.empty()) {
-        const std::size_t mask = m_Table.size() - 1;
-        for (std::size_t h = Home(key); m_Table[h].key != 0; h = (h + 1) & mask) {
-            if (m_Table[h].key != key) {
-                continue;
-            }
-            Record& r = m_Records[m_Table[h].record];
-            if (r.stamp == m_Stamp) {
-                return nullptr; // already seen in this step
-            }
-            r.stamp = m_Stamp;
-            if (r.trigger == trigger) {
-                return nullptr;
-            }
-            // A collider turned into or out of a trigger: one kind of contact ends, the other begins.
-            m_Ended.push_back({key, r.slotLo, r.slotHi, r.trigger, Vec3(0.0f), Vec3(0.0f)});
-            r.trigger = trigger;
-            m_Began.push_back({key, r.slotLo, r.slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
-            return &m_Began.back();
-        }
-    }
-    std::uint32_t index;
-    if (!m_FreeRecords.empty()) {
-        index = m_FreeRecords.back();
-        m_FreeRecords.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(m_Records.size());
-        m_Records.emplace_back();
-    }
-    m_Records[index] = Record{key, slotLo, slotHi, m_Stamp, trigger};
+ContactEvent* ContactTracker::Retype(Entry& e, bool trigger) {
+    // A collider turned into or out of a trigger: one kind of contact ends, the other begins.
+    e.stamp = m_Stamp;
+    m_Ended.push_back({e.key, e.slotLo, e.slotHi, e.trigger, Vec3(0.0f), Vec3(0.0f)});
+    e.trigger = trigger;
+    m_Began.push_back({e.key, e.slotLo, e.slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
+    return &m_Began.back();
+}
+
+ContactEvent* ContactTracker::Begin(std::uint64_t key, std::uint32_t slotLo, std::uint32_t slotHi,
+                                    bool trigger) {
     ++m_Live;
+    const Entry entry{key, slotLo, slotHi, m_Stamp, trigger};
     if (m_Live * 2 > m_Table.size()) {
         Grow();
-    } else {
-        Place(key, index);
     }
+    Place(entry);
     m_Began.push_back({key, slotLo, slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
     return &m_Began.back();
 }

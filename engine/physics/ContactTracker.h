@@ -29,7 +29,24 @@ public:
     // The pair (serials lo < hi) touches in this step. Returns the event when its contact
     // begins, for the caller to fill in where it touches; nullptr while it goes on.
     ContactEvent* Touch(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi,
-                        std::uint32_t slotHi, bool trigger);
+                        std::uint32_t slotHi, bool trigger) {
+        // A contact going on, the common case, is settled in its table entry.
+        const std::uint64_t key = (static_cast<std::uint64_t>(serialLo) << 32) | serialHi;
+        if (!m_Table.empty()) {
+            const std::size_t mask = m_Table.size() - 1;
+            for (std::size_t h = Home(key); m_Table[h].key != 0; h = (h + 1) & mask) {
+                Entry& e = m_Table[h];
+                if (e.key == key) {
+                    if (e.stamp == m_Stamp || e.trigger == trigger) {
+                        e.stamp = m_Stamp;
+                        return nullptr; // seen in this step already, or going on
+                    }
+                    return Retype(e, trigger);
+                }
+            }
+        }
+        return Begin(key, slotLo, slotHi, trigger);
+    }
     // Pairs not touched since BeginStep end. Those whose colliders are both still live
     // (isLive(slot, serial)) are reported; the rest vanish silently.
     template <class IsLive> void EndStep(IsLive&& isLive);
@@ -41,26 +58,23 @@ public:
 private:
     struct Entry {
         std::uint64_t key; // 0: empty (serials start at 1)
-        std::uint32_t record;
-    };
-    struct Record {
-        std::uint64_t key; // 0: free
         std::uint32_t slotLo, slotHi;
-        std::uint32_t stamp;
+        std::uint32_t stamp; // the step it last touched in
         bool trigger;
     };
 
     std::size_t Home(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_Shift);
     }
+    ContactEvent* Begin(std::uint64_t key, std::uint32_t slotLo, std::uint32_t slotHi, bool trigger);
+    ContactEvent* Retype(Entry& entry, bool trigger); // a contact changing kind in this step
     void Grow();
-    void Place(std::uint64_t key, std::uint32_t record);
+    void Place(const Entry& entry);
     void Erase(std::uint64_t key);
     void SortEvents();
 
-    std::vector<Entry> m_Table;    // size a power of two, at most half full
-    std::vector<Record> m_Records; // slots reused through m_FreeRecords
-    std::vector<std::uint32_t> m_FreeRecords;
+    std::vector<Entry> m_Table; // size a power of two, at most half full
+    std::vector<Entry> m_Stale; // the entries an EndStep removes
     std::vector<ContactEvent> m_Began;
     std::vector<ContactEvent> m_Ended;
     std::size_t m_Live = 0;
@@ -69,19 +83,20 @@ private:
 };
 
 template <class IsLive> void ContactTracker::EndStep(IsLive&& isLive) {
-    for (std::size_t i = 0; i < m_Records.size(); ++i) {
-        Record& r = m_Records[i];
-        if (r.key == 0 || r.stamp == m_Stamp) {
-            continue;
+    // Gathered first: removing shifts later entries of a probe run back.
+    m_Stale.clear();
+    for (const Entry& e : m_Table) {
+        if (e.key != 0 && e.stamp != m_Stamp) {
+            m_Stale.push_back(e);
         }
-        const auto lo = static_cast<std::uint32_t>(r.key >> 32);
-        const auto hi = static_cast<std::uint32_t>(r.key);
-        if (isLive(r.slotLo, lo) && isLive(r.slotHi, hi)) {
-            m_Ended.push_back({r.key, r.slotLo, r.slotHi, r.trigger, Vec3(0.0f), Vec3(0.0f)});
+    }
+    for (const Entry& e : m_Stale) {
+        const auto lo = static_cast<std::uint32_t>(e.key >> 32);
+        const auto hi = static_cast<std::uint32_t>(e.key);
+        if (isLive(e.slotLo, lo) && isLive(e.slotHi, hi)) {
+            m_Ended.push_back({e.key, e.slotLo, e.slotHi, e.trigger, Vec3(0.0f), Vec3(0.0f)});
         }
-        Erase(r.key);
-        r.key = 0;
-        m_FreeRecords.push_back(static_cast<std::uint32_t>(i));
+        Erase(e.key);
         --m_Live;
     }
     SortEvents();

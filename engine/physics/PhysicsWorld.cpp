@@ -221,6 +221,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 void PhysicsWorld::LinkBody(ColliderProxy& p) {
     p.body = 0;
     p.bodySerial = 0;
+    p.bodyObject = nullptr;
     const Transform& own = p.collider->GetTransform();
     p.parent = own.Parent();
     for (const Transform* t = &own; t; t = t->Parent()) {
@@ -229,6 +230,7 @@ void PhysicsWorld::LinkBody(ColliderProxy& p) {
             if (body && body->m_World == this && body->m_Slot != Rigidbody::kNoSlot) {
                 p.body = body->m_Slot;
                 p.bodySerial = m_Bodies[body->m_Slot].serial;
+                p.bodyObject = &body->GetGameObject() != &p.collider->GetGameObject() ? &body->GetGameObject() : nullptr;
                 return;
             }
         }
@@ -302,6 +304,8 @@ void PhysicsWorld::PrepareBodies(float dt) {
 }
 
 void PhysicsWorld::SyncColliders() {
+    m_Grid.Clear();
+    m_Triggers.clear();
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         ColliderProxy& p = m_Proxies[i];
         ProxyCore& core = m_Cores[i];
@@ -339,70 +343,80 @@ void PhysicsWorld::SyncColliders() {
         core.sphere = p.shape.kind == WorldShape::Kind::Sphere;
         core.trigger = c.m_Trigger;
         core.hears = HooksOf(c.GetGameObject());
-        if (p.body != 0 && &m_Bodies[p.body].body->GetGameObject() != &c.GetGameObject()) {
-            core.hears |= HooksOf(m_Bodies[p.body].body->GetGameObject());
+        if (p.bodyObject) {
+            core.hears |= HooksOf(*p.bodyObject);
         }
         core.active = core.collidesWith != 0;
+        if (core.active) {
+            PlanSearch(static_cast<std::uint32_t>(i)); // while its data is at hand
+        }
     }
 }
 
-void PhysicsWorld::FindCandidates() {
+void PhysicsWorld::PlanSearch(std::uint32_t i) {
+    if (m_Cores[i].trigger) {
+        m_Triggers.push_back(i); // they look once everything has moved
+        return;
+    }
     // One search over the solid colliders serves the whole step: each one's bounds cover its
     // planned move with room to spare for the pushes, so the pairs that may touch on the way
     // or at the end are all found. A body pushed far in the last step is likely pushed far again.
-    const float cell = m_Grid.CellSize();
-    m_Grid.Clear();
-    m_Triggers.clear();
-    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
-        if (!m_Cores[i].active) {
-            continue;
-        }
-        if (m_Cores[i].trigger) {
-            m_Triggers.push_back(static_cast<std::uint32_t>(i)); // they look once everything has moved
-            continue;
-        }
-        ColliderProxy& p = m_Proxies[i];
-        const BodyState& b = m_Bodies[p.body];
-        const Vec3 move = b.position - b.start; // the bounds are already where it ends
-        // The extra room stops where the collider would outgrow a cell of the search.
-        const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
-        const float spare = 0.5f * (cell - std::max(reach.x, reach.z));
-        const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
-        p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
-        p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
-        m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
-    }
+    ColliderProxy& p = m_Proxies[i];
+    const BodyState& b = m_Bodies[p.body];
+    const Vec3 move = b.position - b.start; // the bounds are already where it ends
+    // The extra room stops where the collider would outgrow a cell of the search.
+    const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
+    const float spare = 0.5f * (m_Grid.CellSize() - std::max(reach.x, reach.z));
+    const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
+    p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
+    p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
+    m_Grid.Add(i, p.sweptMin, p.sweptMax);
+}
+
+void PhysicsWorld::FindCandidates() {
+    // The colliders joined the search as they were brought up to date.
     m_Grid.Build();
     m_Grid.FindPairs();
 }
 
 void PhysicsWorld::Separate() {
     m_Solver.Begin(m_Bodies);
-    // The same pass sets aside the pairs whose contacts someone would hear of.
+    // A first pass keeps the pairs that may be pushed, without branching on the distance test
+    // (in a crowd it goes either way); the same pass sets aside the pairs whose contacts
+    // someone would hear of.
     m_Heard.clear();
     const BroadphaseGrid::Pair* pairs = m_Grid.Pairs();
-    for (std::size_t i = 0; i < m_Grid.PairCount(); ++i) {
+    const std::size_t pairCount = m_Grid.PairCount();
+    if (m_Pushable.size() < pairCount) {
+        m_Pushable.resize(std::max(pairCount, 2 * m_Pushable.size()));
+    }
+    std::uint32_t* pushable = m_Pushable.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairCount; ++i) {
         const BroadphaseGrid::Pair& pair = pairs[i];
         const ProxyCore& a = m_Cores[pair.a];
         const ProxyCore& b = m_Cores[pair.b];
         if (Heard(a, b)) {
             m_Heard.push_back(pair);
         }
-        if (a.body == b.body || a.inverseMass + b.inverseMass <= 0.0f || !(a.collidesWith & b.layerBit)) {
-            continue;
-        }
         // Pairs a little apart join too: the pushes of the sweeps may close their gap.
+        const Vec3 d = b.center - a.center;
+        const float reach = a.radius + b.radius + kSolverReach;
+        const bool near = !(a.sphere & b.sphere) || glm::dot(d, d) < reach * reach;
+        const bool pushes = (a.body != b.body) & !(a.inverseMass + b.inverseMass <= 0.0f) &
+                            ((a.collidesWith & b.layerBit) != 0) & (a.sphere | b.sphere);
+        pushable[kept] = static_cast<std::uint32_t>(i);
+        kept += static_cast<std::size_t>(near & pushes);
+    }
+    for (std::size_t k = 0; k < kept; ++k) {
+        const BroadphaseGrid::Pair& pair = pairs[pushable[k]];
+        const ProxyCore& a = m_Cores[pair.a];
+        const ProxyCore& b = m_Cores[pair.b];
         if (a.sphere && b.sphere) {
-            const Vec3 d = b.center - a.center;
-            const float reach = a.radius + b.radius + kSolverReach;
-            if (glm::dot(d, d) < reach * reach) {
-                m_Solver.AddSpheres(a.body, a.center, a.radius, b.body, b.center, b.radius);
-            }
+            m_Solver.AddSpheres(a.body, a.center, a.radius, b.body, b.center, b.radius);
             continue;
         }
-        if (!a.sphere && !b.sphere) {
-            continue; // boxes are static geometry: they report but are not pushed
-        }
+        // Boxes are static geometry: they are met by spheres but never pushed against each other.
         const ProxyCore& sphere = a.sphere ? a : b;
         const ProxyCore& box = a.sphere ? b : a;
         const WorldShape& boxShape = m_Proxies[a.sphere ? pair.b : pair.a].shape;
@@ -432,20 +446,36 @@ void PhysicsWorld::Separate() {
 }
 
 void PhysicsWorld::MoveProxies() {
+    // Solid shapes within the contact offset count as touching, so they must meet in the search.
+    const Vec3 pad(0.5f * m_ContactOffset);
+    m_Escaped.clear();
+    m_Solids = 0;
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         ProxyCore& core = m_Cores[i];
-        if (!core.active || core.body == 0) {
+        if (!core.active) {
             continue;
         }
-        const BodyState& b = m_Bodies[core.body];
-        const Vec3& move = b.correction;
         ColliderProxy& p = m_Proxies[i];
-        core.center += move;
-        core.minY += move.y;
-        core.maxY += move.y;
-        p.shape.center += move;
-        p.boundsMin += move;
-        p.boundsMax += move;
+        if (core.body != 0) {
+            const Vec3& move = m_Bodies[core.body].correction;
+            core.center += move;
+            core.minY += move.y;
+            core.maxY += move.y;
+            p.shape.center += move;
+            p.boundsMin += move;
+            p.boundsMax += move;
+        }
+        if (core.trigger) {
+            continue;
+        }
+        // Noted here, while at hand, for the contacts: a solid collider pushed further than
+        // its search allowed for must look again from where it ended up.
+        ++m_Solids;
+        const Vec3 lo = p.boundsMin - pad;
+        const Vec3 hi = p.boundsMax + pad;
+        if (lo.x < p.sweptMin.x || lo.z < p.sweptMin.z || hi.x > p.sweptMax.x || hi.z > p.sweptMax.z) {
+            m_Escaped.push_back(static_cast<std::uint32_t>(i));
+        }
     }
 }
 
@@ -469,24 +499,11 @@ void PhysicsWorld::FindContacts() {
     // Solid shapes within the contact offset count as touching, so they must meet in the search.
     const Vec3 pad(0.5f * m_ContactOffset);
 
-    // A solid collider pushed further than its search allowed for looks again from where it
-    // ended up; the others still lie within their searched bounds. Pairs found twice touch once.
-    m_Escaped.clear();
-    std::size_t solids = 0;
-    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
-        if (!m_Cores[i].active || m_Cores[i].trigger) {
-            continue;
-        }
-        ++solids;
-        const ColliderProxy& p = m_Proxies[i];
-        const Vec3 lo = p.boundsMin - pad;
-        const Vec3 hi = p.boundsMax + pad;
-        if (lo.x < p.sweptMin.x || lo.z < p.sweptMin.z || hi.x > p.sweptMax.x || hi.z > p.sweptMax.z) {
-            m_Escaped.push_back(static_cast<std::uint32_t>(i));
-        }
-    }
+    // A solid collider pushed further than its search allowed for (MoveProxies noted which)
+    // looks again from where it ended up; the others still lie within their searched bounds.
+    // Pairs found twice touch once.
     m_EscapeGrid.Clear();
-    if (m_Escaped.size() * 2 > solids) {
+    if (m_Escaped.size() * 2 > m_Solids) {
         // Many moved far: one new search over where everything ended up is cheaper.
         m_Grid.Clear();
         for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
@@ -517,23 +534,41 @@ void PhysicsWorld::FindContacts() {
 
     // Triggers look for what they overlap where everything ended up: the solids through the
     // search of the step (and the escaped ones again), the other triggers among themselves.
-    m_TriggerGrid.Clear();
+    // Only triggers whose layers meet some trigger's layer search among themselves (the
+    // order contacts are found in does not matter: the reports are sorted).
+    std::uint32_t triggerLayers = 0;
     for (std::uint32_t t : m_Triggers) {
-        m_TriggerGrid.Add(t, m_Proxies[t].boundsMin, m_Proxies[t].boundsMax);
+        triggerLayers |= m_Cores[t].layerBit;
     }
-    m_TriggerGrid.Build();
-    m_TriggerGrid.FindPairs();
-    for (std::size_t i = 0; i < m_TriggerGrid.PairCount(); ++i) {
-        const BroadphaseGrid::Pair& pair = m_TriggerGrid.Pairs()[i];
-        if (Heard(m_Cores[pair.a], m_Cores[pair.b])) {
-            TouchIfMeeting(pair.a, pair.b);
+    m_TriggerGrid.Clear();
+    std::size_t meeting = 0;
+    for (std::uint32_t t : m_Triggers) {
+        if (m_Cores[t].collidesWith & triggerLayers) {
+            m_TriggerGrid.Add(t, m_Proxies[t].boundsMin, m_Proxies[t].boundsMax);
+            ++meeting;
+        }
+    }
+    if (meeting > 1) {
+        m_TriggerGrid.Build();
+        m_TriggerGrid.FindPairs();
+        for (std::size_t i = 0; i < m_TriggerGrid.PairCount(); ++i) {
+            const BroadphaseGrid::Pair& pair = m_TriggerGrid.Pairs()[i];
+            if (Heard(m_Cores[pair.a], m_Cores[pair.b])) {
+                TouchIfMeeting(pair.a, pair.b);
+            }
         }
     }
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
-        auto visit = [this, t, &trigger](std::uint32_t other) {
+        // Heard() with the trigger's side worked out once.
+        const bool selfHears = (trigger.hears & ProxyCore::kHearsTriggers) != 0;
+        const std::uint32_t meets = trigger.collidesWith;
+        const std::uint32_t ownBody = trigger.body;
+        const std::uint32_t serial = trigger.serial;
+        auto visit = [this, t, &trigger, selfHears, meets, ownBody, serial](std::uint32_t other) {
             const ProxyCore& o = m_Cores[other];
-            if (!Heard(trigger, o)) {
+            if (!(selfHears || (o.hears & ProxyCore::kHearsTriggers)) || o.body == ownBody ||
+                !(meets & o.layerBit)) {
                 return;
             }
             if (!(trigger.sphere && o.sphere)) {
@@ -544,7 +579,12 @@ void PhysicsWorld::FindContacts() {
             const Vec3 d = o.center - trigger.center;
             const float sum = trigger.radius + o.radius;
             if (glm::dot(d, d) < sum * sum) {
-                Record(t, other, true);
+                const bool first = serial < o.serial;
+                if (ContactEvent* began =
+                        m_Contacts.Touch(first ? serial : o.serial, first ? t : other,
+                                         first ? o.serial : serial, first ? other : t, true)) {
+                    FillBegun(*began);
+                }
             }
         };
         const ColliderProxy& p = m_Proxies[t];
@@ -594,12 +634,16 @@ void PhysicsWorld::Record(std::uint32_t ia, std::uint32_t ib, bool trigger) {
     const std::uint32_t lo = aFirst ? ia : ib;
     const std::uint32_t hi = aFirst ? ib : ia;
     if (ContactEvent* began = m_Contacts.Touch(m_Cores[lo].serial, lo, m_Cores[hi].serial, hi, trigger)) {
-        shapes::ShapeContact contact;
-        shapes::Shapes(m_Proxies[lo].shape, m_Proxies[hi].shape, std::numeric_limits<float>::infinity(),
-                       contact);
-        began->point = contact.point;
-        began->normal = contact.normal;
+        FillBegun(*began);
     }
+}
+
+void PhysicsWorld::FillBegun(ContactEvent& began) {
+    shapes::ShapeContact contact;
+    shapes::Shapes(m_Proxies[began.slotLo].shape, m_Proxies[began.slotHi].shape,
+                   std::numeric_limits<float>::infinity(), contact);
+    began.point = contact.point;
+    began.normal = contact.normal;
 }
 
 void PhysicsWorld::KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count) {

@@ -92,15 +92,17 @@ private:
 
     // [SECTION] Step phases
     void PrepareBodies(float deltaTime);
-    void SyncColliders();
+    void SyncColliders(); // also lays out the pair search
+    void PlanSearch(std::uint32_t collider);
     void FindCandidates();
     void Separate();
-    void MoveProxies(); // by the pushes of the step
+    void MoveProxies(); // by the pushes of the step, noting those that left their searched bounds
     void WriteBodies();
     void FindContacts();
     void FillEndedGeometry();
     void TouchIfMeeting(std::uint32_t a, std::uint32_t b);       // records the contact if the shapes meet
     void Record(std::uint32_t a, std::uint32_t b, bool trigger); // the shapes meet in this step
+    void FillBegun(ContactEvent& began);                         // where a beginning contact touches
     void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
     // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
     // static colliders report nothing, and layers set apart never meet.
@@ -136,7 +138,9 @@ private:
     BroadphaseGrid m_Grid;
     std::vector<BroadphaseGrid::Pair> m_Heard; // candidates someone would hear of
     std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
+    std::vector<std::uint32_t> m_Pushable;     // candidates the solver takes, by index
     std::vector<std::uint32_t> m_Escaped;      // colliders pushed beyond their searched bounds
+    std::size_t m_Solids = 0;                  // solid colliders in the step
     BroadphaseGrid m_EscapeGrid;               // pairs among those
     std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step
     BroadphaseGrid m_TriggerGrid;              // pairs among those

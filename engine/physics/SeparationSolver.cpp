@@ -20,8 +20,10 @@ constexpr std::uint32_t kUnsupported = std::numeric_limits<std::uint32_t>::max()
 
 void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
     m_Spheres.clear();
+    m_Ends.clear();
     m_Boxes.clear();
     m_Slots.clear();
+    m_Degree.clear();
     if (m_LocalOf.size() < bodies.size()) {
         m_LocalOf.resize(bodies.size(), kNoLocal);
     }
@@ -29,31 +31,27 @@ void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
 
 void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius,
                                     std::uint32_t boxBody, const WorldShape& box) {
-    m_Boxes.push_back({Local(sphereBody), Local(boxBody), center, radius, 0.0f, 0.0f, box,
-                       shapes::FallbackNormal(), false});
+    const std::uint32_t sphere = Local(sphereBody);
+    const std::uint32_t boxLocal = Local(boxBody);
+    ++m_Degree[sphere];
+    ++m_Degree[boxLocal];
+    m_Boxes.push_back({sphere, boxLocal, center, radius, 0.0f, 0.0f, box, shapes::FallbackNormal(), false});
 }
 
 void SeparationSolver::RankBySupport() {
     // Contacts of each body, grouped by body (a counting sort over the pairs).
     const std::size_t n = m_Slots.size();
-    m_LinkStart.assign(n + 1, 0);
-    for (const SpherePair& p : m_Spheres) {
-        ++m_LinkStart[p.a + 1];
-        ++m_LinkStart[p.b + 1];
-    }
-    for (const BoxPair& p : m_Boxes) {
-        ++m_LinkStart[p.sphere + 1];
-        ++m_LinkStart[p.box + 1];
-    }
+    m_LinkStart.resize(n + 1);
+    m_LinkStart[0] = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        m_LinkStart[i + 1] += m_LinkStart[i];
+        m_LinkStart[i + 1] = m_LinkStart[i] + m_Degree[i];
     }
     m_Links.resize(m_LinkStart[n]);
     m_Frontier.assign(m_LinkStart.begin(), m_LinkStart.end() - 1); // fill cursors for now
     auto link = [this](std::uint32_t from, std::uint32_t to) { m_Links[m_Frontier[from]++] = to; };
-    for (const SpherePair& p : m_Spheres) {
-        link(p.a, p.b);
-        link(p.b, p.a);
+    for (const Ends& e : m_Ends) {
+        link(e.a, e.b);
+        link(e.b, e.a);
     }
     for (const BoxPair& p : m_Boxes) {
         link(p.sphere, p.box);
@@ -79,13 +77,6 @@ void SeparationSolver::RankBySupport() {
             }
         }
     }
-    for (SpherePair& p : m_Spheres) {
-        float shareA;
-        float shareB;
-        Shares(p.a, p.b, shareA, shareB);
-        p.pushA = Wide(shareA * m_Weights[p.a].free);
-        p.pushB = Wide(shareB * m_Weights[p.b].free);
-    }
     for (BoxPair& p : m_Boxes) {
         Shares(p.sphere, p.box, p.shareSphere, p.shareBox);
     }
@@ -98,6 +89,31 @@ void SeparationSolver::Shares(std::uint32_t a, std::uint32_t b, float& shareA, f
     const float inverse = 1.0f / (m_Weights[a].inverseMass * scaleA + m_Weights[b].inverseMass * scaleB);
     shareA = scaleA * inverse;
     shareB = scaleB * inverse;
+}
+
+template <bool kFirst> void SeparationSolver::Sweep(Float4* offset) {
+    const Float4 fallback = Wide(shapes::FallbackNormal());
+    const std::size_t count = m_Spheres.size();
+    const std::size_t lane = (count + kLanes - 1) / kLanes;
+    for (std::size_t i = 0; i < lane; ++i) {
+        for (std::size_t k = i; k < count; k += lane) {
+            SpherePair& p = m_Spheres[k];
+            if constexpr (kFirst) {
+                SetPushes(p); // here rather than in a pass of its own over every pair
+            }
+            const Float4 d = p.delta + (offset[p.b] - offset[p.a]);
+            const Float4 squares = d * d;
+            const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
+            if (dist2 >= p.reach * p.reach) {
+                continue;
+            }
+            const float dist = std::sqrt(dist2);
+            // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
+            const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
+            offset[p.a] -= depth * p.pushA;
+            offset[p.b] += depth * p.pushB;
+        }
+    }
 }
 
 void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
@@ -116,26 +132,12 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     // The pairs hold the shapes where the bodies moved to; the offsets are the pushes since.
     m_Offsets.assign(n, Float4{});
     Float4* offset = m_Offsets.data();
-    const Float4 fallback = Wide(shapes::FallbackNormal());
     const Weight* w = m_Weights.data();
-    const std::size_t count = m_Spheres.size();
-    const std::size_t lane = (count + kLanes - 1) / kLanes;
     for (int it = 0; it < iterations; ++it) {
-        for (std::size_t i = 0; i < lane; ++i) {
-            for (std::size_t k = i; k < count; k += lane) {
-                const SpherePair& p = m_Spheres[k];
-                const Float4 d = p.delta + (offset[p.b] - offset[p.a]);
-                const Float4 squares = d * d;
-                const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
-                if (dist2 >= p.reach * p.reach) {
-                    continue;
-                }
-                const float dist = std::sqrt(dist2);
-                // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
-                const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
-                offset[p.a] -= depth * p.pushA;
-                offset[p.b] += depth * p.pushB;
-            }
+        if (it == 0) {
+            Sweep<true>(offset);
+        } else {
+            Sweep<false>(offset);
         }
         for (BoxPair& p : m_Boxes) {
             WorldShape box = p.shape;

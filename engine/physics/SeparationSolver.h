@@ -28,9 +28,12 @@ public:
     // Body slots and centres, those the bodies moved to in the step.
     void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                     const Vec3& centerB, float radiusB) {
-        // Braced lists run left to right: a is numbered before b.
-        m_Spheres.push_back(
-            {Wide(centerB - centerA), Float4{}, Float4{}, Local(bodyA), Local(bodyB), radiusA + radiusB});
+        const std::uint32_t a = Local(bodyA); // a is numbered before b
+        const std::uint32_t b = Local(bodyB);
+        ++m_Degree[a];
+        ++m_Degree[b];
+        m_Ends.push_back({a, b});
+        m_Spheres.push_back({Wide(centerB - centerA), Float4{}, Float4{}, a, b, radiusA + radiusB});
     }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
@@ -47,6 +50,7 @@ private:
         if (m_LocalOf[slot] == kNoLocal) {
             m_LocalOf[slot] = static_cast<std::uint32_t>(m_Slots.size());
             m_Slots.push_back(slot);
+            m_Degree.push_back(0);
         }
         return m_LocalOf[slot];
     }
@@ -76,12 +80,23 @@ private:
         Vec3 normal; // from the sphere toward the box, as last pushed
         bool pushed;
     };
+    struct Ends {
+        std::uint32_t a, b; // local body numbers
+    };
     struct Weight {
         Vec3 free; // inverse mass on each free axis, 0 on frozen ones
         float inverseMass;
     };
 
-    void RankBySupport(); // sets the pairs' shares
+    void RankBySupport(); // sets the box pairs' shares; the sphere pairs take theirs in the first sweep
+    void SetPushes(SpherePair& p) const {
+        float shareA;
+        float shareB;
+        Shares(p.a, p.b, shareA, shareB);
+        p.pushA = Wide(shareA * m_Weights[p.a].free);
+        p.pushB = Wide(shareB * m_Weights[p.b].free);
+    }
+    template <bool kFirst> void Sweep(Float4* offset);
     void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
     void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
         const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
@@ -93,6 +108,7 @@ private:
     }
 
     std::vector<SpherePair> m_Spheres;
+    std::vector<Ends> m_Ends; // of each sphere pair, apart from the rest so the ranking reads little
     std::vector<BoxPair> m_Boxes;
     std::vector<std::uint32_t> m_LocalOf; // per body slot: its local number, or kNoLocal
     std::vector<std::uint32_t> m_Slots;   // per local body: its slot
@@ -100,6 +116,7 @@ private:
     std::vector<Weight> m_Weights;
     std::vector<Vec3> m_Velocities;
     std::vector<Float4> m_Offsets;          // the pushes so far
+    std::vector<std::uint32_t> m_Degree;    // contacts of each
     std::vector<std::uint32_t> m_Distance;  // contacts away from support
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body

@@ -65,12 +65,7 @@ void Transform::SetLocalScale(const Vec3& s) {
 Vec3 Transform::LocalEulerAngles() const { return ToEuler(m_LocalRotation); }
 void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
-Vec3 Transform::Position() const {
-    if (!m_Parent) {
-        // A root's world position is its local one; adding zero turns -0 into 0 as the matrix
-        // product does, so both ways give the same bits.
-        return m_LocalPosition + Vec3(0.0f);
-    }
+Vec3 Transform::WorldPosition() const {
     UpdateWorld();
     return Vec3(m_World[3]);
 }
@@ -83,10 +78,7 @@ void Transform::SetPosition(const Vec3& p) {
     }
 }
 
-Quat Transform::Rotation() const {
-    if (!m_Parent) {
-        return m_LocalRotation; // what the matrix rebuild would copy
-    }
+Quat Transform::WorldRotation() const {
     UpdateWorld();
     return m_WorldRotation;
 }
@@ -102,10 +94,7 @@ void Transform::SetRotation(const Quat& q) {
 Vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
 
-Vec3 Transform::LossyScale() const {
-    if (!m_Parent) {
-        return m_LocalScale;
-    }
+Vec3 Transform::WorldScale() const {
     UpdateWorld();
     return m_WorldScale;
 }

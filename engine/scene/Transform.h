@@ -32,13 +32,15 @@ public:
     void SetLocalEulerAngles(const Vec3& degrees);
 
     // [SECTION] World pose
-    Vec3 Position() const;
+    // A root's world pose is its local one, answered without the matrix. Adding zero turns
+    // -0 into 0 as the matrix product does, so both ways give the same bits.
+    Vec3 Position() const { return m_Parent ? WorldPosition() : m_LocalPosition + Vec3(0.0f); }
     void SetPosition(const Vec3& p);
-    Quat Rotation() const;
+    Quat Rotation() const { return m_Parent ? WorldRotation() : m_LocalRotation; }
     void SetRotation(const Quat& q);
     Vec3 EulerAngles() const;
     void SetEulerAngles(const Vec3& degrees);
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const { return m_Parent ? WorldScale() : m_LocalScale; }
     void SetPositionAndRotation(const Vec3& p, const Quat& q);
 
     Vec3 Forward() const;
@@ -69,6 +71,9 @@ public:
 private:
     void MarkDirty();
     void UpdateWorld() const;
+    Vec3 WorldPosition() const; // through the matrix, for a child
+    Quat WorldRotation() const;
+    Vec3 WorldScale() const;
 
     GameObject* m_Owner;
     Transform* m_Parent = nullptr;

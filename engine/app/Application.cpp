@@ -333,6 +333,7 @@ void Application::DestroyComponentNow(Component* c) {
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) {
         list.erase(it);
+        owner.RecountPhases();
     }
 }
 

@@ -40,12 +40,9 @@ constexpr float kSolverReach = 2.0f * kSweepRoom;
 
 // Which contact hooks the object's components override.
 std::uint8_t HooksOf(const GameObject& object) {
-    std::uint8_t hears = 0;
-    for (const auto& c : object.Components()) {
-        hears |= (c->HearsTriggers() ? ProxyCore::kHearsTriggers : 0) |
-                 (c->HearsCollisions() ? ProxyCore::kHearsCollisions : 0);
-    }
-    return hears;
+    const unsigned phases = object.ComponentPhases();
+    return static_cast<std::uint8_t>(((phases & detail::kTriggerHooks) ? ProxyCore::kHearsTriggers : 0) |
+                                     ((phases & detail::kCollisionHooks) ? ProxyCore::kHearsCollisions : 0));
 }
 
 // Layers outside 0..31 read as layer 0.

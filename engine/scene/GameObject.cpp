@@ -64,10 +64,18 @@ void GameObject::OnParentChanged() {
     }
 }
 
+void GameObject::RecountPhases() {
+    m_ComponentPhases = 0;
+    for (const auto& c : m_Components) {
+        m_ComponentPhases |= c->m_Phases;
+    }
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned phases) {
     Component* c = component.get();
     c->m_GameObject = this;
     c->m_Phases = phases;
+    m_ComponentPhases |= phases;
     m_Components.push_back(std::move(component));
     App().Enrol(c);
     if (m_Live && m_ActiveInHierarchy) {

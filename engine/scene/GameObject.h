@@ -50,6 +50,7 @@ public:
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const; // this object first, then its ancestors
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    unsigned ComponentPhases() const { return m_ComponentPhases; } // hooks that some component overrides
 
     // Re-derives the active state after the transform's parent changed.
     void OnParentChanged();
@@ -60,6 +61,7 @@ private:
     friend class Scene;
 
     void AttachComponent(std::unique_ptr<Component> component, unsigned phases);
+    void RecountPhases(); // after a component left
     void PropagateActive(bool parentActiveInHierarchy);
     void RunActivation();   // Awake and OnEnable of components, then children
     void RunDeactivation(); // OnDisable of components, routines stopped, then children
@@ -72,6 +74,7 @@ private:
     const TemplateEntry* m_Template = nullptr;
     DiContainer* m_Injector = nullptr; // set while the object is under construction
     int m_Layer = 0;
+    unsigned m_ComponentPhases = 0; // kept so the physics step need not visit every component
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Live = false; // construction finished: lifecycle hooks may run

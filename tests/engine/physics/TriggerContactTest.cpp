@@ -322,4 +322,10 @@ TEST_F(TriggerContactTest, OnlyContactsSomeoneHearsAreTracked) {
     EXPECT_EQ(app.Physics().ContactCount(), 1);
     Step(app);
     EXPECT_EQ(counter->enters, 1);
+
+    // Once the only listener is gone, the overlap is no longer tracked.
+    app.Destroy(counter);
+    Step(app);
+    Step(app);
+    EXPECT_EQ(app.Physics().ContactCount(), 0);
 }

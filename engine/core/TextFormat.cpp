@@ -73,11 +73,11 @@ std::string ToUpper(std::string_view text) {
     return out;
 }
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view padding) const {
     switch (m_Kind) {
     case Kind::Integer:
-        if (!spec.empty() && spec.find_first_not_of('0') == std::string_view::npos) {
-            return PadInt(m_Integer, static_cast<int>(spec.size()));
+        if (!padding.empty() && padding.find_first_not_of('0') == std::string_view::npos) {
+            return PadInt(m_Integer, static_cast<int>(padding.size()));
         }
         return std::to_string(m_Integer);
     case Kind::Real:
@@ -99,15 +99,15 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
             std::size_t close = pattern.find('}', i);
             if (close != std::string_view::npos) {
                 std::string_view inside = pattern.substr(i + 1, close - i - 1);
-                std::string_view spec;
+                std::string_view padding;
                 auto colon = inside.find(':');
                 if (colon != std::string_view::npos) {
-                    spec = inside.substr(colon + 1);
+                    padding = inside.substr(colon + 1);
                     inside = inside.substr(0, colon);
                 }
                 std::size_t index = static_cast<std::size_t>(std::atoi(std::string(inside).c_str()));
                 if (index < args.size()) {
-                    out += args[index].ToString(spec);
+                    out += args[index].ToString(padding);
                 }
                 i = close;
                 continue;

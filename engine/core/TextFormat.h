@@ -22,7 +22,7 @@ public:
     FormatArg(std::string_view v) : m_Kind(Kind::Text), m_Text(v) {}
     FormatArg(const std::string& v) : m_Kind(Kind::Text), m_Text(v) {}
 
-    std::string ToString(std::string_view spec) const;
+    std::string ToString(std::string_view padding) const;
 
 private:
     Kind m_Kind;
@@ -31,7 +31,7 @@ private:
     std::string m_Text;
 };
 
-// Fills "{0}", "{1}"... in `pattern`. A spec of zeros ("{0:000}") pads an integer with
+// Fills "{0}", "{1}"... in `pattern`. Zeros after a colon ("{0:000}") pad an integer with
 // leading zeros to that width. Reals print in their default text (10, 2.5, 1.3).
 std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
 

@@ -1,32 +1,13 @@
 #pragma once
 
-#include "game/ui/MarkerBase.h"
+#include "game/ui/MarkerNearestEnemy.h"
 
 namespace drenchwick {
 
-class GameController;
-class SpawnController;
-
 // Points at the boss nearest to the player while every boss in play is out of view.
-// Idle until the run starts; the target is chosen again at most every c_TimeToCheckEnemy.
-class MarkerBoss : public MarkerBase {
+class MarkerBoss : public MarkerNearestEnemy {
 public:
-    static constexpr float c_TimeToCheckEnemy = 0.5f; // seconds between choices of the target
-
-    // [SECTION] Injected
-    GameController* m_GameController = nullptr;
-    SpawnController* m_SpawnController = nullptr;
-
-    float LastTimeCheckedEnemy = -c_TimeToCheckEnemy; // scene time of the last choice
-    bool CanCheck = false;                            // set when the run starts
-
-    using MarkerBase::StartTracking;
-    void StartTracking(); // the run started
-
-    void Inject(engine::DiContainer& container) override;
-    void Awake() override;
-    void Update() override;
-    void OnDestroy() override;
+    MarkerBoss() : MarkerNearestEnemy(true) {}
 };
 
 } // namespace drenchwick

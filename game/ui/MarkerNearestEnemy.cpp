@@ -1,4 +1,4 @@
-#include "game/ui/MarkerEnemy.h"
+#include "game/ui/MarkerNearestEnemy.h"
 
 #include "engine/core/FrameTime.h"
 #include "engine/di/DiContainer.h"
@@ -7,7 +7,7 @@
 
 namespace drenchwick {
 
-void MarkerEnemy::Inject(engine::DiContainer& container) {
+void MarkerNearestEnemy::Inject(engine::DiContainer& container) {
     MarkerBase::Inject(container);
     m_GameController = container.Resolve<GameController>();
     m_SpawnController = container.Resolve<SpawnController>();
@@ -15,30 +15,30 @@ void MarkerEnemy::Inject(engine::DiContainer& container) {
 
 // On creation rather than before the first frame: the display may be shown in the same call
 // that starts the run, before this component's first frame.
-void MarkerEnemy::Awake() {
+void MarkerNearestEnemy::Awake() {
     MarkerBase::Awake();
     if (m_GameController) {
-        m_GameController->OnGameStarted.Add(this, &MarkerEnemy::StartTracking);
+        m_GameController->OnGameStarted.Add(this, &MarkerNearestEnemy::StartTracking);
     }
 }
 
-void MarkerEnemy::OnDestroy() {
+void MarkerNearestEnemy::OnDestroy() {
     if (m_GameController) {
-        m_GameController->OnGameStarted.Remove(this, &MarkerEnemy::StartTracking);
+        m_GameController->OnGameStarted.Remove(this, &MarkerNearestEnemy::StartTracking);
     }
 }
 
-void MarkerEnemy::StartTracking() {
+void MarkerNearestEnemy::StartTracking() {
     if (m_GameController) {
-        m_GameController->OnGameStarted.Remove(this, &MarkerEnemy::StartTracking);
+        m_GameController->OnGameStarted.Remove(this, &MarkerNearestEnemy::StartTracking);
     }
     CanCheck = true;
 }
 
-void MarkerEnemy::Update() {
+void MarkerNearestEnemy::Update() {
     const float now = Time().Time();
     if (CanCheck && m_SpawnController && now - LastTimeCheckedEnemy >= c_TimeToCheckEnemy) {
-        TrackNearestIfAllHidden(m_SpawnController->EnemiesInGame(), false);
+        TrackNearestIfAllHidden(m_SpawnController->EnemiesInGame(), m_BossesOnly);
         LastTimeCheckedEnemy = now;
     }
     MarkerBase::Update();

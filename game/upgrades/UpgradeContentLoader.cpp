@@ -109,6 +109,23 @@ Asset* MakeRun(const std::string& name, ContentNode& node, engine::ResourceStore
 
 #define RUN_COMMON "kind", "title", "icon", "rarity", "chance", "unlockedByDefault", "levels"
 
+// The hose and the laser eyes: shots, interval and damage per level, within a range.
+template <class Asset>
+Asset* ReadProjectileWeapon(const std::string& name, ContentNode& node, engine::ResourceStore& resources) {
+    node.ExpectObject({RUN_COMMON, "range"});
+    auto* a = MakeRun<Asset>(name, node, resources);
+    if (a) {
+        using I = ProjectileWeaponItem;
+        a->m_Range = node.Float("range", std::nullopt, 0.0f);
+        ReadLevels(node, *a,
+                   {{"projectiles", nullptr, &I::m_Projectiles},
+                    {"attackInterval", &I::m_AttackInterval},
+                    {"damage", &I::m_Damage}},
+                   2);
+    }
+    return a;
+}
+
 UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engine::ResourceStore& resources) {
     if (!node.Json() || !node.Json()->is_object()) {
         node.Error("expected an object describing the upgrade");
@@ -126,32 +143,10 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         return a;
     }
     if (kind == "waterHose") {
-        node.ExpectObject({RUN_COMMON, "range"});
-        auto* a = MakeRun<UpgradeDataWeaponWaterHose>(name, node, resources);
-        if (a) {
-            using I = WeaponWaterHoseItem;
-            a->m_Range = node.Float("range", std::nullopt, 0.0f);
-            ReadLevels(node, *a,
-                       {{"projectiles", nullptr, &I::m_Projectiles},
-                        {"attackInterval", &I::m_AttackInterval},
-                        {"damage", &I::m_Damage}},
-                       2);
-        }
-        return a;
+        return ReadProjectileWeapon<UpgradeDataWeaponWaterHose>(name, node, resources);
     }
     if (kind == "laserEye") {
-        node.ExpectObject({RUN_COMMON, "range"});
-        auto* a = MakeRun<UpgradeDataWeaponLaserEye>(name, node, resources);
-        if (a) {
-            using I = WeaponLaserEyeItem;
-            a->m_Range = node.Float("range", std::nullopt, 0.0f);
-            ReadLevels(node, *a,
-                       {{"projectiles", nullptr, &I::m_Projectiles},
-                        {"attackInterval", &I::m_AttackInterval},
-                        {"damage", &I::m_Damage}},
-                       2);
-        }
-        return a;
+        return ReadProjectileWeapon<UpgradeDataWeaponLaserEye>(name, node, resources);
     }
     if (kind == "nitrogenBomb") {
         node.ExpectObject({RUN_COMMON, "range", "damageInterval", "slowDuration"});

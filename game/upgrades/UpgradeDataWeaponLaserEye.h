@@ -1,17 +1,11 @@
 #pragma once
 
+#include "game/upgrades/ProjectileWeaponItem.h"
 #include "game/upgrades/UpgradeDataTemporary.h"
 
 namespace drenchwick {
 
-struct WeaponLaserEyeItem : UpgradeDataItem {
-    int m_Projectiles = 0;
-    float m_AttackInterval = 0.0f;
-    float m_Damage = 0.0f;
-    int Projectiles() const { return m_Projectiles; }
-    float AttackInterval() const { return m_AttackInterval; }
-    float Damage() const { return m_Damage; }
-};
+using WeaponLaserEyeItem = ProjectileWeaponItem;
 
 // The laser eyes: beams, interval and damage per level.
 class UpgradeDataWeaponLaserEye : public UpgradeDataTemporary<WeaponLaserEyeItem> {

@@ -1,25 +1,11 @@
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 
-#include "engine/core/TextFormat.h"
-
 namespace drenchwick {
 
 std::string UpgradeDataWeaponWaterHose::GetNextLevelBonusDescription(const UpgradeItem& next,
                                                                      const UpgradeItem& current) const {
-    if (Level() == 0) {
-        return "Powerful Water Jet Weapon";
-    }
-    if (next.m_Projectiles != current.m_Projectiles) {
-        int d = next.m_Projectiles - current.m_Projectiles;
-        return d == 1 ? std::string("+1 Projectile") : engine::Format("+{0} Projectiles", d);
-    }
-    if (next.m_AttackInterval != current.m_AttackInterval) {
-        return "+Attack Speed";
-    }
-    if (next.m_Damage != current.m_Damage) {
-        return "+Damage";
-    }
-    return {};
+    return ProjectileWeaponItem::DescribeNext(Level(), next, current, "Powerful Water Jet Weapon",
+                                              "Projectile", "Projectiles");
 }
 
 } // namespace drenchwick

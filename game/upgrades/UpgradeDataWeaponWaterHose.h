@@ -1,17 +1,11 @@
 #pragma once
 
+#include "game/upgrades/ProjectileWeaponItem.h"
 #include "game/upgrades/UpgradeDataTemporary.h"
 
 namespace drenchwick {
 
-struct WeaponWaterHoseItem : UpgradeDataItem {
-    int m_Projectiles = 0;
-    float m_AttackInterval = 0.0f;
-    float m_Damage = 0.0f;
-    int Projectiles() const { return m_Projectiles; }
-    float AttackInterval() const { return m_AttackInterval; }
-    float Damage() const { return m_Damage; }
-};
+using WeaponWaterHoseItem = ProjectileWeaponItem;
 
 // The water hose: jets, interval and damage per level.
 class UpgradeDataWeaponWaterHose : public UpgradeDataTemporary<WeaponWaterHoseItem> {

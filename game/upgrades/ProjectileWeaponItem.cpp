@@ -1,0 +1,26 @@
+#include "game/upgrades/ProjectileWeaponItem.h"
+
+#include "engine/core/TextFormat.h"
+
+namespace drenchwick {
+
+std::string ProjectileWeaponItem::DescribeNext(int level, const ProjectileWeaponItem& next,
+                                               const ProjectileWeaponItem& current, const char* weapon,
+                                               const char* shot, const char* shots) {
+    if (level == 0) {
+        return weapon;
+    }
+    if (next.m_Projectiles != current.m_Projectiles) {
+        int d = next.m_Projectiles - current.m_Projectiles;
+        return d == 1 ? std::string("+1 ") + shot : engine::Format("+{0} {1}", d, shots);
+    }
+    if (next.m_AttackInterval != current.m_AttackInterval) {
+        return "+Attack Speed";
+    }
+    if (next.m_Damage != current.m_Damage) {
+        return "+Damage";
+    }
+    return {};
+}
+
+} // namespace drenchwick

@@ -83,6 +83,19 @@ engine::GameObject* BuildChestSpawnBurst(engine::Scene& s) {
     return root;
 }
 
+// A dropped pickup: it spins, flies to the player when touched and sparkles on arrival.
+template <class Pickup>
+engine::GameObject* BuildPickup(engine::Scene& s, const char* name, float rotationSpeed, const char* look,
+                                const glm::vec4& color) {
+    engine::GameObject* root = s.CreateGameObject(name);
+    auto* pickup = root->AddComponent<Pickup>();
+    pickup->m_CollectParticle = s.App().Resources().LoadTemplate(CollectableTemplates::kCollectSparkle);
+    pickup->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
+    pickup->m_RotationSpeed = rotationSpeed;
+    AddLook(s, root, look, color);
+    return root;
+}
+
 } // namespace
 
 void CollectableTemplates::Register(engine::Application& app, const GameContent&) {
@@ -91,22 +104,11 @@ void CollectableTemplates::Register(engine::Application& app, const GameContent&
     resources.RegisterTemplate(TemplateNames::kChestSpawnParticle,
                                [](engine::Scene& s) { return BuildChestSpawnBurst(s); });
     resources.RegisterTemplate(kCoin, [](engine::Scene& s) {
-        engine::GameObject* root = s.CreateGameObject(kCoin);
-        auto* coin = root->AddComponent<CollectableCoin>();
-        coin->m_CollectParticle = s.App().Resources().LoadTemplate(kCollectSparkle);
-        coin->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
-        coin->m_RotationSpeed = 180.0f;
-        AddLook(s, root, "coin", glm::vec4(1.0f, 0.8f, 0.1f, 1.0f));
-        return root;
+        return BuildPickup<CollectableCoin>(s, kCoin, 180.0f, "coin", glm::vec4(1.0f, 0.8f, 0.1f, 1.0f));
     });
     resources.RegisterTemplate(kLifePickup, [](engine::Scene& s) {
-        engine::GameObject* root = s.CreateGameObject(kLifePickup);
-        auto* life = root->AddComponent<CollectableLife>();
-        life->m_CollectParticle = s.App().Resources().LoadTemplate(kCollectSparkle);
-        life->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
-        life->m_RotationSpeed = 90.0f;
-        AddLook(s, root, "life_pickup", glm::vec4(0.9f, 0.15f, 0.25f, 1.0f));
-        return root;
+        return BuildPickup<CollectableLife>(s, kLifePickup, 90.0f, "life_pickup",
+                                            glm::vec4(0.9f, 0.15f, 0.25f, 1.0f));
     });
     resources.RegisterTemplate(kRewardChest, [](engine::Scene& s) {
         GameAssets assets = GameAssets::From(s.App().Resources());

@@ -216,11 +216,7 @@ engine::Routine SpawnController::DoSpawn() {
             SetClockColor(false);
             co_await engine::NextFrame{};
         }
-        int n = 0;
-        for (const EnemyInfo& e : wave.EnemiesToSpawn()) {
-            n += e.Quantity();
-        }
-        while (static_cast<int>(m_EnemiesInGame.size()) + n > c_MaxEnemies) {
+        while (static_cast<int>(m_EnemiesInGame.size()) + wave.EnemyCount() > c_MaxEnemies) {
             SetClockColor(true);
             co_await second;
         }
@@ -248,11 +244,7 @@ engine::Routine SpawnController::DoSpawn() {
             }
             co_await engine::NextFrame{};
         }
-        int n = 0;
-        for (const EnemyInfo& e : wave.EnemiesToSpawn()) {
-            n += e.Quantity();
-        }
-        while (static_cast<int>(m_EnemiesInGame.size()) + n > c_MaxEnemies) {
+        while (static_cast<int>(m_EnemiesInGame.size()) + wave.EnemyCount() > c_MaxEnemies) {
             SetClockColor(true);
             co_await second;
         }

@@ -16,6 +16,14 @@ struct SpawnInfo {
     float TimeToSpawn() const { return m_TimeToSpawn; }
     const std::vector<drenchwick::BonusInfo>& BonusInfo() const { return m_BonusInfos; }
     const std::vector<EnemyInfo>& EnemiesToSpawn() const { return m_EnemiesToSpawn; }
+
+    int EnemyCount() const { // the wave's enemies of every kind together
+        int n = 0;
+        for (const EnemyInfo& e : m_EnemiesToSpawn) {
+            n += e.Quantity();
+        }
+        return n;
+    }
 };
 
 } // namespace drenchwick

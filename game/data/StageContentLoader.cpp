@@ -57,7 +57,6 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
         bonus.m_Amount = b.Float("amount");
         wave.m_BonusInfos.push_back(bonus);
     }
-    int total = 0;
     for (ContentNode& e : node.Array("enemies")) {
         if (!e.ExpectObject({"enemy", "quantity"})) {
             continue;
@@ -70,10 +69,9 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
             e.ErrorAt("enemy", "unknown enemy \"" + name + "\"");
         }
         info.m_Quantity = e.Int("quantity", std::nullopt, 0);
-        total += info.m_Quantity;
         wave.m_EnemiesToSpawn.push_back(info);
     }
-    if (total > StageContentLoader::kMaxWaveEnemies) {
+    if (const int total = wave.EnemyCount(); total > StageContentLoader::kMaxWaveEnemies) {
         node.Error(std::to_string(total) + " enemies in one wave (expected at most " +
                    std::to_string(StageContentLoader::kMaxWaveEnemies) + ", the most in play at once)");
     }

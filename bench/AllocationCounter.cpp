@@ -4,23 +4,45 @@
 #include <new>
 
 namespace {
-std::uint64_t s_Allocations = 0;
-}
+std::uint64_t g_Allocations = 0; // the engine is single-threaded, as are the benchmarks
 
-std::uint64_t AllocationCounter::Count() {
-    return s_Allocations;
-}
-
-void* operator new(std::size_t size) {
-    ++s_Allocations;
+void* Allocate(std::size_t size) {
+    ++g_Allocations;
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
     throw std::bad_alloc();
 }
 
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    ++g_Allocations;
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
 void* operator new[](std::size_t size) {
-    return operator new(size);
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_Allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_Allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
@@ -34,18 +56,26 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
-// The non-throwing forms too (temporary buffers use them), so every block is freed the way it was made.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++s_Allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
 void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
+}
+
+std::uint64_t AllocationCounter::Count() {
+    return g_Allocations;
 }

@@ -62,7 +62,7 @@ void ContentNode::ErrorAt(const char* key, const std::string& message) const {
     m_Errors->Add(m_File, PathOf(key), message);
 }
 
-bool ContentNode::ExpectObject(std::initializer_list<const char*> allowed) {
+bool ContentNode::ExpectObject(const std::vector<const char*>& allowed) {
     if (!m_Value) {
         return false;
     }

@@ -28,7 +28,7 @@ public:
     const nlohmann::json* Json() const { return m_Value; }
 
     // An object whose fields are all in `allowed`; reports unknown ones.
-    bool ExpectObject(std::initializer_list<const char*> allowed);
+    bool ExpectObject(const std::vector<const char*>& allowed);
     bool Has(const char* key) const;
     bool HasText(const char* key) const; // present and a text, so checking the name it gives makes sense
 

@@ -44,22 +44,8 @@ void ReadLevels(ContentNode& node, Asset& asset,
         for (const auto& f : fields) {
             allowed.push_back(f.name);
         }
-        if (!entry.Json()->is_object()) {
-            entry.Error("expected an object, found " + JsonTypeName(*entry.Json()));
+        if (!entry.ExpectObject(allowed)) {
             continue;
-        }
-        for (auto it = entry.Json()->begin(); it != entry.Json()->end(); ++it) {
-            bool known = false;
-            for (const char* a : allowed) {
-                known = known || it.key() == a;
-            }
-            if (!known) {
-                std::string expected;
-                for (const char* a : allowed) {
-                    expected += expected.empty() ? a : std::string(", ") + a;
-                }
-                entry.ErrorAt(it.key().c_str(), "unknown field (expected one of: " + expected + ")");
-            }
         }
         int level = entry.Int("level");
         if (entry.Has("level") && entry.Json()->at("level").is_number_integer() &&

@@ -156,6 +156,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     auto* zoom = cameraObject->AddComponent<CameraZoom>();
     zoom->m_Camera = camera;
     auto* feedbacks = cameraObject->AddComponent<CameraFeedbacks>();
+    feedbacks->BuildDefaultShakes(*cameraObject);
     auto* modeChanger = cameraObject->AddComponent<CameraModeChanger>();
 
     // The menu's view looks across the town from low behind the firefighter; play glides

@@ -2,9 +2,12 @@
 #include "engine/math/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/utils/CameraFeedbacks.h"
 #include "game/utils/CameraPositionBlend.h"
 #include "game/utils/CameraZoom.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 using namespace drenchwick;
@@ -58,4 +61,39 @@ TEST(CameraPositionBlendTest, WithoutACurveItEasesInAndOutAndCallsBackAtTheEnd) 
     EXPECT_EQ(finished, 1);
     engine::Vec3 forward = go->GetTransform().Forward();
     EXPECT_NEAR(forward.x, 1.0f, 1e-4f) << "turned to face +x";
+}
+
+TEST(CameraFeedbacksTest, EachShakeMovesTheCameraOnTheGroundAndLeavesItWhereItWas) {
+    using Play = void (CameraFeedbacks::*)();
+    const Play shakes[] = {&CameraFeedbacks::PlayEnemyDeathShake, &CameraFeedbacks::PlayShieldBreakShake,
+                           &CameraFeedbacks::PlaySuperHeroLandingShake};
+    for (Play shake : shakes) {
+        engine::Application app;
+        engine::GameObject* go = app.ActiveScene().CreateGameObject("camera");
+        const engine::Vec3 base(1.0f, 16.0f, -9.0f);
+        go->GetTransform().SetLocalPosition(base);
+        auto* feedbacks = go->AddComponent<CameraFeedbacks>();
+        feedbacks->BuildDefaultShakes(*go);
+        app.Tick(kDt);
+        (feedbacks->*shake)();
+        float farthest = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            app.Tick(kDt);
+            engine::Vec3 p = go->GetTransform().LocalPosition();
+            EXPECT_FLOAT_EQ(p.y, base.y) << "shakes stay on the ground plane";
+            farthest = std::max(farthest, glm::length(p - base));
+        }
+        EXPECT_GT(farthest, 0.0f);
+        EXPECT_LT(glm::length(go->GetTransform().LocalPosition() - base), 1e-5f);
+    }
+}
+
+TEST(CameraFeedbacksTest, WithoutPlayersTheCallsDoNothing) {
+    engine::Application app;
+    auto* feedbacks = app.ActiveScene().CreateGameObject("camera")->AddComponent<CameraFeedbacks>();
+    feedbacks->PlayEnemyDeathShake();
+    feedbacks->PlayShieldBreakShake();
+    feedbacks->PlaySuperHeroLandingShake();
+    app.Tick(kDt);
+    EXPECT_EQ(feedbacks->GetGameObject().GetTransform().LocalPosition(), engine::Vec3(0.0f));
 }

@@ -1,5 +1,8 @@
 #include "app/common/GameSession.h"
 
+#include "app/common/SavedFileAnalytics.h"
+#include "app/common/SavedFilePreferences.h"
+
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/core/GameAssets.h"
@@ -17,7 +20,7 @@ namespace drenchwick::app {
 
 using com::qelm::drenchwick::analytics::AnalyticsHelper;
 
-GameSession::GameSession(const Options& options) {
+GameSession::GameSession(const Options& options, std::function<void()> onSaved) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
@@ -26,7 +29,7 @@ GameSession::GameSession(const Options& options) {
     }
     m_Log = std::make_unique<FileLogSink>(options.dataDir + "/drenchwick.log");
     engine::Log::SetSink(m_Log.get());
-    m_Preferences = std::make_unique<engine::FilePreferences>(options.dataDir + "/prefs.json");
+    m_Preferences = std::make_unique<SavedFilePreferences>(options.dataDir + "/prefs.json", onSaved);
 
     engine::ApplicationConfig config;
     config.seed = options.seed;
@@ -35,8 +38,8 @@ GameSession::GameSession(const Options& options) {
     m_App = std::make_unique<engine::Application>(config);
 
     engine::Application* app = m_App.get();
-    m_Analytics = std::make_unique<engine::FileAnalytics>(options.dataDir + "/analytics.jsonl",
-                                                          [app] { return app->Time().PreciseTime(); });
+    m_Analytics = std::make_unique<SavedFileAnalytics>(
+        options.dataDir + "/analytics.jsonl", [app] { return app->Time().PreciseTime(); }, onSaved);
     AnalyticsHelper::SetService(m_Analytics.get());
     AnalyticsHelper::s_Debug = options.debug;
     m_Notifications = std::make_unique<engine::FileNotifications>(options.dataDir + "/notifications.json");

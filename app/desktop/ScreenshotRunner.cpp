@@ -4,7 +4,7 @@
 #include "app/common/PlayStarter.h"
 #include "app/common/RunReport.h"
 #include "app/desktop/DesktopWindow.h"
-#include "app/desktop/FrameStepper.h"
+#include "app/frontend/FrameStepper.h"
 #include "app/headless/Autopilot.h"
 #include "app/render/EglContext.h"
 #include "app/render/PngFile.h"
@@ -55,7 +55,7 @@ int ScreenshotRunner::Run() {
         app::Autopilot::Mode mode = app::Autopilot::Mode::Drag;
         app::Autopilot::Parse(m_Options.autopilot, mode);
         app::Autopilot pilot(mode); // plays once the run has started
-        const float step = static_cast<float>(FrameStepper::kStep);
+        const float step = static_cast<float>(frontend::FrameStepper::kStep);
         float startedAt = -1.0f;
         for (int frame = 0; frame < m_Options.frames; ++frame) {
             if (startedAt >= 0.0f) {

@@ -36,7 +36,7 @@ void PlayLoop::SetPaused(bool paused) {
     m_Stepper.Reset();
 }
 
-bool PlayLoop::Steering() {
+bool PlayLoop::Steering() const {
     BoolVariable* paused = GameAssets::From(m_App->Resources()).gamePaused;
     return paused && !paused->Value();
 }

@@ -54,10 +54,9 @@ public:
     const app::PlayStarter& Starter() const { return m_Starter; }
     const app::RunReport& Report() const { return m_Report; }
     const TouchStick& Stick() const { return m_Stick; }
+    bool Steering() const; // whether a drag moves the firefighter now
 
 private:
-    bool Steering(); // whether a drag moves the firefighter now
-
     engine::Application* m_App;
     render::Renderer* m_Renderer;
     Settings m_Settings;

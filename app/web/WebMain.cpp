@@ -38,6 +38,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* drenchwick_status() {
     return text.c_str();
 }
 
+// Where a tap presses the named button (see WebRunner::ButtonAt).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* drenchwick_button(const char* name) {
+    static std::string text;
+    text = g_Runner && name ? g_Runner->ButtonAt(name) : "null";
+    return text.c_str();
+}
+
 int main(int argc, char** argv) {
     using namespace drenchwick;
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,6 +6,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameAssets.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/Wallet.h"
@@ -282,6 +284,7 @@ std::string WebRunner::Status() const {
     s["frames"] = m_Loop ? m_Loop->Frames() : 0;
     s["paused"] = m_Paused;
     s["started"] = m_Loop && m_Loop->Starter().Started();
+    s["steering"] = m_Loop && m_Loop->Steering();
     if (std::optional<engine::Vec3> p = app::RunReport::PlayerPosition(app)) {
         s["player"] = {p->x, p->y, p->z};
     }
@@ -299,6 +302,18 @@ std::string WebRunner::Status() const {
     s["lasting_saves"] = WebStorage::Lasting();
     s["sound"] = m_Sound && m_Sound->Started();
     return s.dump();
+}
+
+std::string WebRunner::ButtonAt(const std::string& name) const {
+    engine::Button* button = engine::UiSystem::FindButton(m_Session->App().ActiveScene(), name);
+    if (!button || !engine::UiSystem::CanClick(*button) || m_Canvas.x <= 0 || m_Canvas.y <= 0) {
+        return "null";
+    }
+    engine::Vec2 at = engine::UiSystem::ScreenCenter(*button);
+    nlohmann::json j;
+    j["x"] = at.x * m_Css.x / m_Canvas.x;
+    j["y"] = (m_Canvas.y - at.y) * m_Css.y / m_Canvas.y;
+    return j.dump();
 }
 
 } // namespace drenchwick::web

@@ -34,6 +34,9 @@ public:
 
     bool Start(std::string& error); // the context, the renderer, the events and the frame callback
     std::string Status() const;     // JSON of what a test or a curious player may ask
+    // Where a tap would press the named button, in the page's CSS pixels from the top-left,
+    // as JSON ({"x":…,"y":…}), or "null" while it cannot be pressed.
+    std::string ButtonAt(const std::string& name) const;
 
 private:
     static void FrameCallback(void* self);

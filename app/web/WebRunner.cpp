@@ -11,12 +11,14 @@
 #include "game/core/GameAssets.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBase.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cmath>
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace drenchwick::web {
 
@@ -146,6 +148,7 @@ void WebRunner::Frame() {
         return; // the banner is up; the page keeps showing it
     }
     frontend::PlayLoop::Result result = m_Loop->Frame(elapsed, size);
+    m_BusyMs += emscripten_get_now() - now;
     if (result == frontend::PlayLoop::Result::Paused) {
         m_PausedDrawn = now;
     }
@@ -296,6 +299,10 @@ std::string WebRunner::Status() const {
                       {"radius", stick.Radius()}};
     }
     s["canvas"] = {m_Canvas.x, m_Canvas.y};
+    s["busy_ms"] = m_BusyMs;
+    std::vector<EnemyBase*> enemies;
+    app.ActiveScene().FindObjectsOfType(enemies);
+    s["enemies"] = enemies.size();
     s["wallet"] = Wallet::GetCurrency(Currency::COIN);
     GameAssets assets = GameAssets::From(app.Resources());
     s["stage"] = assets.currentStageNumber ? assets.currentStageNumber->Value() + 1 : 0;

@@ -71,6 +71,7 @@ private:
     bool m_Shown = false;    // the first frame is on the screen
     double m_Last = 0.0;     // milliseconds
     double m_PausedDrawn = -1.0e9;
+    double m_BusyMs = 0.0; // time spent in the frames' own work, for the page benchmark
 };
 
 } // namespace drenchwick::web

@@ -57,11 +57,18 @@ Module.preRun.push(function () {
     return syncing || again;
   };
 
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && typeof FS !== 'undefined' && FS.syncfs) {
+  function saveOnLeaving() {
+    if (typeof FS !== 'undefined' && FS.syncfs) {
       Module.drenchwickSave();
     }
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') {
+      saveOnLeaving();
+    }
   });
+  // Some browsers close a tab with no visibility change first.
+  window.addEventListener('pagehide', saveOnLeaving);
 
   // Asked once, on the first touch (some browsers ask the player, and only after a gesture):
   // storage the browser may not clear when space runs low.

@@ -1,3 +1,4 @@
+#include "app/balance/BalanceRunner.h"
 #include "app/common/GameSession.h"
 #include "app/common/Options.h"
 #include "app/headless/HeadlessRunner.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", Usage().c_str());
         return 0;
+    }
+    if (options.balance) {
+        return BalanceRunner(options, argv[0]).Run();
     }
     if (options.headless) {
         return Play(options, [&](GameSession& s) { return HeadlessRunner(s, options).Run(); });

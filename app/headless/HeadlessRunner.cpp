@@ -1,19 +1,25 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/common/RunReport.h"
 #include "app/headless/Autopilot.h"
 #include "engine/app/Application.h"
+#include "engine/resources/Template.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScene.h"
 #include "game/core/SpawnController.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerExperience.h"
 #include "game/ui/EndScreen.h"
 
 #include <cmath>
 #include <cstdio>
+#include <glm/geometric.hpp>
+#include <optional>
+#include <string>
 
 namespace drenchwick::app {
 namespace {
@@ -24,6 +30,31 @@ constexpr int kListenerKey = 0x68656164; // "head"
 
 double Rounded(double seconds) {
     return std::round(seconds * 100.0) / 100.0;
+}
+
+// The kind (template name) of the enemy in play nearest the firefighter, or "nothing".
+std::string NearestEnemyKind(engine::Application& app) {
+    engine::Scene& scene = app.ActiveScene();
+    SpawnController* spawner = scene.FindObjectOfType<SpawnController>();
+    std::optional<engine::Vec3> player = RunReport::PlayerPosition(app);
+    if (!spawner || !player) {
+        return "nothing";
+    }
+    const engine::TemplateEntry* nearest = nullptr;
+    float best = 0.0f;
+    for (EnemyBase* enemy : spawner->EnemiesInGame()) {
+        const engine::TemplateEntry* kind = enemy->GetGameObject().Template();
+        float d = glm::length(enemy->GetTransform().Position() - *player);
+        if (kind && (!nearest || d < best)) {
+            nearest = kind;
+            best = d;
+        }
+    }
+    if (!nearest) {
+        return "nothing";
+    }
+    std::size_t slash = nearest->path.find_last_of('/');
+    return slash == std::string::npos ? nearest->path : nearest->path.substr(slash + 1);
 }
 
 } // namespace
@@ -59,6 +90,8 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     GameAssets assets = GameAssets::From(app.Resources());
 
     struct State {
+        bool timedOut = false;
+        std::string diedNear; // the enemy kind nearest the firefighter when the life ran out
         bool started = false;
         bool ended = false;
         bool delayedEnd = false;
@@ -70,11 +103,14 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
         st.started = true;
         st.initialCoins = Wallet::GetCurrency(Currency::COIN); // after the menu's shopping
     });
-    controller->OnGameEnded.Add(&st, kListenerKey, [&st, controller](bool success) {
+    controller->OnGameEnded.Add(&st, kListenerKey, [&st, &app, controller](bool success) {
         if (!st.ended) {
             st.ended = true;
             st.won = success;
             st.endTime = controller->RealGameTime();
+            if (!success && !st.timedOut) {
+                st.diedNear = NearestEnemyKind(app);
+            }
         }
     });
     controller->OnGamedEndedDelayed.Add(&st, kListenerKey, [&st](bool) { st.delayedEnd = true; });
@@ -98,13 +134,12 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     const int stageNumber = assets.currentStageNumber->Value();
 
     // A run always ends: the time limit ends it as a timeout, and the delayed end follows.
-    bool timedOut = false;
     const long long maxFrames = static_cast<long long>(std::ceil((m_Options.maxSeconds + 10.0) / kStep));
     for (long long frame = 0; frame < maxFrames && !st.delayedEnd; ++frame) {
         pilot.BeforeFrame(app);
         app.Tick(kStep);
         if (!st.ended && controller->RealGameTime() >= m_Options.maxSeconds) {
-            timedOut = true;
+            st.timedOut = true;
             controller->EndGame(false);
         }
     }
@@ -119,7 +154,7 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     EndScreen* end = scene.FindObjectOfType<EndScreen>();
     PlayerExperience* experience = scene.FindObjectOfType<PlayerExperience>();
     // Keys in the documented order.
-    summary["result"] = st.won ? "win" : (timedOut ? "timeout" : "loss");
+    summary["result"] = st.won ? "win" : (st.timedOut ? "timeout" : "loss");
     summary["stage"] = stageNumber + 1;
     summary["level"] = experience ? experience->LastLevel : 1;
     summary["kills"] = spawner ? spawner->KillCount() : 0;
@@ -128,8 +163,9 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     summary["coins"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN) - st.initialCoins);
     summary["waves"] = spawner ? spawner->Wave() : 0;
     summary["seconds"] = Rounded(st.endTime);
-    if (!st.won && !timedOut) {
+    if (!st.won && !st.timedOut) {
         summary["died_at"] = Rounded(st.endTime); // the game time of the death
+        summary["died_near"] = st.diedNear;
     }
     summary["wallet"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN));
     return true;

@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef __EMSCRIPTEN__
 struct Job {
     BalanceRun run;
     fs::path folder;
@@ -81,6 +82,7 @@ std::string ProgramPath(const std::string& fallback) {
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fallback : self.string();
 }
+#endif
 
 } // namespace
 

@@ -68,6 +68,9 @@ std::string Usage() {
            "  --jobs J            with --balance: runs at once (default one per processor)\n"
            "  --balance-out FILE  with --balance: also write the report as JSON\n"
            "  --balance-plot FILE with --balance: also draw win rate and run time per stage as SVG\n"
+           "  --record FILE       headless: write the seed, the content's digest, the starting save and "
+           "every input by step\n"
+           "  --replay FILE       headless: play a recording back; it ends in the same summary\n"
            "  --help              show this text\n";
 }
 
@@ -241,6 +244,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
             (a == "--balance-out" ? o.balanceOut : o.balancePlot) = v;
             balanceOnly = a;
+        } else if (a == "--record" || a == "--replay") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = a + " expects a file name";
+                return r;
+            }
+            (a == "--record" ? o.record : o.replay) = v;
         } else if (a == "--max-seconds") {
             if (!value(v)) {
                 return r;
@@ -256,6 +268,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!balanceOnly.empty() && !o.balance) {
         r.error = balanceOnly + " goes with --balance";
+        return r;
+    }
+    if (!o.record.empty() && !o.replay.empty()) {
+        r.error = "--record and --replay do not go together";
+        return r;
+    }
+    if ((!o.record.empty() || !o.replay.empty()) && !o.headless) {
+        r.error = std::string(o.record.empty() ? "--replay" : "--record") + " goes with --headless";
+        return r;
+    }
+    if (!o.replay.empty() && !o.dataDir.empty()) {
+        // The replay starts from the save it was recorded with, in a folder of its own.
+        r.error = "--replay plays in a data folder of its own; leave out --data-dir";
         return r;
     }
     o.dataDirGiven = !o.dataDir.empty();

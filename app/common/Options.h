@@ -38,6 +38,9 @@ struct Options {
     std::string balanceOut;    // the report as JSON
     std::string balancePlot;   // the report as an SVG chart
     bool dataDirGiven = false; // --data-dir was on the command line
+
+    std::string record; // write this run's input here, to be replayed
+    std::string replay; // play this recording instead of the autopilot
 };
 
 struct ParseResult {

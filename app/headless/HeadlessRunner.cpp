@@ -3,6 +3,8 @@
 #include "app/common/GameSession.h"
 #include "app/common/RunReport.h"
 #include "app/headless/Autopilot.h"
+#include "app/replay/InputRecorder.h"
+#include "app/replay/InputReplay.h"
 #include "engine/app/Application.h"
 #include "engine/resources/Template.h"
 #include "game/core/GameAssets.h"
@@ -65,8 +67,11 @@ int HeadlessRunner::Run() {
     Autopilot::Parse(m_Options.autopilot, mode);
     Autopilot pilot(mode);
 
+    if (m_Replay) {
+        app.SetScreenSize({m_Replay->Header().width, m_Replay->Header().height});
+    }
     app.LoadScene(m_Session->GameSceneIndex());
-    app.Tick(kStep); // the scene's first frame: the menu shows
+    Step(app, nullptr); // the scene's first frame: the menu shows
     for (int run = 1; run <= m_Options.runs; ++run) {
         nlohmann::ordered_json summary;
         if (!PlayOne(app, pilot, summary)) {
@@ -123,8 +128,7 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     pilot.SetLeaveEndScreen(false);
     const long long menuFrames = static_cast<long long>(std::ceil(kMenuPatience / kStep));
     for (long long frame = 0; frame < menuFrames && !st.started; ++frame) {
-        pilot.BeforeFrame(app);
-        app.Tick(kStep);
+        Step(app, &pilot);
     }
     if (!st.started) {
         forget();
@@ -136,8 +140,7 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     // A run always ends: the time limit ends it as a timeout, and the delayed end follows.
     const long long maxFrames = static_cast<long long>(std::ceil((m_Options.maxSeconds + 10.0) / kStep));
     for (long long frame = 0; frame < maxFrames && !st.delayedEnd; ++frame) {
-        pilot.BeforeFrame(app);
-        app.Tick(kStep);
+        Step(app, &pilot);
         if (!st.ended && controller->RealGameTime() >= m_Options.maxSeconds) {
             st.timedOut = true;
             controller->EndGame(false);
@@ -171,12 +174,23 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     return true;
 }
 
+void HeadlessRunner::Step(engine::Application& app, Autopilot* pilot) {
+    if (m_Replay) {
+        m_Replay->Apply(app.Input());
+    } else if (pilot) {
+        pilot->BeforeFrame(app);
+    }
+    if (m_Recorder) {
+        m_Recorder->Capture(app.Input());
+    }
+    app.Tick(kStep);
+}
+
 bool HeadlessRunner::WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore) {
     pilot.SetLeaveEndScreen(true);
     const long long frames = static_cast<long long>(std::ceil(kMenuPatience / kStep));
     for (long long frame = 0; frame < frames && app.SceneLoadCount() == loadsBefore; ++frame) {
-        pilot.BeforeFrame(app);
-        app.Tick(kStep);
+        Step(app, &pilot);
     }
     if (app.SceneLoadCount() == loadsBefore) {
         std::fprintf(stderr, "error: the end screen never led to the next run\n");

@@ -20,7 +20,6 @@ namespace drenchwick {
 namespace {
 
 const glm::vec4 kBeamColor(1.0f, 0.12f, 0.18f, 0.95f);
-const glm::vec4 kCoreColor(1.0f, 0.85f, 0.85f, 0.9f);
 const glm::vec4 kSparkColor(1.0f, 0.55f, 0.35f, 0.95f);
 const engine::Vec3 kEyes(0.0f, 1.6f, 0.15f); // where the player's eyes sit, so the beams fan from there
 

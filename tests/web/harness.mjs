@@ -43,8 +43,8 @@ export async function openBrowser() {
 }
 
 // A phone-sized page with touch; `init` runs in the page before its own scripts.
-export async function openPage(env, query = '', { init, viewport = { width: 540, height: 960 } } = {}) {
-  const context = await env.browser.newContext({ viewport, hasTouch: true, isMobile: false });
+export async function openPage(env, query = '', { init, viewport = { width: 540, height: 960 }, scale = 1 } = {}) {
+  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true });
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const log = [];

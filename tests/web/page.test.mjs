@@ -19,9 +19,11 @@ async function tapButton(page, name) {
 }
 
 test('the page shows the menu, a tap on PLAY starts the run and a drag steers', async () => {
-  const { context, page, log } = await openPage(env);
+  // A phone's screen: 540x960 CSS pixels at a pixel ratio of 2.
+  const { context, page, log } = await openPage(env, '', { scale: 2 });
   try {
-    await waitStatus(page, running);
+    const first = await waitStatus(page, running);
+    assert.deepEqual(first.canvas, [1080, 1920], 'the canvas has the device\'s pixels');
     assert.ok(await page.locator('#loading').isHidden(), 'the loading screen goes once the game shows');
     const shot = await page.screenshot();
     writeFileSync(join(kShots, 'menu.png'), shot);
@@ -39,9 +41,9 @@ test('the page shows the menu, a tap on PLAY starts the run and a drag steers', 
     await touch('touchStart', [[270, 600]]);
     for (let i = 1; i <= 5; ++i) await touch('touchMove', [[270 + 30 * i, 600]]);
     const held = await waitStatus(page, (s) => s.stick.visible);
-    // Status positions are in canvas pixels from the bottom-left (the canvas is 540x960 here).
-    assert.deepEqual(held.stick.base, [270, 360], 'the stick sits where the finger went down');
-    assert.ok(held.stick.knob[0] > 270 && held.stick.knob[0] <= 270 + held.stick.radius + 0.01,
+    // Status positions are in canvas pixels from the bottom-left.
+    assert.deepEqual(held.stick.base, [540, 720], 'the stick sits where the finger went down');
+    assert.ok(held.stick.knob[0] > 540 && held.stick.knob[0] <= 540 + held.stick.radius + 0.01,
               'the knob follows the finger within the base');
 
     // A second finger, down and moving, changes nothing.
@@ -59,6 +61,9 @@ test('the page shows the menu, a tap on PLAY starts the run and a drag steers', 
     assert.ok(Math.abs(moved.player[2] - s0.player[2]) < moved.player[0] - s0.player[0],
               'mostly sideways, as the finger went');
     assert.equal(lifted.stick.visible, false);
+
+    await page.setViewportSize({ width: 960, height: 540 }); // the phone turned
+    await waitStatus(page, (s) => s.canvas[0] === 1920 && s.canvas[1] === 1080);
   } finally {
     if (process.env.DRENCHWICK_PAGE_LOG) console.log(log.join('\n'));
     await context.close();

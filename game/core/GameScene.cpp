@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/RewardChest.h"
 #include "game/collectable/UIRewardChest.h"
@@ -186,6 +187,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     SettingsPanel* settings = SettingsPanel::Build(scene, UiBuilder(scene).Canvas("SettingsCanvas", 50));
     PauseMenu::Build(scene, ui.canvas, settings)->m_GamePaused = assets.gamePaused;
     scene.CreateGameObject("Settings")->AddComponent<SettingsApplier>();
+    scene.CreateGameObject("UiNavigator")->AddComponent<engine::UiNavigator>();
 
     MenuRefs menuRefs;
     menuRefs.controller = controller;

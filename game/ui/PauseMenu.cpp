@@ -41,6 +41,7 @@ PauseMenu* PauseMenu::Build(engine::Scene& scene, engine::GameObject* canvas, Se
                  glm::vec4(1.0f));
     }
     pause->OnClick().Add(menu, &PauseMenu::Open);
+    pause->SetNavigable(false); // Escape and Start open it; arrows steer during a run
     menu->m_PauseButton = &pause->GetGameObject();
     menu->m_PauseButton->SetActive(false);
 
@@ -86,14 +87,17 @@ void PauseMenu::OnDestroy() {
 }
 
 void PauseMenu::Update() {
-    if (!App().Input().GetKeyDown(engine::Key::Escape)) {
+    const engine::InputState& in = App().Input();
+    const bool toggle = in.GetKeyDown(engine::Key::Escape) || in.GetKeyDown(engine::Key::GamepadStart);
+    const bool back = in.GetKeyDown(engine::Key::GamepadB);
+    if (!toggle && !back) {
         return;
     }
     if (m_Settings && m_Settings->IsOpen()) {
         m_Settings->Close(); // back one step, as on every other screen
     } else if (m_Open) {
         Resume();
-    } else {
+    } else if (toggle) {
         Open();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -55,6 +56,10 @@ void EnemyBomb::Explode() {
     if (engine::GameObject* effect = ObjectPoolingSystem::Get(m_ExplosionParticle)) {
         effect->GetTransform().SetPosition(at);
     }
+    char line[160];
+    std::snprintf(line, sizeof(line), "%s exploded at (%.1f, %.1f)", GetGameObject().Name().c_str(), at.x,
+                  at.z);
+    engine::Log::Info(line);
     OnExplode.Raise();
 }
 

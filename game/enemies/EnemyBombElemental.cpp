@@ -29,6 +29,9 @@ void EnemyBombElemental::OnEnable() {
 }
 
 engine::Routine EnemyBombElemental::CheckForPlayer() {
+    // The spawner places an enemy only after activating it: checked at once, a carrier would
+    // measure from where it was parked and could light far from the player.
+    co_await engine::NextFrame{};
     engine::WaitForSeconds halfSecond(0.5f);
     while (m_EnemyBomb && !m_EnemyBomb->IsCountingDown()) {
         if (m_Player && glm::distance(GetTransform().Position(), m_Player->GetTransform().Position()) <=

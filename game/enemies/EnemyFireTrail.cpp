@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyFireTrail.h"
 
 #include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/ParticleSystem.h"
@@ -103,6 +104,7 @@ void EnemyFireTrail::Died() {
 
 void EnemyFireTrail::SpawnOtherEnemy() {
     if (m_SpawnController && m_EnemyTemplate) {
+        engine::Log::Info("Fire trail burned out and spread into " + m_EnemyTemplate.Name());
         m_SpawnController->SpawnEnemy(m_EnemyTemplate, GetTransform().Position(), false);
     }
 }

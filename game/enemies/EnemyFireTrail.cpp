@@ -10,6 +10,8 @@
 #include "game/effects/EffectFloorBurned.h"
 #include "game/utils/ObjectPoolingSystem.h"
 
+#include <cstdio>
+
 namespace drenchwick {
 
 void EnemyFireTrail::Inject(engine::DiContainer& container) {
@@ -104,7 +106,10 @@ void EnemyFireTrail::Died() {
 
 void EnemyFireTrail::SpawnOtherEnemy() {
     if (m_SpawnController && m_EnemyTemplate) {
-        engine::Log::Info("Fire trail burned out and spread into " + m_EnemyTemplate.Name());
+        char line[160];
+        std::snprintf(line, sizeof(line), "Fire trail burned out and spread into %s",
+                      m_EnemyTemplate.Name().c_str());
+        engine::Log::Info(line);
         m_SpawnController->SpawnEnemy(m_EnemyTemplate, GetTransform().Position(), false);
     }
 }

@@ -65,7 +65,9 @@ TEST_F(PreferencesTest, UnflushedWritesAreNotDurable) {
 }
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndDefaultsStart) {
-    const std::string cases[] = {"{not json", "[1, 2]", R"({"ints": {"a": "x"}, "floats": {}})"};
+    const std::string cases[] = {"{not json", "[1, 2]",
+                                 R"({"ints": {"a": )" + std::string(100000, '[') + std::string(100000, ']') +
+                                     R"(}, "floats": {}})"};
     int n = 0;
     for (const std::string& damaged : cases) {
         Write(damaged);

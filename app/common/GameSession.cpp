@@ -39,6 +39,9 @@ GameSession::GameSession(const Options& options) {
     if (!m_SaveProblem.empty()) {
         engine::Log::Error("[GameSession] " + m_SaveProblem);
     }
+    for (const char* file : {"/prefs.json", "/notifications.json"}) {
+        engine::DataFile::RemoveLeftovers(options.dataDir + file); // of a process killed mid-write
+    }
     m_Preferences = std::make_unique<engine::FilePreferences>(options.dataDir + "/prefs.json");
 
     engine::ApplicationConfig config;

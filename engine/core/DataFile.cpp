@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,6 +234,29 @@ bool DataFile::FolderWritable(const std::string& folder, std::string& error) {
     ::close(fd);
     ::unlink(probe.c_str());
     return true;
+}
+
+void DataFile::RemoveLeftovers(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    std::size_t slash = path.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) {
+        return;
+    }
+    std::vector<std::string> found;
+    while (const dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            found.push_back(folder + "/" + name);
+        }
+    }
+    ::closedir(d);
+    for (const std::string& f : found) {
+        if (IsRegular(f)) {
+            ::unlink(f.c_str());
+        }
+    }
 }
 
 void DataFile::SetWrittenListener(std::function<void(const std::string& path)> listener) {

@@ -25,6 +25,9 @@ public:
     static bool AppendRecord(const std::string& path, std::string_view record, std::string& error);
     // Whether files can be created in `folder` (tried with a temporary file, removed at once).
     static bool FolderWritable(const std::string& folder, std::string& error);
+    // Removes temporary files a killed replacement of `path` left behind. Only for the one
+    // process that owns the folder: another's write in progress would be taken away.
+    static void RemoveLeftovers(const std::string& path);
     static bool IsRegular(const std::string& path);
     static bool Exists(const std::string& path); // anything at all, even a FIFO or a broken link
 

@@ -2,6 +2,8 @@
 
 #include "app/common/GameSession.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/SaveWarningOverlay.h"
+#include "app/desktop/WindowSettings.h"
 #include "app/frontend/GameSound.h"
 #include "app/frontend/PlayLoop.h"
 #include "app/render/PngFile.h"
@@ -42,7 +44,7 @@ bool WriteFrame(render::Renderer& renderer, engine::Application& app, const std:
 int DesktopRunner::Run() {
     std::string error;
     std::unique_ptr<DesktopWindow> window =
-        DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), true, error);
+        DesktopWindow::Open(WindowSettings::OpeningSize(m_Options), true, error);
     if (!window) {
         std::fprintf(stderr,
                      "drenchwick: cannot open a window (%s); run with --headless to play without one\n",
@@ -65,12 +67,19 @@ int DesktopRunner::Run() {
         std::signal(SIGTERM, &RequestQuit);
         std::signal(SIGINT, &RequestQuit);
         window->FeedInput(&app.Input());
+        WindowSettings::Restore(*window, m_Options);
         frontend::PlayLoop loop(app, renderer, frontend::PlayLoop::Settings{});
+        if (!m_Session->SaveProblem().empty()) {
+            loop.SetAfterDraw(
+                [&](glm::vec2 screen) { SaveWarningOverlay::Draw(renderer, screen, m_Options.dataDir); });
+        }
         loop.LoadScene(m_Session->GameSceneIndex(), window->FramebufferSize());
 
         double last = DesktopWindow::Now();
         while (!window->ShouldClose() && !g_QuitRequested) {
             window->PollEvents();
+            window->PollGamepad();
+            WindowSettings::Follow(*window);
             glm::ivec2 size = window->FramebufferSize();
             double now = DesktopWindow::Now();
             double elapsed = now - last;
@@ -95,6 +104,7 @@ int DesktopRunner::Run() {
         }
 
         window->FeedInput(nullptr);
+        WindowSettings::Remember(*window);
         loop.Finish();
         if (!m_Options.exitReport.empty() && !loop.Report().Write(m_Options.exitReport)) {
             exitCode = 1;

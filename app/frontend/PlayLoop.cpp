@@ -13,6 +13,9 @@ PlayLoop::PlayLoop(engine::Application& app, render::Renderer& renderer, Setting
     app.SetDrawHook([this](engine::Application& a) {
         if (m_DrawThisStep) {
             m_Renderer->Render(a);
+            if (m_AfterDraw) {
+                m_AfterDraw(a.ScreenSize());
+            }
         }
     });
 }

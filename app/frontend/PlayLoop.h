@@ -44,6 +44,9 @@ public:
     // Called before each step: input that is queued rather than set at once goes in here.
     void SetBeforeStep(std::function<void(engine::Application&)> hook) { m_BeforeStep = std::move(hook); }
 
+    // Drawn over each frame of the scene (not over the pause banner), e.g. a warning.
+    void SetAfterDraw(std::function<void(glm::vec2 screenPixels)> hook) { m_AfterDraw = std::move(hook); }
+
     Result Frame(double elapsedSeconds, glm::ivec2 drawable);
     void SetPaused(bool paused); // the game's application pause, the sound and the stepping
     bool Paused() const { return m_Paused; }
@@ -61,6 +64,7 @@ private:
     render::Renderer* m_Renderer;
     Settings m_Settings;
     std::function<void(engine::Application&)> m_BeforeStep;
+    std::function<void(glm::vec2)> m_AfterDraw;
     app::PlayStarter m_Starter{app::PlayStarter::Mode::Player};
     app::RunReport m_Report;
     FrameStepper m_Stepper;

@@ -54,8 +54,9 @@ void ReadLevels(ContentNode& node, Asset& asset,
             continue;
         }
         int level = entry.Int("level", std::nullopt, 0, UpgradeContentLoader::kMaxLevels);
+        // Only a level read as given is compared: one out of range has had its error.
         if (entry.Has("level") && entry.Json()->at("level").is_number_integer() &&
-            level != static_cast<int>(i)) {
+            entry.Json()->at("level") == level && level != static_cast<int>(i)) {
             entry.ErrorAt("level", "expected " + std::to_string(i) + ", found " + std::to_string(level) +
                                        " (levels are listed in order from 0)");
         }

@@ -222,6 +222,8 @@ TEST_F(ContentLoaderTest, ValuesBeyondWhatADesignerWouldAcceptAreRefused) {
          "bomb, fire_pillar, spark, ember or fire_trail)"},
         {"upgrades/run.json", [](json& d) { d["WaterHose"]["levels"][1]["projectiles"] = 2147483647; },
          "WaterHose.levels[1].projectiles: expected a whole number from 0 to 20, found 2147483647"},
+        {"upgrades/run.json", [](json& d) { d["WaterHose"]["levels"][2]["level"] = 4294967296ll; },
+         "WaterHose.levels[2].level: expected a whole number from 0 to 100, found 4294967296"},
         {"upgrades/run.json", [](json& d) { d["WaterHose"]["chance"] = 2147483647; },
          "WaterHose.chance: expected a whole number from 0 to 100, found 2147483647"},
         {"upgrades/run.json", [](json& d) { d["Life"]["levels"][0]["value"] = 0; },

@@ -1,10 +1,16 @@
 // The content loader on any bytes in place of one of the shipped files. The first byte picks
-// the file; the rest is its text. Seeds: each shipped file behind its index (scripts/fuzz).
+// the file (low bits) and whether content that loads is then played for ten seconds of a run
+// (high bit), so every value the loader accepts is also one the game survives; the rest is
+// the file's text. Seeds: each shipped file behind its index, both ways (scripts/fuzz).
 #include "engine/app/Application.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "game/core/GameController.h"
+#include "game/core/GameScene.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameContent.h"
+#include "game/data/Wallet.h"
+#include "game/utils/ObjectPoolingSystem.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <memory>
@@ -43,6 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drenchwick::GameContent content;
     drenchwick::ContentErrors errors;
     drenchwick::ContentLoader::Load(s_Dir.string(), app->Resources(), content, errors);
+    if ((data[0] & 0x80) && errors.Empty()) {
+        app->SetScreenSize(engine::Vec2(540.0f, 960.0f));
+        app->LoadScene(drenchwick::GameScene::Register(*app, content));
+        app->Tick(1.0f / 60.0f);
+        if (drenchwick::GameController* run = drenchwick::GameScene::FindController(app->ActiveScene())) {
+            run->StartGame();
+            for (int i = 0; i < 600; ++i) {
+                app->Tick(1.0f / 60.0f);
+            }
+        }
+    }
+    app.reset();
+    drenchwick::ObjectPoolingSystem::Clear();
+    drenchwick::Wallet::OnCurrencyUpdated.Clear();
 
     fs::copy_file(fs::path(DRENCHWICK_CONTENT_DIR) / file, s_Dir / file,
                   fs::copy_options::overwrite_existing);

@@ -74,6 +74,14 @@ void ReadLevels(ContentNode& node, Asset& asset,
     }
 }
 
+// A passive's value. A percentage is a factor on a stat (1 is no bonus): at 0 the stat (life,
+// speed, damage) is gone, and ten times is past any upgrade a designer would tune. Otherwise it
+// is an amount or a count (regeneration per second, revives, weapons, shots).
+template <class Item> LevelField<Item> ValueField(float Item::*value, bool percentage) {
+    return percentage ? LevelField<Item>{"value", value, nullptr, 0.01f, 10.0f}
+                      : LevelField<Item>{"value", value, nullptr, 0.0f, 100.0f};
+}
+
 // [SECTION] Run upgrades
 
 UpgradeDataBase::RarityLevel ReadRarity(ContentNode& node) {
@@ -133,9 +141,8 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         if (a) {
             a->m_UnitSymbol = node.String("unit", std::string());
             a->m_IsPercentage = node.Bool("percentage", false);
-            // A percentage is a factor on a stat: at 0 the stat (life, speed, damage) is gone.
-            float least = a->m_IsPercentage ? 0.01f : 0.0f;
-            ReadLevels(node, *a, {{"value", &PassiveUpgradeItem::m_Value, nullptr, least, 100.0f}}, 2);
+            ReadLevels(node, *a,
+                       {ValueField<PassiveUpgradeItem>(&PassiveUpgradeItem::m_Value, a->m_IsPercentage)}, 2);
         }
         return a;
     }
@@ -240,7 +247,7 @@ UpgradeDataPermanentPassive* ReadPermanentUpgrade(const std::string& name, Conte
     a->m_UnlockedByDefault = node.Bool("unlockedByDefault", true);
     ReadLevels(
         node, *a,
-        {{"value", &PermanentPassiveUpgradeItem::m_Value, nullptr, a->m_IsPercentage ? 0.01f : 0.0f, 100.0f},
+        {ValueField<PermanentPassiveUpgradeItem>(&PermanentPassiveUpgradeItem::m_Value, a->m_IsPercentage),
          {"cost", &PermanentPassiveUpgradeItem::m_Cost}},
         2);
     return a;

@@ -6,6 +6,8 @@
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FileNotifications.h"
+#include "engine/services/FileReview.h"
+#include "engine/services/LoggedAttribution.h"
 #include "game/data/GameContent.h"
 
 #include <memory>
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;
     std::unique_ptr<engine::FileNotifications> m_Notifications;
+    std::unique_ptr<engine::FileReview> m_Review;
+    std::unique_ptr<engine::LoggedAttribution> m_Attribution;
     std::unique_ptr<engine::Application> m_App;
     int m_GameScene = -1;
 };

@@ -25,7 +25,6 @@ extern "C" void RequestQuit(int) {
     g_QuitRequested = 1;
 }
 
-constexpr float kMusicVolume = 0.35f;
 constexpr double kPausedRedraw = 0.1; // seconds between frames while paused
 
 // The last frame again, off-screen at the window's size, written as a PNG.
@@ -68,7 +67,7 @@ int DesktopRunner::Run() {
             sound = audio::OpenAlBackend::Open(bank);
             app.SetAudioBackend(sound.get());
         }
-        app.Audio().Play("music", kMusicVolume, true); // the game's own sounds come with its objects
+        // The music starts with the application's start-up list, when the scene first loads.
 
         std::signal(SIGTERM, &RequestQuit);
         std::signal(SIGINT, &RequestQuit);

@@ -11,8 +11,10 @@
 
 namespace engine {
 
-FileAnalytics::FileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath)
-    : m_Path(std::move(path)), m_Clock(std::move(clock)), m_RemotePath(std::move(remoteConfigPath)) {}
+FileAnalytics::FileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath,
+                             bool remoteConfigRequired)
+    : m_Path(std::move(path)), m_Clock(std::move(clock)), m_RemotePath(std::move(remoteConfigPath)),
+      m_RemoteRequired(remoteConfigRequired) {}
 
 void FileAnalytics::Initialize() {
     if (m_RemotePath.empty()) {
@@ -20,18 +22,39 @@ void FileAnalytics::Initialize() {
     }
     std::ifstream in(m_RemotePath);
     if (!in) {
+        if (m_RemoteRequired) {
+            Log::Warning("[Analytics] Cannot read the remote settings " + m_RemotePath + ": " +
+                         std::strerror(errno) + "; the built-in defaults are kept");
+        }
         return; // no remote configuration: every read gives its default
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Warning("[Analytics] " + m_RemotePath + ": expected a JSON object of remote values; ignored");
+    std::string problem;
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        problem = e.what();
+        // "[json.exception.parse_error.101] parse error at line 1, ..." without the library's tag
+        if (std::size_t tag = problem.find("] ");
+            problem.rfind("[json.exception", 0) == 0 && tag != std::string::npos) {
+            problem = problem.substr(tag + 2);
+        }
+    }
+    if (problem.empty() && !doc.is_object()) {
+        problem = "expected a JSON object of values by key, such as {\"debug_v\": \"1.0\"}";
+    }
+    if (!problem.empty()) {
+        Log::Warning("[Analytics] The remote settings " + m_RemotePath + " are damaged (" + problem +
+                     "); the built-in defaults are kept");
         return;
     }
+    std::map<std::string, std::string> values;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        m_Remote[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
     }
+    m_Remote = std::move(values);
     m_RemoteReady = true;
     OnRemoteConfigUpdated.Raise();
 }

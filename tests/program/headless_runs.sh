@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Bad command lines exit 2 with a usage message.
 for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --stage 0" "--headless --max-seconds -1" \
-    "--headless --runs 0" "--headless --runs two"; do
+    "--headless --runs 0" "--headless --runs two" "--headless --scene bogus" "--headless --clicks c.txt" \
+    "--headless --remote-config"; do
     set +e
     # shellcheck disable=SC2086
     "$bin" $args --data-dir "$dir/bad" >"$dir/out" 2>"$dir/err"
@@ -35,6 +36,20 @@ second=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$data" --debug)
 grep -q '"text":"RunFinished002:Level001"' "$data/analytics.jsonl" || fail "no RunFinished002:Level001 in analytics"
 grep -q 'LevelStarted:Level001:Attempt02' "$data/drenchwick.log" || fail "the second start does not report attempt 2"
 [ "$(grep -c '"kind":"progression","status":"Start"' "$data/analytics.jsonl")" -eq 2 ] || fail "expected two starts"
+
+# The second run asks for the store review once; a desktop records it. Later runs never ask.
+[ -f "$data/review.json" ] || fail "the second run did not record a review request"
+grep -q '"HAS_REVIEWED_KEY": *1' "$data/prefs.json" || fail "HAS_REVIEWED_KEY was not saved"
+"$bin" --headless --seed 5 --max-seconds 3 --data-dir "$data" >/dev/null
+[ "$(grep -c '"time"' "$data/review.json")" -eq 1 ] || fail "the review was asked for again: $(cat "$data/review.json")"
+
+# Damaged remote settings keep the defaults with one warning; a named file that is missing warns too.
+echo '{"debug_v": ' >"$data/remote-config.json"
+"$bin" --headless --max-seconds 1 --data-dir "$data" >/dev/null 2>"$dir/err"
+[ "$(grep -c 'remote-config.json are damaged' "$dir/err")" -eq 1 ] || fail "damaged remote settings: $(cat "$dir/err")"
+"$bin" --headless --max-seconds 1 --data-dir "$data" --remote-config "$dir/none.json" >/dev/null 2>"$dir/err"
+grep -q "Cannot read the remote settings $dir/none.json" "$dir/err" || fail "missing --remote-config: $(cat "$dir/err")"
+rm "$data/remote-config.json"
 
 # Runs in a row go through the end screen: a timed-out run is tried again at the same stage.
 mapfile -t runs < <("$bin" --headless --runs 2 --seed 5 --max-seconds 6 --data-dir "$dir/runs")

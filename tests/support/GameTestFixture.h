@@ -6,8 +6,11 @@
 #include "engine/services/MemoryAnalytics.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/data/Wallet.h"
+#include "game/services/AttributionInitializer.h"
+#include "game/services/InAppReviewer.h"
 #include "game/services/LocalNotificationHelper.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/RemoteConfig.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,10 +38,15 @@ protected:
     static void ResetStatics() {
         ObjectPoolingSystem::Clear();
         Wallet::OnCurrencyUpdated.Clear();
+        com::qelm::drenchwick::utils::RemoteConfig::Reset();
         com::qelm::drenchwick::analytics::AnalyticsHelper::SetService(nullptr);
         com::qelm::drenchwick::analytics::AnalyticsHelper::s_Debug = false;
         com::qelm::LocalNotificationHelper::SetService(nullptr);
         com::qelm::LocalNotificationHelper::CanSendNotification = true;
+        com::qelm::InAppReviewer::SetService(nullptr);
+        com::qelm::InAppReviewer::Instance = nullptr;
+        com::qelm::AttributionInitializer::SetService(nullptr);
+        com::qelm::AttributionInitializer::m_Instance = nullptr;
     }
 
     void Frames(int n, float dt = 1.0f / 60.0f) {

@@ -3,6 +3,7 @@
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameScene.h"
+#include "game/creatives/LabScene.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/IntSaveVariable.h"
@@ -61,6 +62,8 @@ GameSession::GameSession(const Options& options) {
 
     StartupServices::Register(*m_App);
     m_GameScene = GameScene::Register(*m_App, m_Content);
+    const int labScene = LabScene::Register(*m_App);
+    m_StartScene = options.scene == "lab" ? labScene : m_GameScene;
 
     GameAssets assets = GameAssets::From(m_App->Resources());
     if (options.stage) {

@@ -31,6 +31,7 @@ public:
     const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }
     int GameSceneIndex() const { return m_GameScene; }
+    int StartSceneIndex() const { return m_StartScene; } // the scene --scene asks for
 
 private:
     std::vector<std::string> m_Errors;
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<engine::LoggedAttribution> m_Attribution;
     std::unique_ptr<engine::Application> m_App;
     int m_GameScene = -1;
+    int m_StartScene = -1;
 };
 
 } // namespace drenchwick::app

@@ -80,7 +80,7 @@ int DesktopRunner::Run() {
         });
         glm::ivec2 size = window->FramebufferSize();
         app.SetScreenSize(engine::Vec2(size));
-        app.LoadScene(m_Session->GameSceneIndex());
+        app.LoadScene(m_Session->StartSceneIndex());
 
         app::PlayStarter starter(app::PlayStarter::Mode::Player);
         app::RunReport report;

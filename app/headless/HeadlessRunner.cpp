@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/common/LabRun.h"
 #include "app/headless/Autopilot.h"
 #include "engine/app/Application.h"
 #include "game/core/GameAssets.h"
@@ -30,6 +31,9 @@ double Rounded(double seconds) {
 
 int HeadlessRunner::Run() {
     engine::Application& app = m_Session->App();
+    if (m_Options.scene == "lab") {
+        return RunLab(app);
+    }
     Autopilot::Mode mode = Autopilot::Mode::Drag;
     Autopilot::Parse(m_Options.autopilot, mode);
     Autopilot pilot(mode);
@@ -133,6 +137,26 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     }
     summary["wallet"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN));
     return true;
+}
+
+int HeadlessRunner::RunLab(engine::Application& app) {
+    ClickScript script;
+    std::string error;
+    if (!LabRun::LoadClicks(m_Options, script, error)) {
+        std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+        return 2;
+    }
+    // The clicks are pixels of the --size screen.
+    app.SetScreenSize(
+        engine::Vec2(static_cast<float>(m_Options.width), static_cast<float>(m_Options.height)));
+    app.LoadScene(m_Session->StartSceneIndex());
+    const int frames = LabRun::FrameCount(m_Options, script);
+    for (int frame = 1; frame <= frames; ++frame) {
+        script.BeforeFrame(app.Input(), frame);
+        app.Tick(kStep);
+    }
+    std::printf("%s\n", LabRun::Summary(app, frames, script).dump().c_str());
+    return 0;
 }
 
 bool HeadlessRunner::WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore) {

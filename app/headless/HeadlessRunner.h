@@ -25,6 +25,7 @@ public:
 private:
     // One run from the menu of a freshly loaded scene to the end screen; false when it cannot finish.
     bool PlayOne(engine::Application& app, Autopilot& pilot, nlohmann::ordered_json& summary);
+    int RunLab(engine::Application& app); // the merge laboratory through its scripted clicks
     bool WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore);
 
     GameSession* m_Session;

@@ -68,4 +68,17 @@ again=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$dir/other")
 staged=$("$bin" --headless --stage 3 --max-seconds 5 --data-dir "$dir/staged")
 echo "$staged" | grep -q '"stage":3' || fail "--stage 3: $staged"
 grep -q '"text":"003"' "$dir/staged/analytics.jsonl" || fail "--stage 3 did not report level 003"
+# The merge laboratory through scripted clicks: the hydrant and the sprinkler on the top
+# shelf (where the 540x960 screen shows them) fuse into their recipe.
+printf '# hydrant, sprinkler\n30 125 346\n60 222 346\n' >"$dir/clicks.txt"
+lab=$("$bin" --headless --scene lab --clicks "$dir/clicks.txt" --data-dir "$dir/lab")
+echo "$lab" | grep -q '"plates":\["Hydrant","Sprinkler"\],"status":"TSUNAMI","result":"Tsunami"' || fail "lab: $lab"
+grep -q 'POP' "$dir/lab/drenchwick.log" || fail "no POP in the log"
+printf '30 125 346\n31 222 346\n' >"$dir/bad-clicks.txt"
+set +e
+"$bin" --headless --scene lab --clicks "$dir/bad-clicks.txt" --data-dir "$dir/lab" >/dev/null 2>"$dir/err"
+code=$?
+set -e
+[ "$code" -eq 2 ] || fail "bad clicks exited $code"
+grep -q "bad-clicks.txt:2: a click needs a frame after" "$dir/err" || fail "bad clicks: $(cat "$dir/err")"
 echo "ok"

@@ -3,6 +3,7 @@
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameScene.h"
+#include "game/creatives/CaptureScene.h"
 #include "game/creatives/LabScene.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
@@ -14,6 +15,7 @@
 #include "game/services/StartupServices.h"
 #include "game/utils/RemoteConfig.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -63,7 +65,16 @@ GameSession::GameSession(const Options& options) {
     StartupServices::Register(*m_App);
     m_GameScene = GameScene::Register(*m_App, m_Content);
     const int labScene = LabScene::Register(*m_App);
-    m_StartScene = options.scene == "lab" ? labScene : m_GameScene;
+    const int captureScene = CaptureScene::Register(*m_App, m_Content);
+    m_StartScene = options.scene == "lab"       ? labScene
+                   : options.scene == "capture" ? captureScene
+                                                : m_GameScene;
+    if (options.scene == "capture") {
+        std::fprintf(stderr, "drenchwick: capture keys (the game's own keys work as always):\n");
+        for (const std::string& line : CaptureScene::KeyLines()) {
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        }
+    }
 
     GameAssets assets = GameAssets::From(m_App->Resources());
     if (options.stage) {

@@ -38,7 +38,7 @@ int HeadlessRunner::Run() {
     Autopilot::Parse(m_Options.autopilot, mode);
     Autopilot pilot(mode);
 
-    app.LoadScene(m_Session->GameSceneIndex());
+    app.LoadScene(m_Session->StartSceneIndex());
     app.Tick(kStep); // the scene's first frame: the menu shows
     for (int run = 1; run <= m_Options.runs; ++run) {
         nlohmann::ordered_json summary;

@@ -1,13 +1,13 @@
 #include "engine/services/FileAnalytics.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace engine {
 
@@ -20,29 +20,18 @@ void FileAnalytics::Initialize() {
     if (m_RemotePath.empty()) {
         return;
     }
-    std::ifstream in(m_RemotePath);
-    if (!in) {
-        if (m_RemoteRequired) {
-            Log::Warning("[Analytics] Cannot read the remote settings " + m_RemotePath + ": " +
-                         std::strerror(errno) + "; the built-in defaults are kept");
+    std::string text, error;
+    const DataFile::ReadStatus status = DataFile::Read(m_RemotePath, 1u << 20, text, error);
+    if (status != DataFile::ReadStatus::Ok) {
+        if (status != DataFile::ReadStatus::Missing || m_RemoteRequired) {
+            Log::Warning("[Analytics] Cannot read the remote settings " + m_RemotePath + ": " + error +
+                         "; the built-in defaults are kept");
         }
         return; // no remote configuration: every read gives its default
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string problem;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        problem = e.what();
-        // "[json.exception.parse_error.101] parse error at line 1, ..." without the library's tag
-        if (std::size_t tag = problem.find("] ");
-            problem.rfind("[json.exception", 0) == 0 && tag != std::string::npos) {
-            problem = problem.substr(tag + 2);
-        }
-    }
-    if (problem.empty() && !doc.is_object()) {
+    StrictJson::Result parsed = StrictJson::Parse(text, 2);
+    std::string problem = parsed.value ? "" : parsed.error;
+    if (parsed.value && !parsed.value->is_object()) {
         problem = "expected a JSON object of values by key, such as {\"debug_v\": \"1.0\"}";
     }
     if (!problem.empty()) {
@@ -51,8 +40,10 @@ void FileAnalytics::Initialize() {
         return;
     }
     std::map<std::string, std::string> values;
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+    for (auto it = parsed.value->begin(); it != parsed.value->end(); ++it) {
+        values[it.key()] = it->is_string()
+                               ? it->get<std::string>()
+                               : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     m_Remote = std::move(values);
     m_RemoteReady = true;
@@ -69,27 +60,23 @@ void FileAnalytics::SendProgression(ProgressionStatus status, std::string_view t
                            {"kind", "progression"},
                            {"status", ToText(status)},
                            {"text", std::string(text)}};
-    Append(line.dump());
+    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void FileAnalytics::SendDesign(std::string_view text) {
     nlohmann::json line = {
         {"time", m_Clock ? m_Clock() : 0.0}, {"kind", "design"}, {"text", std::string(text)}};
-    Append(line.dump());
+    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void FileAnalytics::Append(const std::string& line) {
-    std::FILE* f = std::fopen(m_Path.c_str(), "ab");
-    if (!f) {
-        if (!m_WarnedWrite) {
-            Log::Warning("[Analytics] Cannot append to " + m_Path + ": " + std::strerror(errno));
-            m_WarnedWrite = true;
-        }
+    std::string error;
+    if (!DataFile::AppendRecord(m_Path, line + "\n", error)) {
+        m_WriteFailure.Failed("[Analytics] Cannot append to " + m_Path + ": " + error +
+                              "; analytics events are not being recorded");
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fputc('\n', f);
-    std::fclose(f);
+    m_WriteFailure.Succeeded();
 }
 
 } // namespace engine

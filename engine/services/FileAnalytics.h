@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WriteFailureLog.h"
 #include "engine/services/AnalyticsService.h"
 
 #include <functional>
@@ -10,6 +11,7 @@ namespace engine {
 
 // Appends one JSON object a line to a file (analytics.jsonl in the data folder):
 // {"time": seconds, "kind": "progression"|"design", "status": "Start"|..., "text": ...}.
+// Each line is appended whole or not at all.
 // The remote configuration is read on Initialize from an optional JSON object of values by
 // key (texts, or numbers read as their text). A damaged file is reported in one warning and
 // changes nothing: the configuration stays not ready, so every read gives its default. A
@@ -36,7 +38,7 @@ private:
     std::map<std::string, std::string> m_Remote;
     bool m_RemoteRequired = false;
     bool m_RemoteReady = false;
-    bool m_WarnedWrite = false;
+    WriteFailureLog m_WriteFailure;
 };
 
 } // namespace engine

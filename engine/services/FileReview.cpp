@@ -1,14 +1,18 @@
 #include "engine/services/FileReview.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
 #include "engine/services/LocalClock.h"
 
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace engine {
+
+namespace {
+constexpr std::size_t kMaxRecordBytes = 1u << 20;
+constexpr std::size_t kMaxRequests = 1000; // the oldest go first beyond this
+} // namespace
 
 FileReview::FileReview(std::string path, std::string version)
     : m_Path(std::move(path)), m_Version(std::move(version)) {}
@@ -16,33 +20,27 @@ FileReview::FileReview(std::string path, std::string version)
 void FileReview::RecordLaunch() {
     LoggedReview::RecordLaunch();
     nlohmann::json doc = {{"requests", nlohmann::json::array()}};
-    {
-        std::ifstream in(m_Path);
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            nlohmann::json old = nlohmann::json::parse(text.str(), nullptr, false);
-            if (!old.is_discarded() && old.is_object() && old.contains("requests") &&
-                old["requests"].is_array()) {
-                doc = std::move(old);
-            } else {
-                Log::Warning("[Review] " + m_Path + " could not be read; the record starts again");
-            }
+    std::string text, error;
+    const DataFile::ReadStatus status = DataFile::Read(m_Path, kMaxRecordBytes, text, error);
+    if (status == DataFile::ReadStatus::Ok) {
+        StrictJson::Result old = StrictJson::Parse(text, 3);
+        if (old.value && old.value->is_object() && old.value->contains("requests") &&
+            (*old.value)["requests"].is_array()) {
+            doc = std::move(*old.value);
+        } else {
+            Log::Warning("[Review] " + m_Path + " is not a record of requests; it starts again");
         }
+    } else if (status != DataFile::ReadStatus::Missing) {
+        Log::Warning("[Review] Cannot read " + m_Path + ": " + error + "; the record starts again");
     }
-    doc["requests"].push_back({{"time", LocalClock::Format(LocalClock::Now())}, {"version", m_Version}});
-
-    std::string temp = m_Path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(1) << "\n";
-        if (!out) {
-            Log::Warning("[Review] Cannot write " + temp);
-            return;
-        }
+    nlohmann::json& requests = doc["requests"];
+    requests.push_back({{"time", LocalClock::Format(LocalClock::Now())}, {"version", m_Version}});
+    while (requests.size() > kMaxRequests) {
+        requests.erase(requests.begin());
     }
-    if (std::rename(temp.c_str(), m_Path.c_str()) != 0) {
-        Log::Warning("[Review] Cannot replace " + m_Path);
+    if (!DataFile::Replace(m_Path, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                           error)) {
+        Log::Warning("[Review] Cannot write " + m_Path + ": " + error);
         return;
     }
     Log::Info("[Review] Recorded in " + m_Path);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unistd.h>
 
 using namespace drenchwick;
 using com::qelm::drenchwick::analytics::AnalyticsHelper;
@@ -48,7 +49,10 @@ struct SettingsFile {
         }
     }
     ~SettingsFile() { std::filesystem::remove_all(dir); }
-    std::string dir = ::testing::TempDir() + "remote-config-test";
+    // One folder per test and process: the suites run side by side.
+    std::string dir = ::testing::TempDir() + "remote-config-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                      std::to_string(::getpid());
     std::string path = dir + "/remote-config.json";
 };
 

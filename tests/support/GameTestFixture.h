@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "game/analytics/AnalyticsHelper.h"
+#include "game/data/GameSettings.h"
 #include "game/data/Wallet.h"
 #include "game/services/AttributionInitializer.h"
 #include "game/services/InAppReviewer.h"
@@ -39,6 +40,7 @@ protected:
         ObjectPoolingSystem::Clear();
         Wallet::OnCurrencyUpdated.Clear();
         com::qelm::drenchwick::utils::RemoteConfig::Reset();
+        GameSettings::Forget();
         com::qelm::drenchwick::analytics::AnalyticsHelper::SetService(nullptr);
         com::qelm::drenchwick::analytics::AnalyticsHelper::s_Debug = false;
         com::qelm::LocalNotificationHelper::SetService(nullptr);

@@ -49,7 +49,7 @@ void WeaponProjectileParabola::CollidedWithSomething(const engine::Vec3& positio
     if (m_HitParticle) {
         if (engine::GameObject* fx = ObjectPoolingSystem::Get(m_HitParticle)) {
             fx->GetTransform().SetPosition(position);
-            if (auto* emitter = fx->GetComponent<engine::ParticleSystem>()) {
+            if (auto* emitter = fx->GetComponentInChildren<engine::ParticleSystem>()) {
                 emitter->Play(true);
             }
         }

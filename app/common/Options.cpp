@@ -27,7 +27,9 @@ bool ParseSeconds(const std::string& text, double& out) {
     }
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v) || v <= 0.0) {
+    // Ten million seconds (115 days of game time) is beyond any run, and far from where a
+    // count of frames overflows.
+    if (*end != '\0' || !std::isfinite(v) || v <= 0.0 || v > 1e7) {
         return false;
     }
     out = v;
@@ -258,7 +260,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             if (!ParseSeconds(v, o.maxSeconds)) {
-                r.error = "--max-seconds expects a positive number of seconds, not \"" + v + "\"";
+                r.error =
+                    "--max-seconds expects a positive number of seconds up to 10000000, not \"" + v + "\"";
                 return r;
             }
         } else {

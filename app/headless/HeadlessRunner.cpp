@@ -62,6 +62,11 @@ std::string NearestEnemyKind(engine::Application& app) {
 } // namespace
 
 int HeadlessRunner::Run() {
+    if (!m_Session->SaveProblem().empty()) {
+        // A run whose progress is lost is worth nothing to a script: say so before playing.
+        std::fprintf(stderr, "drenchwick: %s; nothing was played\n", m_Session->SaveProblem().c_str());
+        return 1;
+    }
     engine::Application& app = m_Session->App();
     Autopilot::Mode mode = Autopilot::Mode::Drag;
     Autopilot::Parse(m_Options.autopilot, mode);

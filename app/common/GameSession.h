@@ -7,6 +7,8 @@
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FileNotifications.h"
+#include "engine/services/FileReview.h"
+#include "engine/services/LoggedAttribution.h"
 #include "game/data/GameContent.h"
 
 #include <memory>
@@ -36,6 +38,7 @@ public:
     const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }
     int GameSceneIndex() const { return m_GameScene; }
+    int StartSceneIndex() const { return m_StartScene; } // the scene --scene asks for
 
 private:
     std::vector<std::string> m_Errors;
@@ -47,8 +50,11 @@ private:
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;
     std::unique_ptr<engine::FileNotifications> m_Notifications;
+    std::unique_ptr<engine::FileReview> m_Review;
+    std::unique_ptr<engine::LoggedAttribution> m_Attribution;
     std::unique_ptr<engine::Application> m_App;
     int m_GameScene = -1;
+    int m_StartScene = -1;
 };
 
 } // namespace drenchwick::app

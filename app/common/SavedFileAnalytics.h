@@ -11,8 +11,11 @@ namespace drenchwick::app {
 // The analytics log, with word sent after every event written to it (see SavedFilePreferences).
 class SavedFileAnalytics : public engine::FileAnalytics {
 public:
-    SavedFileAnalytics(std::string path, std::function<double()> clock, std::function<void()> onSaved)
-        : engine::FileAnalytics(std::move(path), std::move(clock)), m_OnSaved(std::move(onSaved)) {}
+    SavedFileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath,
+                       bool remoteConfigRequired, std::function<void()> onSaved)
+        : engine::FileAnalytics(std::move(path), std::move(clock), std::move(remoteConfigPath),
+                                remoteConfigRequired),
+          m_OnSaved(std::move(onSaved)) {}
 
     void SendProgression(engine::ProgressionStatus status, std::string_view text) override {
         engine::FileAnalytics::SendProgression(status, text);

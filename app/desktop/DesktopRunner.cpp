@@ -63,17 +63,19 @@ int DesktopRunner::Run() {
         if (!m_Options.mute) {
             sound.Start();
         }
+        // The music starts with the application's start-up list, when the scene first loads.
 
         std::signal(SIGTERM, &RequestQuit);
         std::signal(SIGINT, &RequestQuit);
         window->FeedInput(&app.Input());
         WindowSettings::Restore(*window, m_Options);
         frontend::PlayLoop loop(app, renderer, frontend::PlayLoop::Settings{});
-        if (!m_Session->SaveProblem().empty()) {
-            loop.SetAfterDraw(
-                [&](glm::vec2 screen) { SaveWarningOverlay::Draw(renderer, screen, m_Options.dataDir); });
-        }
-        loop.LoadScene(m_Session->GameSceneIndex(), window->FramebufferSize());
+        loop.SetAfterDraw([&](glm::vec2 screen) {
+            if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
+                SaveWarningOverlay::Draw(renderer, screen, m_Options.dataDir);
+            }
+        });
+        loop.LoadScene(m_Session->StartSceneIndex(), window->FramebufferSize());
 
         double last = DesktopWindow::Now();
         while (!window->ShouldClose() && !g_QuitRequested) {

@@ -18,7 +18,6 @@ void GameSound::Start() {
     m_Bank = audio::SoundBank::Synthesized();
     m_Backend = audio::OpenAlBackend::Open(m_Bank);
     m_App->SetAudioBackend(m_Backend.get());
-    m_App->Audio().Play("music", kMusicVolume, true);
 }
 
 } // namespace drenchwick::frontend

@@ -11,19 +11,17 @@ class Application;
 
 namespace drenchwick::frontend {
 
-// The game's sound for a played session: the synthesised bank on the default device, the
-// music started, and the application's backend taken back when it goes. Without a device
-// the game stays silent (one warning line).
+// The game's sound for a played session: the synthesised bank on the default device, and
+// the application's backend taken back when it goes. Without a device the game stays silent
+// (one warning line). Start it before the first scene loads: the music starts with it.
 class GameSound {
 public:
-    static constexpr float kMusicVolume = 0.35f;
-
     explicit GameSound(engine::Application& app) : m_App(&app) {}
     ~GameSound();
     GameSound(const GameSound&) = delete;
     GameSound& operator=(const GameSound&) = delete;
 
-    void Start(); // once; the game's own sounds come with its objects
+    void Start(); // once; the sounds come with the game's objects
     bool Started() const { return m_Started; }
 
 private:

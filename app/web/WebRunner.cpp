@@ -32,6 +32,13 @@ constexpr double kMaxPixels = 2.6e6;
 
 // clang-format off
 EM_JS(void, JsPageReady, (), { if (window.drenchwickPage) window.drenchwickPage.ready(); });
+// Browsers let sound start only inside a player's gesture; on a touch screen that is the
+// finger lifting, which emscripten's own resume on touchstart misses.
+EM_JS(void, JsResumeAudio, (), {
+    if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx.state === 'suspended') {
+        AL.currentCtx.audioCtx.resume();
+    }
+});
 // clang-format on
 
 WebRunner* Of(void* self) {
@@ -82,6 +89,9 @@ bool WebRunner::Start(std::string& error) {
     }
     engine::Application& app = m_Session->App();
     m_Sound = std::make_unique<frontend::GameSound>(app);
+    if (!m_Options.mute) {
+        m_Sound->Start(); // silent until the first gesture lets the browser's audio run
+    }
     frontend::PlayLoop::Settings loop;
     loop.pauseHint = "tap to go on";
     loop.touchStick = true;
@@ -104,7 +114,7 @@ bool WebRunner::Start(std::string& error) {
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebRunner::OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebRunner::OnBlur);
 
-    m_Loop->LoadScene(m_Session->GameSceneIndex(), size);
+    m_Loop->LoadScene(m_Session->StartSceneIndex(), size);
     m_Last = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebRunner::FrameCallback, this, 0, EM_FALSE);
     return true;
@@ -183,14 +193,9 @@ void WebRunner::FirstGesture() {
     if (m_Gestured) {
         return;
     }
-    m_Gestured = true; // browsers let sound start only inside a player's gesture
+    m_Gestured = true;
     WebStorage::AskPersistence();
-    if (!m_Options.mute) {
-        m_Sound->Start();
-        if (m_Paused) {
-            m_Session->App().Audio().SetPaused(true);
-        }
-    }
+    JsResumeAudio();
 }
 
 EM_BOOL WebRunner::OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
@@ -308,6 +313,7 @@ std::string WebRunner::Status() const {
     s["stage"] = assets.currentStageNumber ? assets.currentStageNumber->Value() + 1 : 0;
     s["lasting_saves"] = WebStorage::Lasting();
     s["sound"] = m_Sound && m_Sound->Started();
+    s["gestured"] = m_Gestured;
     return s.dump();
 }
 

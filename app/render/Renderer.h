@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,12 @@ public:
     UiBatch& BeginOverlay(const glm::vec2& screenPixels);
     void EndOverlay();
 
-    const FontAtlas& Font() const { return m_Font; }
+    const FontAtlas& Font() const { return *m_Font; }
+    std::shared_ptr<const FontAtlas> SharedFont() const { return m_Font; }
 
 private:
     Settings m_Settings;
-    FontAtlas m_Font;
+    std::shared_ptr<FontAtlas> m_Font = std::make_shared<FontAtlas>();
     GLuint m_FontTexture = 0;
     WorldRenderer m_World;
     UiRenderer m_Ui;

@@ -136,7 +136,7 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UiFrame& frame
     glm::vec2 corner = ToScreen(affine, frame.origin, walk);
     glm::vec2 axisX = affine.m * glm::vec2(frame.scale.x, 0.0f) * walk.scaleFactor;
     glm::vec2 axisY = affine.m * glm::vec2(0.0f, frame.scale.y) * walk.scaleFactor;
-    walk.batch->Text(text.GetText(), corner, axisX, axisY, frame.size, text.FontSize(), color,
+    walk.batch->Text(text.GetText(), corner, axisX, axisY, frame.size, text.FittedFontSize(frame.size), color,
                      text.Alignment(), true);
 }
 

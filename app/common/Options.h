@@ -15,6 +15,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<int> stage;       // one-based
     std::string dataDir;            // empty: the user's data folder
+    bool dataDirGiven = false;      // --data-dir was on the command line
     std::string contentDir;         // empty: the content shipped with the program
     double maxSeconds = 900.0;      // game time before a headless run ends as a timeout
     int runs = 1;                   // headless runs in a row, each through the menu and the end screen
@@ -28,6 +29,8 @@ struct Options {
     std::string exitReport;     // JSON of how the run started and where the player went
     std::string exitScreenshot; // the window's last frame, written when it closes
     bool mute = false;          // no sound device is opened
+    std::string screen;         // --screen: the one screen a screenshot or a layout report shows
+    std::string layoutReport;   // --layout-report: the screen's widgets as JSON lines, nothing drawn
 };
 
 struct ParseResult {

@@ -6,6 +6,9 @@
 namespace drenchwick::render {
 
 Renderer::~Renderer() {
+    if (m_IconTexture) {
+        glDeleteTextures(1, &m_IconTexture);
+    }
     if (m_FontTexture) {
         glDeleteTextures(1, &m_FontTexture);
     }
@@ -38,8 +41,21 @@ bool Renderer::Init(const Settings& settings) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
 
+    glGenTextures(1, &m_IconTexture);
+    glBindTexture(GL_TEXTURE_2D, m_IconTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Icons.Width(), m_Icons.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_Icons.Pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D); // icons are drawn from a third to over their size
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
     bool ok = m_World.Init(settings.dialect, m_FontTexture, m_Font.get());
     ok = m_Batch.Init(settings.dialect, m_FontTexture, m_Font.get()) && ok;
+    m_Batch.SetIcons(m_IconTexture, &m_Icons);
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/render/FontAtlas.h"
+#include "app/render/IconAtlas.h"
 #include "app/render/RenderStats.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/UiBatch.h"
@@ -51,6 +52,8 @@ private:
     Settings m_Settings;
     std::shared_ptr<FontAtlas> m_Font = std::make_shared<FontAtlas>();
     GLuint m_FontTexture = 0;
+    IconAtlas m_Icons;
+    GLuint m_IconTexture = 0;
     WorldRenderer m_World;
     UiRenderer m_Ui;
     UiBatch m_Batch;

@@ -168,11 +168,17 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec2 v_Params;
 uniform sampler2D u_Atlas;
+uniform sampler2D u_Icons;
 out vec4 o_Color;
 void main() {
     float a = v_Color.a;
+    vec3 rgb = v_Color.rgb;
     if (v_Params.x > 0.5 && v_Params.x < 1.5) {
         a *= texture(u_Atlas, v_Uv).r;
+    } else if (v_Params.x > 2.5) {
+        vec4 icon = texture(u_Icons, v_Uv);
+        rgb *= icon.rgb;
+        a *= icon.a;
     } else if (v_Params.x > 1.5) {
         // Radial fill: clockwise from the top, uv being the unit square of the image.
         vec2 d = v_Uv - vec2(0.5);
@@ -187,7 +193,7 @@ void main() {
     if (a <= 0.003) {
         discard;
     }
-    o_Color = vec4(v_Color.rgb, a);
+    o_Color = vec4(rgb, a);
 }
 )";
 

@@ -122,7 +122,7 @@ engine::GameObject* BuildChosenCard(engine::Scene& scene) {
 UICoin* CoinBalance(UiBuilder& ui, engine::GameObject* parent, const Vec2& anchor, const Vec2& offset) {
     engine::GameObject* counter = ui.Element("CoinBalance", parent, anchor, offset, Vec2(300.0f, 90.0f));
     engine::Image* icon =
-        ui.Panel("CoinIcon", counter, Vec2(0.0f, 0.5f), Vec2(45.0f, 0.0f), Vec2(70.0f), kGold);
+        ui.Panel("CoinIcon", counter, Vec2(0.0f, 0.5f), Vec2(45.0f, 0.0f), Vec2(70.0f), glm::vec4(1.0f));
     icon->SetPicture(Icons::kCoin);
     icon->SetRaycastTarget(false);
     auto* coins = counter->AddComponent<UICoin>();

@@ -7,6 +7,7 @@
 #include "app/common/Options.h"
 #include "app/common/ScreenStager.h"
 #include "app/render/EglContext.h"
+#include "app/render/IconAtlas.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
@@ -14,12 +15,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ui/Icons.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -100,9 +107,9 @@ protected:
     }
 
     // Draws the screen and keeps the picture for a person to look at.
-    void Render(const Size& size) {
+    std::vector<std::uint8_t> Render(const Size& size) {
         render::RenderTarget target;
-        ASSERT_TRUE(target.Create(size.width, size.height));
+        EXPECT_TRUE(target.Create(size.width, size.height));
         target.Bind();
         m_Renderer->Render(App());
         std::vector<std::uint8_t> pixels = render::RenderTarget::ReadPixels(size.width, size.height);
@@ -111,6 +118,7 @@ protected:
         std::string path = std::string(DRENCHWICK_SCREEN_DIR) + "/" + GetParam() + "-" +
                            std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
         EXPECT_TRUE(render::PngFile::Write(path, size.width, size.height, pixels)) << path;
+        return pixels;
     }
 
     static render::EglContext* s_Context;
@@ -129,7 +137,7 @@ TEST_P(ScreenLayoutTest, EveryButtonAndTextStaysOnScreenClearOfTheOthersAndInsid
                      std::to_string(size.height));
         Resize(size);
         std::vector<LayoutWidget> widgets = LayoutReport::Collect(App());
-        Render(size);
+        std::vector<std::uint8_t> pixels = Render(size);
         const engine::Rect screen{engine::Vec2(-kSlack),
                                   engine::Vec2(size.width + kSlack, size.height + kSlack)};
 
@@ -159,6 +167,35 @@ TEST_P(ScreenLayoutTest, EveryButtonAndTextStaysOnScreenClearOfTheOthersAndInsid
             }
         }
 
+        // A picture shows as a picture: much of it differs from the fill it lies on (its corner).
+        // Only on the panel drawn last; the others may lie under its dim.
+        const std::string top = widgets.empty() ? std::string() : widgets.back().panel;
+        for (const LayoutWidget& w : widgets) {
+            engine::Rect r = w.Visible();
+            if (w.kind != "icon" || w.panel != top || w.clipped || r.Width() < 8.0f || r.Height() < 8.0f ||
+                !(screen.Contains(r.min) && screen.Contains(r.max))) {
+                continue;
+            }
+            auto at = [&](int x, int y) {
+                std::size_t o = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) +
+                                 static_cast<std::size_t>(x)) *
+                                4u;
+                return glm::ivec3(pixels[o], pixels[o + 1], pixels[o + 2]);
+            };
+            int x0 = static_cast<int>(r.min.x) + 1, y0 = static_cast<int>(r.min.y) + 1;
+            int x1 = static_cast<int>(r.max.x) - 1, y1 = static_cast<int>(r.max.y) - 1;
+            glm::ivec3 fill = at(x0, y0);
+            int differ = 0, all = 0;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    glm::ivec3 d = glm::abs(at(x, y) - fill);
+                    differ += std::max(d.x, std::max(d.y, d.z)) > 40;
+                    ++all;
+                }
+            }
+            EXPECT_GT(differ, all / 5) << Describe(w) << " looks like a plain square";
+        }
+
         // Whatever lies in a scroll view is cut to the view.
         for (const LayoutWidget& w : widgets) {
             for (const engine::Transform* t = w.object->GetTransform().Parent(); t; t = t->Parent()) {
@@ -172,6 +209,40 @@ TEST_P(ScreenLayoutTest, EveryButtonAndTextStaysOnScreenClearOfTheOthersAndInsid
                 break;
             }
         }
+    }
+}
+
+// Every picture the content or the interface names is one the renderer can draw.
+TEST(ScreenPicturesTest, EveryNamedPictureIsDrawn) {
+    render::IconAtlas atlas;
+    std::vector<std::string> names = {Icons::kCoin, Icons::kLife, Icons::kGoldBar};
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            for (auto it = node.begin(); it != node.end(); ++it) {
+                if (it.key() == "icon" && it->is_string()) {
+                    names.push_back(it->get<std::string>());
+                }
+                collect(*it);
+            }
+        } else if (node.is_array()) {
+            for (const auto& child : node) {
+                collect(child);
+            }
+        }
+    };
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DefaultContentDir())) {
+        if (entry.path().extension() == ".json") {
+            std::ifstream in(entry.path());
+            collect(nlohmann::json::parse(in, nullptr, false));
+            ++files;
+        }
+    }
+    ASSERT_GT(files, 0);
+    ASSERT_GT(names.size(), 10u) << "the content names its upgrades' pictures";
+    for (const std::string& name : names) {
+        glm::vec2 lo, hi;
+        EXPECT_TRUE(atlas.Find(name, lo, hi)) << "no picture for " << name;
     }
 }
 

@@ -15,7 +15,6 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<int> stage;       // one-based
     std::string dataDir;            // empty: the user's data folder
-    bool dataDirGiven = false;      // --data-dir was on the command line
     std::string contentDir;         // empty: the content shipped with the program
     double maxSeconds = 900.0;      // game time before a headless run ends as a timeout
     int runs = 1;                   // headless runs in a row, each through the menu and the end screen
@@ -31,6 +30,19 @@ struct Options {
     bool mute = false;          // no sound device is opened
     std::string screen;         // --screen: the one screen a screenshot or a layout report shows
     std::string layoutReport;   // --layout-report: the screen's widgets as JSON lines, nothing drawn
+
+    // The balance report: many headless runs in parallel processes, summed up per stage
+    bool balance = false;
+    int balanceSeeds = 10;     // seeds 1..N of each stage
+    int balanceFirstStage = 1; // one-based, inclusive
+    int balanceLastStage = 0;  // 0: the content's last stage
+    int balanceJobs = 0;       // processes at once; 0: one per processor
+    std::string balanceOut;    // the report as JSON
+    std::string balancePlot;   // the report as an SVG chart
+    bool dataDirGiven = false; // --data-dir was on the command line
+
+    std::string record; // write this run's input here, to be replayed
+    std::string replay; // play this recording instead of the autopilot
 };
 
 struct ParseResult {

@@ -56,8 +56,13 @@ in vec2 v_Tint;
 uniform vec3 u_LightDir;
 uniform vec4 u_Look;
 uniform float u_Pattern;
+uniform vec4 u_Silhouette; // alpha 0: lit as usual; else one flat colour (a hidden outline)
 out vec4 o_Color;
 void main() {
+    if (u_Silhouette.a > 0.0) {
+        o_Color = u_Silhouette;
+        return;
+    }
     vec3 n = normalize(v_Normal);
     float sun = max(dot(n, u_LightDir), 0.0);
     float sky = 0.5 + 0.5 * n.y;

@@ -20,6 +20,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 namespace drenchwick::render {
 
@@ -27,6 +28,36 @@ namespace {
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f)); // toward the sun
 const glm::vec3 kBlobColor(0.02f, 0.03f, 0.04f);
 constexpr float kBlobAlpha = 0.35f;
+constexpr const char* kPlayerMesh = "firefighter";
+constexpr float kSeeThrough = 0.28f; // what is left of a building in front of the player
+const glm::vec4 kSilhouette(1.0f, 0.85f, 0.3f, 0.65f);
+// Things tall enough to hide the firefighter from the camera.
+constexpr const char* kTallMeshes[] = {"building", "tree", "container", "tank", "car", "fountain", "crate"};
+
+// Whether the segment from `a` to `b` passes through the unit box of `model` (x and z from
+// -0.5 to 0.5, y from 0 to 1: how the library's models stand).
+bool SegmentHitsModelBox(const glm::mat4& model, const glm::vec3& a, const glm::vec3& b) {
+    glm::mat4 inverse = glm::inverse(model);
+    glm::vec3 p = glm::vec3(inverse * glm::vec4(a, 1.0f));
+    glm::vec3 d = glm::vec3(inverse * glm::vec4(b, 1.0f)) - p;
+    const glm::vec3 lo(-0.5f, 0.0f, -0.5f), hi(0.5f, 1.0f, 0.5f);
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-6f) {
+            if (p[axis] < lo[axis] || p[axis] > hi[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float ta = (lo[axis] - p[axis]) / d[axis], tb = (hi[axis] - p[axis]) / d[axis];
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
+}
 
 float Fract(float v) {
     return v - std::floor(v);
@@ -185,6 +216,45 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
         }
     }
     m_Components.clear();
+    FadeWhatHidesThePlayer(view);
+}
+
+void WorldRenderer::FadeWhatHidesThePlayer(const ViewSetup& view) {
+    auto player = m_Index.find(kPlayerMesh);
+    if (player == m_Index.end()) {
+        return;
+    }
+    const std::vector<MeshInstance>& players = m_Batches[static_cast<std::size_t>(player->second)].opaque;
+    for (const MeshInstance& who : players) {
+        const glm::vec3 feet(who.model[3]);
+        // Feet, waist and head: fading starts as soon as any of them is hidden.
+        const glm::vec3 marks[3] = {feet + glm::vec3(0.0f, 0.2f, 0.0f), feet + glm::vec3(0.0f, 0.8f, 0.0f),
+                                    feet + glm::vec3(0.0f, 1.5f, 0.0f)};
+        for (const char* name : kTallMeshes) {
+            auto it = m_Index.find(name);
+            if (it == m_Index.end()) {
+                continue;
+            }
+            Batch& batch = m_Batches[static_cast<std::size_t>(it->second)];
+            for (std::size_t i = 0; i < batch.opaque.size();) {
+                const MeshInstance& thing = batch.opaque[i];
+                glm::mat4 model(thing.model[0], thing.model[1], thing.model[2], thing.model[3]);
+                bool hides = false;
+                for (const glm::vec3& mark : marks) {
+                    hides = hides || SegmentHitsModelBox(model, view.eye, mark);
+                }
+                if (!hides) {
+                    ++i;
+                    continue;
+                }
+                MeshInstance faded = thing;
+                faded.params.z *= kSeeThrough;
+                batch.translucent.push_back(faded);
+                batch.opaque[i] = batch.opaque.back();
+                batch.opaque.pop_back();
+            }
+        }
+    }
 }
 
 void WorldRenderer::AddMesh(engine::MeshRenderer& renderer) {
@@ -340,11 +410,17 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
         glUniform3f(m_MeshShader.Uniform("u_LightDir"), kLightDirection.x, kLightDirection.y,
                     kLightDirection.z);
         GLint lookSlot = m_MeshShader.Uniform("u_Look");
+        GLint silhouetteSlot = m_MeshShader.Uniform("u_Silhouette");
+        glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);
         GLint patternSlot = m_MeshShader.Uniform("u_Pattern");
+        Batch* player = nullptr;
+        if (auto it = m_Index.find(kPlayerMesh); it != m_Index.end()) {
+            player = &m_Batches[static_cast<std::size_t>(it->second)];
+        }
         auto drawPass = [&](bool translucent) {
             for (Batch& b : m_Batches) {
                 std::vector<MeshInstance>& list = translucent ? b.translucent : b.opaque;
-                if (list.empty()) {
+                if (list.empty() || (!translucent && &b == player)) {
                     continue;
                 }
                 const MeshLook& look = b.mesh->Look();
@@ -356,6 +432,26 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
             }
         };
         drawPass(false);
+        if (player && !player->opaque.empty()) {
+            // Against the rest of the world only: where it stands in front of the firefighter,
+            // an outline shows; the firefighter drawn next covers the outline where seen.
+            const MeshLook& look = player->mesh->Look();
+            glUniform4f(lookSlot, look.emissive, look.flicker, look.spin, look.hover);
+            glUniform1f(patternSlot, 0.0f);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            glDepthFunc(GL_GREATER);
+            glUniform4f(silhouetteSlot, kSilhouette.x, kSilhouette.y, kSilhouette.z, kSilhouette.w);
+            stats.drawCalls += player->mesh->Draw(player->opaque);
+            glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+            stats.drawCalls += player->mesh->Draw(player->opaque);
+            stats.meshInstances += static_cast<int>(player->opaque.size());
+            stats.triangles += player->mesh->TriangleCount() * static_cast<int>(player->opaque.size());
+        }
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

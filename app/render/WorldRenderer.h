@@ -35,6 +35,8 @@ struct ViewSetup {
 // material's colour, hit tint, shake, fade and phase), ground blobs under standing things,
 // particle systems as instanced soft dots, line renderers as camera-facing ribbons and text
 // meshes as camera-facing labels. Without a main camera it looks from the game's usual rig.
+// Whatever tall thing stands between the camera and the firefighter is drawn see-through,
+// and a firefighter hidden behind anything else shows as a silhouette.
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -65,6 +67,7 @@ private:
     };
 
     void Collect(engine::Application& app, const ViewSetup& view);
+    void FadeWhatHidesThePlayer(const ViewSetup& view);
     void AddMesh(engine::MeshRenderer& renderer);
     void AddParticles(const engine::ParticleSystem& system);
     void AddLine(const engine::LineRenderer& line, const ViewSetup& view);

@@ -54,6 +54,7 @@ bool Renderer::Init(const Settings& settings) {
     glBindTexture(GL_TEXTURE_2D, 0);
 
     bool ok = m_World.Init(settings.dialect, m_FontTexture, m_Font.get());
+    m_World.SetHaze(glm::vec3(settings.clearColor));
     ok = m_Batch.Init(settings.dialect, m_FontTexture, m_Font.get()) && ok;
     m_Batch.SetIcons(m_IconTexture, &m_Icons);
     return ok;

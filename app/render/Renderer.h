@@ -27,8 +27,8 @@ class Renderer {
 public:
     struct Settings {
         ShaderDialect dialect = ShaderDialect::Core330;
-        std::vector<std::string> fontPaths; // empty: the DejaVu fonts of fonts-dejavu-core
-        glm::vec4 clearColor{0.09f, 0.11f, 0.15f, 1.0f};
+        std::vector<std::string> fontPaths;             // empty: the DejaVu fonts of fonts-dejavu-core
+        glm::vec4 clearColor{0.62f, 0.72f, 0.8f, 1.0f}; // the sky, where the town fades into it
     };
 
     Renderer() = default;

@@ -29,6 +29,7 @@ const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f
 const glm::vec3 kBlobColor(0.02f, 0.03f, 0.04f);
 constexpr float kBlobAlpha = 0.35f;
 constexpr const char* kPlayerMesh = "firefighter";
+constexpr float kTownSize = 800.0f;  // the ground drawn round the play block, in world units
 constexpr float kSeeThrough = 0.28f; // what is left of a building in front of the player
 const glm::vec4 kSilhouette(1.0f, 0.85f, 0.3f, 0.65f);
 // Things tall enough to hide the firefighter from the camera.
@@ -195,6 +196,8 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     }
     m_Particles.clear();
     m_Blobs.clear();
+    m_GroundGlows.clear();
+    m_Glows.clear();
     m_Ribbons.clear();
     m_Labels.clear();
     for (engine::Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
@@ -205,7 +208,7 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
                 continue;
             }
             if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
-                AddMesh(*mesh);
+                AddMesh(*mesh, app.Time().Time());
             } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
                 AddParticles(*particles);
             } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
@@ -216,7 +219,49 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
         }
     }
     m_Components.clear();
+    if (m_TownSeen) {
+        AddTown(m_TownCentre, m_TownHalf);
+        m_TownSeen = false;
+    }
     FadeWhatHidesThePlayer(view);
+}
+
+void WorldRenderer::AddTown(const glm::vec3& centre, float half) {
+    static const glm::vec4 kWalls[] = {{0.78f, 0.66f, 0.52f, 1.0f},
+                                       {0.66f, 0.7f, 0.74f, 1.0f},
+                                       {0.82f, 0.56f, 0.46f, 1.0f},
+                                       {0.72f, 0.74f, 0.62f, 1.0f}};
+    Batch& batch = BatchFor("building");
+    const float street = half + 4.5f; // the middle of the ring road, in line with the grid
+    // Streets run at `street` plus multiples of 36 either way; the blocks lie between them.
+    const float across[] = {
+        0.0f,           street - 18.0f,    -(street - 18.0f), street + 18.0f,   -(street + 18.0f),
+        street + 54.0f, -(street + 54.0f), street + 90.0f,    -(street + 90.0f)};
+    int i = 0;
+    for (float x : across) {
+        ++i;
+        int j = 0;
+        for (float z : across) {
+            ++j;
+            glm::vec2 c(x, z);
+            if (std::max(std::fabs(c.x), std::fabs(c.y)) < street) {
+                continue; // the play block itself
+            }
+            float hash = Fract(std::sin(static_cast<float>(i * 37 + j * 101) * 12.9898f) * 43758.547f);
+            glm::vec3 size(16.0f + 8.0f * hash, 6.0f + 12.0f * Fract(hash * 7.13f),
+                           14.0f + 10.0f * Fract(hash * 3.7f));
+            glm::mat4 model =
+                glm::scale(glm::translate(glm::mat4(1.0f), centre + glm::vec3(c.x, 0.0f, c.y)), size);
+            MeshInstance instance;
+            for (int k = 0; k < 4; ++k) {
+                instance.model[k] = model[k];
+            }
+            instance.color = kWalls[static_cast<int>(hash * 4.0f) % 4];
+            instance.params = glm::vec4(0.0f, 0.0f, 1.0f, hash);
+            instance.extra = glm::vec4(0.0f);
+            batch.opaque.push_back(instance);
+        }
+    }
 }
 
 void WorldRenderer::FadeWhatHidesThePlayer(const ViewSetup& view) {
@@ -257,7 +302,35 @@ void WorldRenderer::FadeWhatHidesThePlayer(const ViewSetup& view) {
     }
 }
 
-void WorldRenderer::AddMesh(engine::MeshRenderer& renderer) {
+void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scale, float time) {
+    const glm::vec3 base(model[3]);
+    const float height = glm::length(glm::vec3(model[1]));
+    const float pulse = 0.85f + 0.15f * std::sin(time * 9.0f + phase * 6.2831853f);
+    m_GroundGlows.push_back(
+        {glm::vec4(base.x, 0.03f, base.z, 2.8f * scale), glm::vec4(1.0f, 0.38f, 0.08f, 0.4f * pulse)});
+    m_Glows.push_back({glm::vec4(base + glm::vec3(0.0f, 0.55f * height, 0.0f), 2.2f * scale),
+                       glm::vec4(1.0f, 0.55f, 0.15f, 0.32f * pulse)});
+    // Sparks rise fast and go out; smoke rises slower above the flame and spreads as it fades.
+    // Each follows its own loop in time, so nothing is simulated or kept between frames.
+    for (int k = 0; k < 3; ++k) {
+        float seed = phase * 13.0f + static_cast<float>(k) * 2.39996f;
+        float t = Fract(time * 0.9f + phase + static_cast<float>(k) / 3.0f);
+        glm::vec3 drift(std::sin(seed * 3.1f) * 0.35f, 0.0f, std::cos(seed * 2.3f) * 0.35f);
+        glm::vec3 spark =
+            base + drift * (0.4f + t) * scale + glm::vec3(0.0f, (0.4f + 2.2f * t) * height, 0.0f);
+        m_Glows.push_back({glm::vec4(spark, 0.13f * scale), glm::vec4(1.0f, 0.8f, 0.3f, 0.9f * (1.0f - t))});
+    }
+    for (int k = 0; k < 2; ++k) {
+        float seed = phase * 7.0f + static_cast<float>(k) * 1.7f;
+        float t = Fract(time * 0.35f + phase * 0.5f + static_cast<float>(k) * 0.5f);
+        glm::vec3 drift(std::sin(seed) * 0.5f + t * 0.6f, 0.0f, std::cos(seed) * 0.4f);
+        glm::vec3 puff = base + drift * scale + glm::vec3(0.0f, (1.1f + 1.8f * t) * height, 0.0f);
+        m_Particles.push_back({glm::vec4(puff, (0.5f + 0.9f * t) * scale),
+                               glm::vec4(0.22f, 0.2f, 0.2f, 0.3f * t * (1.0f - t) * 4.0f * 0.5f)});
+    }
+}
+
+void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
     if (renderer.Mesh().empty()) {
         return;
     }
@@ -305,12 +378,28 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer) {
     phase += Fract(static_cast<float>(owner.InstanceId() % 1000u) * 0.618034f);
     instance.params = glm::vec4(damage, shake, alpha, Fract(phase));
     instance.extra = glm::vec4(0.0f);
+    if (look.groundPattern) {
+        // The town goes on past the play block, as far as any camera sees.
+        instance.extra.y = 0.5f * std::max(stretch.x, stretch.z);
+        m_TownSeen = true;
+        m_TownCentre = glm::vec3(owner.GetTransform().Position());
+        m_TownHalf = instance.extra.y;
+        glm::mat4 wide =
+            glm::scale(owner.GetTransform().LocalToWorld(), glm::vec3(kTownSize, 1.0f, kTownSize));
+        for (int i = 0; i < 4; ++i) {
+            instance.model[i] = wide[i];
+        }
+    }
     if (batch.runBob) {
         if (const auto* animator = owner.GetComponentInParent<engine::Animator>()) {
             instance.extra.x = engine::Clamp01(animator->GetFloat("Speed"));
         }
     }
     (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).push_back(instance);
+    if (look.glow > 0.0f && alpha * color.w > 0.2f) {
+        float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+        AddFireLight(model, instance.params.w, across * look.glow * alpha, time);
+    }
 
     if (look.shadowRadius > 0.0f) {
         glm::vec3 at(model[3]);
@@ -409,6 +498,8 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
         glUniform1f(m_MeshShader.Uniform("u_Time"), time);
         glUniform3f(m_MeshShader.Uniform("u_LightDir"), kLightDirection.x, kLightDirection.y,
                     kLightDirection.z);
+        glUniform3f(m_MeshShader.Uniform("u_Eye"), view.eye.x, view.eye.y, view.eye.z);
+        glUniform3f(m_MeshShader.Uniform("u_Haze"), m_Haze.x, m_Haze.y, m_Haze.z);
         GLint lookSlot = m_MeshShader.Uniform("u_Look");
         GLint silhouetteSlot = m_MeshShader.Uniform("u_Silhouette");
         glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -472,6 +563,11 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
     m_SpriteShader.Use();
     stats.drawCalls += DrawSprites(m_Particles, view.right, view.up);
     stats.particles += static_cast<int>(m_Particles.size());
+    // Light adds up: many fires together make a brighter glow, never a darker one.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    stats.drawCalls += DrawSprites(m_GroundGlows, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    stats.drawCalls += DrawSprites(m_Glows, view.right, view.up);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST); // labels read over whatever stands in front of them
     m_StripShader.Use();
     stats.drawCalls += DrawStrip(m_Labels, true);

@@ -142,6 +142,10 @@ engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, Men
     // in the middle of the picture free on a screen of any shape.
     engine::GameObject* head =
         ui.Block("TitleBlock", panel, Vec2(0.5f, 1.0f), Vec2(0.0f, -330.0f), Vec2(1040.0f, 300.0f), 20.0f);
+    // A plate behind the letters, so no house or bench of the scene shows through the title.
+    ui.Panel("TitlePlate", head, Vec2(0.5f), Vec2(0.0f), Vec2(1040.0f, 300.0f),
+             glm::vec4(0.04f, 0.07f, 0.13f, 0.6f))
+        ->SetRaycastTarget(false);
     ui.Label("Title", head, Vec2(0.5f, 1.0f), Vec2(0.0f, -100.0f), Vec2(1040.0f, 200.0f), "DRENCHWICK",
              140.0f, kGold);
     ui.Label("Tagline", head, Vec2(0.5f, 0.0f), Vec2(0.0f, 50.0f), Vec2(1000.0f, 80.0f),

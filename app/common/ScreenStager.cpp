@@ -220,25 +220,13 @@ bool ScreenStager::Stage(engine::Application& app, int sceneIndex, const std::st
         Step(app, 2.5f + 0.8f + 0.2f * kSampleChoices + 1.2f); // the delayed end, then the strip fills
         return true;
     }
-    // hud: a run at the enemy cap
+    // hud: a run at the enemy cap, looked at before the horde reaches the firefighter
     if (!FillToTheCap(app, error)) {
         return false;
     }
-    Step(app, 1.0f);
-    // The display itself, not the level-ups the kills meanwhile brought.
-    auto* panel = scene.FindObjectOfType<UpgradeUI>();
-    auto* upgrades = scene.FindObjectOfType<UpgradeController>();
-    for (int i = 0; i < 30 && panel && upgrades; ++i) {
-        if (panel->IsShowing() && !panel->ActiveUpgrades.empty()) {
-            panel->ActiveUpgrades.front()->Select();
-        } else if (upgrades->QueuedOffers() == 0) {
-            break;
-        }
-        Step(app, 1.1f);
-    }
-    FillToTheCap(app, error);
-    Step(app, 3.0f * kStep);
-    if (panel && panel->IsShowing()) {
+    Step(app, 0.4f);
+    // The display itself, not a level-up the first kills brought.
+    if (auto* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {
         panel->GetGameObject().SetActive(false);
     }
     return true;

@@ -307,9 +307,9 @@ void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scal
     const float height = glm::length(glm::vec3(model[1]));
     const float pulse = 0.85f + 0.15f * std::sin(time * 9.0f + phase * 6.2831853f);
     m_GroundGlows.push_back(
-        {glm::vec4(base.x, 0.03f, base.z, 2.8f * scale), glm::vec4(1.0f, 0.38f, 0.08f, 0.4f * pulse)});
+        {glm::vec4(base.x, 0.03f, base.z, 2.8f * scale), glm::vec4(1.0f, 0.42f, 0.1f, 0.3f * pulse)});
     m_Glows.push_back({glm::vec4(base + glm::vec3(0.0f, 0.55f * height, 0.0f), 2.2f * scale),
-                       glm::vec4(1.0f, 0.55f, 0.15f, 0.32f * pulse)});
+                       glm::vec4(1.0f, 0.5f, 0.12f, 0.16f * pulse)});
     // Sparks rise fast and go out; smoke rises slower above the flame and spreads as it fades.
     // Each follows its own loop in time, so nothing is simulated or kept between frames.
     for (int k = 0; k < 3; ++k) {
@@ -563,9 +563,10 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
     m_SpriteShader.Use();
     stats.drawCalls += DrawSprites(m_Particles, view.right, view.up);
     stats.particles += static_cast<int>(m_Particles.size());
-    // Light adds up: many fires together make a brighter glow, never a darker one.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    // The light on the ground blends, so a crowd of fires stays orange instead of burning
+    // white; halos and sparks add up.
     stats.drawCalls += DrawSprites(m_GroundGlows, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     stats.drawCalls += DrawSprites(m_Glows, view.right, view.up);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST); // labels read over whatever stands in front of them

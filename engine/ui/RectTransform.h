@@ -20,8 +20,9 @@ class Canvas;
 //
 // Two rules keep an element on any screen: a safe margin stretches it over its parent less
 // a margin on each side, and fitting in the parent scales it down (never up, keeping its
-// shape) until its rect lies inside the parent's, less a margin. A fitted element keeps
-// its designed size for its children; only its scale changes, as it is read.
+// shape) and moves it in from the edges until its rect lies inside the parent's, less a
+// margin. A fitted element keeps its designed size for its children; only its scale and
+// place change, as it is read.
 class RectTransform : public Component {
 public:
     const Vec2& AnchorMin() const { return m_AnchorMin; }

@@ -87,6 +87,18 @@ UiLayout::Placement UiLayout::Place(const GameObject& object, const Vec2& parent
     }
     Vec2 pivotPoint = (anchorMin + (anchorMax - anchorMin) * pivot) * parentSize + anchored;
     p.offset = pivotPoint - p.scale * (pivot * p.size);
+    if (fit) {
+        // Shrunk to fit, it is also moved in from any edge it would cross.
+        for (int axis = 0; axis < 2; ++axis) {
+            float lo = std::min(p.offset[axis], p.offset[axis] + p.scale[axis] * p.size[axis]);
+            float hi = std::max(p.offset[axis], p.offset[axis] + p.scale[axis] * p.size[axis]);
+            float room = parentSize[axis] - 2.0f * fitMargin;
+            if (hi - lo <= room + 1e-3f) {
+                p.offset[axis] +=
+                    std::max(0.0f, fitMargin - lo) - std::max(0.0f, hi - (parentSize[axis] - fitMargin));
+            }
+        }
+    }
     return p;
 }
 

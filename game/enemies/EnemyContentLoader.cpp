@@ -51,13 +51,14 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     if (!knownKind) {
         // The kind is wrong already: do not also call its sections unknown.
         node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius",
-                           "lifeDropChance", "look", "movement", "contact", "shooter", "bomb", "trail"});
+                           "lifeDropChance", "look", "movement", "contact", "trailDropper", "shooter", "bomb",
+                           "trail"});
     } else if (special) {
         node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius",
-                           "lifeDropChance", "look", "movement", "contact", special});
+                           "lifeDropChance", "look", "movement", "contact", "trailDropper", special});
     } else {
         node.ExpectObject({"kind", "life", "experience", "coins", "boss", "priority", "radius",
-                           "lifeDropChance", "look", "movement", "contact"});
+                           "lifeDropChance", "look", "movement", "contact", "trailDropper"});
     }
     t.life = node.Float("life", std::nullopt, 0.001f, 100000.0f);
     t.experience = node.Float("experience", std::nullopt, 0.0f, 10000.0f);
@@ -100,6 +101,14 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
         if (c.ExpectObject({"damage", "interval"})) {
             t.contact.damage = c.Float("damage", std::nullopt, 0.0f, kMaxDamage);
             t.contact.interval = c.Float("interval", 1.0f, 0.0f, kLongest);
+        }
+    }
+    if (node.Has("trailDropper")) {
+        ContentNode d = node.Child("trailDropper");
+        if (d.ExpectObject({"enemy", "spacing"})) {
+            t.trailDropper.enemy = d.String("enemy");
+            // Closer patches than this would fill the field with trails and hold back the waves.
+            t.trailDropper.spacing = d.Float("spacing", 2.0f, 0.5f, 100.0f);
         }
     }
     if (IsShooter(t.kind)) {
@@ -163,6 +172,16 @@ void EnemyContentLoader::Load(const std::string& contentDir, std::map<std::strin
     for (auto& [name, t] : out) {
         if (t.kind == EnemyKind::FireTrail && !t.trail.spawns.empty() && !out.count(t.trail.spawns)) {
             errors.Add(file, name + ".trail.spawns", "unknown enemy \"" + t.trail.spawns + "\"");
+        }
+        const std::string& laid = t.trailDropper.enemy;
+        if (!laid.empty()) {
+            auto it = out.find(laid);
+            if (it == out.end()) {
+                errors.Add(file, name + ".trailDropper.enemy", "unknown enemy \"" + laid + "\"");
+            } else if (it->second.kind != EnemyKind::FireTrail) {
+                errors.Add(file, name + ".trailDropper.enemy",
+                           "\"" + laid + "\" is not a fire trail (expected an enemy of kind fireTrail)");
+            }
         }
     }
 }

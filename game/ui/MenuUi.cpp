@@ -19,6 +19,7 @@
 #include "game/ui/EndScreenUpgradesChosen.h"
 #include "game/ui/Icons.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/UICoin.h"
 #include "game/ui/UIMenuStage.h"
 #include "game/ui/UIPermanentUpgradeItem.h"
@@ -136,34 +137,46 @@ engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, Men
                                   const MenuRefs& refs) {
     engine::GameObject* panel = ui.Stretch("MainMenu", canvas);
     panel->AddComponent<engine::Animator>();
+    // The stage the next run plays and the balance, in the top corners.
+    engine::Text* stage = ui.Label("StageLabel", panel, Vec2(0.0f, 1.0f), Vec2(190.0f, -85.0f),
+                                   Vec2(300.0f, 90.0f), "STAGE 1", 60.0f, kGold);
+    stage->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto* stageShown = panel->AddComponent<UIMenuStage>();
+    stageShown->m_Label = stage;
+    stageShown->m_CurrentStageNumber = refs.currentStageNumber;
     CoinBalance(ui, panel, Vec2(1.0f, 1.0f), Vec2(-190.0f, -85.0f));
 
     // The title keeps to the top and the buttons to the lower part, leaving the firefighter
     // in the middle of the picture free on a screen of any shape.
     engine::GameObject* head =
-        ui.Block("TitleBlock", panel, Vec2(0.5f, 1.0f), Vec2(0.0f, -330.0f), Vec2(1040.0f, 300.0f), 20.0f);
+        ui.Block("TitleBlock", panel, Vec2(0.5f, 1.0f), Vec2(0.0f, -275.0f), Vec2(1040.0f, 270.0f), 20.0f);
     // A plate behind the letters, so no house or bench of the scene shows through the title.
-    ui.Panel("TitlePlate", head, Vec2(0.5f), Vec2(0.0f), Vec2(1040.0f, 300.0f),
+    ui.Panel("TitlePlate", head, Vec2(0.5f), Vec2(0.0f), Vec2(1040.0f, 270.0f),
              glm::vec4(0.04f, 0.07f, 0.13f, 0.6f))
         ->SetRaycastTarget(false);
-    ui.Label("Title", head, Vec2(0.5f, 1.0f), Vec2(0.0f, -100.0f), Vec2(1040.0f, 200.0f), "DRENCHWICK",
-             140.0f, kGold);
-    ui.Label("Tagline", head, Vec2(0.5f, 0.0f), Vec2(0.0f, 50.0f), Vec2(1000.0f, 80.0f),
+    ui.Label("Title", head, Vec2(0.5f, 1.0f), Vec2(0.0f, -95.0f), Vec2(1000.0f, 170.0f), "DRENCHWICK", 140.0f,
+             kGold);
+    ui.Label("Tagline", head, Vec2(0.5f, 0.0f), Vec2(0.0f, 45.0f), Vec2(1000.0f, 70.0f),
              "PUT OUT THE FIRES. SAVE THE TOWN.", 44.0f);
 
+    // Below the title: on a wide screen the buttons shrink into what the title leaves.
+    engine::GameObject* room =
+        ui.Inset("MenuButtonsRoom", panel, engine::Padding{20.0f, 20.0f, 470.0f, 20.0f});
+    float height = refs.settings ? 500.0f : 350.0f;
     engine::GameObject* buttons =
-        ui.Block("MenuButtons", panel, Vec2(0.5f, 0.27f), Vec2(0.0f), Vec2(640.0f, 480.0f), 20.0f);
-    engine::Text* stage = ui.Label("StageLabel", buttons, Vec2(0.5f, 1.0f), Vec2(0.0f, -40.0f),
-                                   Vec2(600.0f, 80.0f), "STAGE 1", 60.0f, kGold);
-    auto* stageShown = buttons->AddComponent<UIMenuStage>();
-    stageShown->m_Label = stage;
-    stageShown->m_CurrentStageNumber = refs.currentStageNumber;
-    engine::Button* play = ui.Button("PlayButton", buttons, Vec2(0.5f, 1.0f), Vec2(0.0f, -190.0f),
+        ui.Block("MenuButtons", room, Vec2(0.5f, 0.35f), Vec2(0.0f), Vec2(640.0f, height));
+    engine::Button* play = ui.Button("PlayButton", buttons, Vec2(0.5f, 1.0f), Vec2(0.0f, -90.0f),
                                      Vec2(600.0f, 180.0f), "PLAY", kGreen);
     play->OnClick().Add(menu, &MenuController::StartGame);
-    engine::Button* shop = ui.Button("ShopButton", buttons, Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f),
+    engine::Button* shop = ui.Button("ShopButton", buttons, Vec2(0.5f, 1.0f), Vec2(0.0f, -280.0f),
                                      Vec2(600.0f, 140.0f), "UPGRADES", kBlue);
     shop->OnClick().Add(menu, &MenuController::OpenUpgradeMenu);
+    if (refs.settings) {
+        ui.Button("SettingsButton", buttons, Vec2(0.5f, 1.0f), Vec2(0.0f, -440.0f), Vec2(600.0f, 120.0f),
+                  "SETTINGS", kBlue)
+            ->OnClick()
+            .Add(refs.settings, &SettingsPanel::Open);
+    }
     return panel;
 }
 

@@ -126,6 +126,13 @@ TEST_F(AnyScreenLayoutTest, SafeMarginAndFittingKeepABlockInsideItsParent) {
         EXPECT_NEAR(placed.Width() / placed.Height(), c.size.x / c.size.y, 1e-3f) << "its shape is kept";
         EXPECT_NEAR(rt->Size().x, c.size.x, 1e-3f) << "its children still see the designed size";
     }
+    // Placed across the room's top edge, it is moved in rather than cut.
+    rt->SetSizeDelta(Vec2(400.0f, 300.0f));
+    rt->SetAnchors(Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f));
+    rt->SetAnchoredPosition(Vec2(0.0f, -50.0f));
+    Rect moved = rt->Rect();
+    EXPECT_NEAR(moved.max.y, 1860.0f - 10.0f, 1e-3f);
+    EXPECT_NEAR(moved.Height(), 300.0f, 1e-3f);
 }
 
 TEST_F(AnyScreenLayoutTest, RowOrColumnFollowsTheRoom) {

@@ -163,8 +163,11 @@ engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, Men
     engine::GameObject* room =
         ui.Inset("MenuButtonsRoom", panel, engine::Padding{20.0f, 20.0f, 470.0f, 20.0f});
     float height = refs.settings ? 500.0f : 350.0f;
+    // On the phone's 1920 units, PLAY's centre sits 30 % of the height from the bottom: where
+    // players look for it.
+    float centre = (0.3f * 1920.0f + 90.0f - 0.5f * height - 20.0f) / (1920.0f - 490.0f);
     engine::GameObject* buttons =
-        ui.Block("MenuButtons", room, Vec2(0.5f, 0.35f), Vec2(0.0f), Vec2(640.0f, height));
+        ui.Block("MenuButtons", room, Vec2(0.5f, centre), Vec2(0.0f), Vec2(640.0f, height));
     engine::Button* play = ui.Button("PlayButton", buttons, Vec2(0.5f, 1.0f), Vec2(0.0f, -90.0f),
                                      Vec2(600.0f, 180.0f), "PLAY", kGreen);
     play->OnClick().Add(menu, &MenuController::StartGame);

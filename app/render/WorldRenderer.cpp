@@ -234,9 +234,8 @@ void WorldRenderer::AddTown(const glm::vec3& centre, float half) {
     Batch& batch = BatchFor("building");
     const float street = half + 4.5f; // the middle of the ring road, in line with the grid
     // Streets run at `street` plus multiples of 36 either way; the blocks lie between them.
-    const float across[] = {
-        0.0f,           street - 18.0f,    -(street - 18.0f), street + 18.0f,   -(street + 18.0f),
-        street + 54.0f, -(street + 54.0f), street + 90.0f,    -(street + 90.0f)};
+    // The blocks next to the play block; farther ones would be lost in the haze anyway.
+    const float across[] = {0.0f, street - 18.0f, -(street - 18.0f), street + 18.0f, -(street + 18.0f)};
     int i = 0;
     for (float x : across) {
         ++i;
@@ -307,22 +306,22 @@ void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scal
     const float height = glm::length(glm::vec3(model[1]));
     const float pulse = 0.85f + 0.15f * std::sin(time * 9.0f + phase * 6.2831853f);
     m_GroundGlows.push_back(
-        {glm::vec4(base.x, 0.03f, base.z, 2.8f * scale), glm::vec4(1.0f, 0.42f, 0.1f, 0.3f * pulse)});
-    m_Glows.push_back({glm::vec4(base + glm::vec3(0.0f, 0.55f * height, 0.0f), 2.2f * scale),
+        {glm::vec4(base.x, 0.03f, base.z, 2.0f * scale), glm::vec4(1.0f, 0.42f, 0.1f, 0.32f * pulse)});
+    m_Glows.push_back({glm::vec4(base + glm::vec3(0.0f, 0.55f * height, 0.0f), 1.7f * scale),
                        glm::vec4(1.0f, 0.5f, 0.12f, 0.16f * pulse)});
     // Sparks rise fast and go out; smoke rises slower above the flame and spreads as it fades.
     // Each follows its own loop in time, so nothing is simulated or kept between frames.
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
         float seed = phase * 13.0f + static_cast<float>(k) * 2.39996f;
-        float t = Fract(time * 0.9f + phase + static_cast<float>(k) / 3.0f);
+        float t = Fract(time * 0.9f + phase + static_cast<float>(k) * 0.5f);
         glm::vec3 drift(std::sin(seed * 3.1f) * 0.35f, 0.0f, std::cos(seed * 2.3f) * 0.35f);
         glm::vec3 spark =
             base + drift * (0.4f + t) * scale + glm::vec3(0.0f, (0.4f + 2.2f * t) * height, 0.0f);
         m_Glows.push_back({glm::vec4(spark, 0.13f * scale), glm::vec4(1.0f, 0.8f, 0.3f, 0.9f * (1.0f - t))});
     }
-    for (int k = 0; k < 2; ++k) {
-        float seed = phase * 7.0f + static_cast<float>(k) * 1.7f;
-        float t = Fract(time * 0.35f + phase * 0.5f + static_cast<float>(k) * 0.5f);
+    {
+        float seed = phase * 7.0f;
+        float t = Fract(time * 0.35f + phase * 0.5f);
         glm::vec3 drift(std::sin(seed) * 0.5f + t * 0.6f, 0.0f, std::cos(seed) * 0.4f);
         glm::vec3 puff = base + drift * scale + glm::vec3(0.0f, (1.1f + 1.8f * t) * height, 0.0f);
         m_Particles.push_back({glm::vec4(puff, (0.5f + 0.9f * t) * scale),

@@ -67,7 +67,7 @@ std::string Usage() {
            "                      (off-screen when there is no display)\n"
            "  --frames N          frames of the scripted start (default 180, at 60 a second)\n"
            "  --screen NAME       with --screenshot or --layout-report: show one screen with sample data\n"
-           "                      (menu, shop, cards, revive, chest, victory, gameover, hud)\n"
+           "                      (menu, shop, cards, revive, chest, victory, gameover, hud, pause, settings)\n"
            "  --layout-report FILE  lay out the --screen without drawing; one JSON line per visible widget\n"
            "  --exit-report FILE  when the window closes, write how the run started and where the player "
            "went\n"

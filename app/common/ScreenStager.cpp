@@ -9,10 +9,13 @@
 #include "game/data/BoolVariable.h"
 #include "game/data/Currency.h"
 #include "game/data/EnemyInfo.h"
+#include "game/data/GameSettings.h"
 #include "game/data/SpawnData.h"
 #include "game/data/Wallet.h"
 #include "game/player/PlayerRevive.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/UIPermanentUpgradesMenu.h"
 #include "game/ui/UpgradeItemUI.h"
 #include "game/ui/UpgradeUI.h"
@@ -138,8 +141,8 @@ bool FillToTheCap(engine::Application& app, std::string& error) {
 } // namespace
 
 const std::vector<std::string>& ScreenStager::Names() {
-    static const std::vector<std::string> names = {"menu",  "shop",    "cards",    "revive",
-                                                   "chest", "victory", "gameover", "hud"};
+    static const std::vector<std::string> names = {"menu",    "shop",     "cards", "revive", "chest",
+                                                   "victory", "gameover", "hud",   "pause",  "settings"};
     return names;
 }
 
@@ -154,6 +157,9 @@ bool ScreenStager::Stage(engine::Application& app, int sceneIndex, const std::st
         error = "no screen named \"" + name + "\"";
         return false;
     }
+    if (name == "settings") {
+        GameSettings::SetWindowOptions(true); // the longest panel: with the window's own rows
+    }
     app.LoadScene(sceneIndex);
     Step(app, 2.0f * kStep);
     if (sampleSave) {
@@ -162,6 +168,16 @@ bool ScreenStager::Stage(engine::Application& app, int sceneIndex, const std::st
     engine::Scene& scene = app.ActiveScene();
     if (name == "menu") {
         Step(app, 0.5f);
+        return true;
+    }
+    if (name == "settings") {
+        auto* settings = scene.FindObjectOfType<SettingsPanel>(true);
+        if (!settings) {
+            error = "the run scene has no settings panel";
+            return false;
+        }
+        settings->Open();
+        Step(app, 0.3f);
         return true;
     }
     if (name == "shop") {
@@ -181,6 +197,16 @@ bool ScreenStager::Stage(engine::Application& app, int sceneIndex, const std::st
         bool ok = ShowCards(app, error);
         Step(app, 0.6f);
         return ok;
+    }
+    if (name == "pause") {
+        auto* pause = scene.FindObjectOfType<PauseMenu>();
+        if (!pause) {
+            error = "the run scene has no pause menu";
+            return false;
+        }
+        pause->Open();
+        Step(app, 0.3f);
+        return true;
     }
     if (name == "revive") {
         auto* revive = scene.FindObjectOfType<PlayerRevive>();

@@ -45,7 +45,7 @@ TEST(WindowOptionsTest, OneScreenIsAskedByName) {
         ParseOptions({"--screen", "menu", "--screenshot", "m.png", "--data-dir", "d"}).options.dataDirGiven);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--screen", "settings", "--screenshot", "a.png"}, // no such screen
+        {"--screen", "options", "--screenshot", "a.png"}, // no such screen
         {"--screen", "menu"},                              // nothing to write
         {"--layout-report", "l.jsonl"},                    // no screen to lay out
         {"--screen"},

@@ -248,7 +248,7 @@ TEST(ScreenPicturesTest, EveryNamedPictureIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          ::testing::Values("menu", "shop", "cards", "revive", "chest", "victory", "gameover",
-                                           "hud"),
+                                           "hud", "pause", "settings"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

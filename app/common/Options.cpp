@@ -1,5 +1,7 @@
 #include "app/common/Options.h"
 
+#include "app/common/ScreenStager.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -51,6 +53,11 @@ std::string Usage() {
            "(default 1)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
+           "  --scene NAME        game (default), lab (the merge laboratory) or capture (the game with\n"
+           "                      the capture keys, listed on stderr at start)\n"
+           "  --clicks FILE       lab: scripted clicks, one `frame x y` a line (frames from 1, pixels\n"
+           "                      from the top left of the --size screen)\n"
+           "  --remote-config FILE  the remote settings (default remote-config.json in the data folder)\n"
            "\n"
            "  Without --headless the game opens a window (F11 toggles fullscreen).\n"
            "  --size WxH          window and screenshot size in pixels (default 540x960)\n"
@@ -59,6 +66,9 @@ std::string Usage() {
            "PNG\n"
            "                      (off-screen when there is no display)\n"
            "  --frames N          frames of the scripted start (default 180, at 60 a second)\n"
+           "  --screen NAME       with --screenshot or --layout-report: show one screen with sample data\n"
+           "                      (menu, shop, cards, revive, chest, victory, gameover, hud)\n"
+           "  --layout-report FILE  lay out the --screen without drawing; one JSON line per visible widget\n"
            "  --exit-report FILE  when the window closes, write how the run started and where the player "
            "went\n"
            "  --exit-screenshot FILE  when the window closes, write its last frame as a PNG\n"
@@ -161,7 +171,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.autopilot = v;
-        } else if (a == "--screenshot" || a == "--exit-report" || a == "--exit-screenshot") {
+        } else if (a == "--screen") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ScreenStager::Known(v)) {
+                std::string names;
+                for (const std::string& n : ScreenStager::Names()) {
+                    names += (names.empty() ? "" : ", ") + n;
+                }
+                r.error = "--screen expects one of " + names + ", not \"" + v + "\"";
+                return r;
+            }
+            o.screen = v;
+        } else if (a == "--scene") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "game" && v != "lab" && v != "capture") {
+                r.error = "--scene expects game, lab or capture, not \"" + v + "\"";
+                return r;
+            }
+            o.scene = v;
+        } else if (a == "--clicks" || a == "--remote-config") {
             if (!value(v)) {
                 return r;
             }
@@ -169,7 +201,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = a + " expects a file name";
                 return r;
             }
-            (a == "--screenshot" ? o.screenshot : a == "--exit-report" ? o.exitReport : o.exitScreenshot) = v;
+            (a == "--clicks" ? o.clicks : o.remoteConfig) = v;
+        } else if (a == "--screenshot" || a == "--exit-report" || a == "--exit-screenshot" ||
+                   a == "--layout-report") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = a + " expects a file name";
+                return r;
+            }
+            (a == "--screenshot"      ? o.screenshot
+             : a == "--exit-report"   ? o.exitReport
+             : a == "--layout-report" ? o.layoutReport
+                                      : o.exitScreenshot) = v;
         } else if (a == "--frames") {
             if (!value(v)) {
                 return r;
@@ -179,6 +224,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.frames = static_cast<int>(n);
+            o.framesSet = true;
         } else if (a == "--size") {
             if (!value(v)) {
                 return r;
@@ -269,6 +315,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.error = "unknown option \"" + a + "\"";
             return r;
         }
+    }
+    if (!o.layoutReport.empty() && o.screen.empty()) {
+        r.error = "--layout-report needs --screen NAME";
+        return r;
+    }
+    if (!o.screen.empty() && o.screenshot.empty() && o.layoutReport.empty()) {
+        r.error = "--screen needs --screenshot FILE or --layout-report FILE";
+        return r;
+    }
+    if (!o.screen.empty() && o.scene != "game") {
+        r.error = "--screen shows a screen of the game scene, not of --scene " + o.scene;
+        return r;
+    }
+    if (!o.clicks.empty() && o.scene != "lab") {
+        r.error = "--clicks needs --scene lab: only the laboratory takes scripted clicks";
+        return r;
+    }
+    if (o.scene != "game" && (!o.record.empty() || !o.replay.empty() || o.balance)) {
+        r.error = "--scene " + o.scene + " is not recorded, replayed or balanced; those play the game scene";
+        return r;
     }
     if (!balanceOnly.empty() && !o.balance) {
         r.error = balanceOnly + " goes with --balance";

@@ -98,6 +98,11 @@ GameSession::GameSession(const Options& options) {
     }
 }
 
+const std::string& GameSession::PreferencesPath() const {
+    static const std::string s_None;
+    return m_Preferences ? m_Preferences->Path() : s_None;
+}
+
 GameSession::~GameSession() {
     m_App.reset();
     com::qelm::drenchwick::utils::RemoteConfig::Reset();

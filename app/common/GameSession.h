@@ -32,6 +32,9 @@ public:
     // Why progress cannot be saved in the data folder, or empty. Headless runs refuse to play;
     // the window plays and says so on screen.
     const std::string& SaveProblem() const { return m_SaveProblem; }
+    // False once a save of progress failed and no later one succeeded.
+    bool ProgressSaved() const { return !m_Preferences || !m_Preferences->SaveFailing(); }
+    const std::string& PreferencesPath() const;
     const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }
     int GameSceneIndex() const { return m_GameScene; }

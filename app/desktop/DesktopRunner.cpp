@@ -79,7 +79,7 @@ int DesktopRunner::Run() {
         app.SetDrawHook([&](engine::Application& a) {
             if (drawThisStep) {
                 renderer.Render(a);
-                if (!m_Session->SaveProblem().empty()) {
+                if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
                     SaveWarningOverlay::Draw(renderer, glm::vec2(window->FramebufferSize()),
                                              m_Options.dataDir);
                 }

@@ -49,7 +49,7 @@ int ScreenshotRunner::Run() {
         app.SetDrawHook([&](engine::Application& a) {
             target.Bind();
             renderer.Render(a);
-            if (!m_Session->SaveProblem().empty()) {
+            if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
                 SaveWarningOverlay::Draw(renderer, glm::vec2(m_Options.width, m_Options.height),
                                          m_Options.dataDir);
             }

@@ -79,6 +79,16 @@ set -e
 grep -q "$dir/plain/data" "$dir/err" || fail "the unwritable folder is not named: $(cat "$dir/err")"
 [ ! -s "$dir/out" ] || fail "a run was played into an unwritable folder: $(cat "$dir/out")"
 
+# FIFOs in place of the data files neither hang the program nor stop it from playing.
+mkdir "$dir/fifo"
+for f in prefs.json notifications.json analytics.jsonl drenchwick.log; do mkfifo "$dir/fifo/$f"; done
+set +e
+out=$(timeout 60 "$bin" --headless --max-seconds 3 --data-dir "$dir/fifo" 2>"$dir/err")
+rc=$?
+set -e
+[ "$rc" -eq 0 ] || fail "FIFOs in the data folder: exit $rc: $(cat "$dir/err")"
+echo "$out" | grep -q '"result":"timeout"' || fail "FIFOs in the data folder: no run: $out"
+
 # One data folder, one process: a second one says so and exits 1.
 "$bin" --headless --max-seconds 100000 --autopilot none --data-dir "$dir/busy" >/dev/null 2>&1 &
 holder=$!

@@ -48,7 +48,7 @@ GameSession::GameSession(const Options& options, std::function<void()> onSaved) 
     if (!m_SaveProblem.empty()) {
         engine::Log::Error("[GameSession] " + m_SaveProblem);
     }
-    for (const char* file : {"/prefs.json", "/notifications.json"}) {
+    for (const char* file : {"/prefs.json", "/notifications.json", "/review.json"}) {
         engine::DataFile::RemoveLeftovers(options.dataDir + file); // of a process killed mid-write
     }
     m_Preferences = std::make_unique<SavedFilePreferences>(options.dataDir + "/prefs.json", onSaved);

@@ -1,10 +1,12 @@
 #include "app/frontend/PlayLoop.h"
 
 #include "app/frontend/PauseOverlay.h"
+#include "app/render/ColorVision.h"
 #include "app/render/Renderer.h"
 #include "engine/app/Application.h"
 #include "game/core/GameAssets.h"
 #include "game/data/BoolVariable.h"
+#include "game/data/GameSettings.h"
 
 namespace drenchwick::frontend {
 
@@ -47,6 +49,7 @@ bool PlayLoop::Steering() const {
 PlayLoop::Result PlayLoop::Frame(double elapsedSeconds, glm::ivec2 drawable) {
     engine::Application& app = *m_App;
     app.SetScreenSize(engine::Vec2(drawable));
+    render::ColorVision::SetColorBlindSafe(GameSettings::Current().colorBlindPalette);
     const glm::vec2 screen(drawable);
     if (m_Paused) {
         m_Renderer->Render(app); // the scene as it stands; no time passes

@@ -143,6 +143,31 @@ test('without IndexedDB the game plays and says once that saves last until the p
   }
 });
 
+test('a slow download shows its progress on the loading screen', async () => {
+  const context = await env.browser.newContext({ viewport: { width: 540, height: 960 } });
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    // A slow mobile network: the data takes a second or two.
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 20, downloadThroughput: 300 * 1024, uploadThroughput: 100 * 1024 });
+    await page.goto(env.url);
+    const seen = new Set();
+    const start = Date.now();
+    while (Date.now() - start < 30000 && !(await page.locator('#loading').isHidden())) {
+      seen.add(await page.locator('#loading-text').textContent());
+      await page.waitForTimeout(40);
+    }
+    if (process.env.DRENCHWICK_PAGE_LOG) console.log([...seen]);
+    const shares = [...seen].map((t) => /(\d+)%/.exec(t)).filter(Boolean).map((m) => Number(m[1]));
+    assert.ok(shares.some((p) => p > 0 && p < 100), `a share between none and all: ${[...seen]}`);
+    assert.ok(await page.locator('#loading').isHidden(), 'the loading screen goes when the game shows');
+  } finally {
+    await context.close();
+  }
+});
+
 test('a browser without WebGL 2 gets a message instead of a blank page', async () => {
   const init = () => {
     const real = HTMLCanvasElement.prototype.getContext;

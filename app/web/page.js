@@ -17,12 +17,32 @@ Module.preRun.push(function () {
     return;
   }
   addRunDependency('drenchwick-saves');
-  FS.syncfs(true, function (err) {
-    if (err) {
-      Module.drenchwickStorage = 'memory';
-      console.warn('[Storage] The browser storage cannot be read: ' + err);
+  function load() {
+    FS.syncfs(true, function (err) {
+      if (err) {
+        Module.drenchwickStorage = 'memory';
+        console.warn('[Storage] The browser storage cannot be read: ' + err);
+      }
+      removeRunDependency('drenchwick-saves');
+    });
+  }
+  // One page at a time plays on the stored saves, as one program at a time uses a data folder
+  // on a desktop: two would each write their own progress over the other's.
+  if (!navigator.locks || !navigator.locks.request) {
+    load(); // no Web Locks here (an address that is not https or localhost): nothing to check
+    return;
+  }
+  navigator.locks.request('drenchwick-saves', { ifAvailable: true }, function (lock) {
+    if (!lock) {
+      console.warn('[Storage] The game is already open in another tab');
+      if (window.drenchwickPage) {
+        window.drenchwickPage.problem('Drenchwick is already open in another tab or window of this browser. ' +
+                                      'Play there, or close it and reload this page.');
+      }
+      return; // the game does not start here
     }
-    removeRunDependency('drenchwick-saves');
+    load();
+    return new Promise(function () {}); // held until the page closes
   });
 });
 

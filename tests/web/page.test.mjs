@@ -128,6 +128,27 @@ test('coins won in one visit are there after a reload, and a damaged save is set
   }
 });
 
+test('a second tab on the same saves is told the game is open elsewhere', async () => {
+  const { context, page } = await openPage(env);
+  try {
+    await waitStatus(page, running);
+    const second = await context.newPage();
+    await second.goto(env.url);
+    await second.locator('#problem').waitFor({ state: 'visible' });
+    assert.match(await second.locator('#problem-text').textContent(), /already open in another tab/);
+    assert.equal(await second.evaluate(() => !!(window.Module && Module.calledRun)), false,
+                 'the second tab does not start the game');
+    const first = await status(page);
+    await waitStatus(page, (s) => s.frames > first.frames + 5); // the first plays on
+
+    await page.close();
+    await second.reload();
+    await waitStatus(second, running);
+  } finally {
+    await context.close();
+  }
+});
+
 test('without IndexedDB the game plays and says once that saves last until the page closes', async () => {
   const { context, page, log } = await openPage(env, '', { init: () => { delete window.indexedDB; } });
   try {

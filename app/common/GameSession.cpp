@@ -9,6 +9,7 @@
 #include "game/data/IntSaveVariable.h"
 #include "game/data/StageCollectionData.h"
 #include "game/services/LocalNotificationHelper.h"
+#include "engine/services/LoggedHaptics.h"
 
 #include <filesystem>
 #include <system_error>
@@ -41,6 +42,8 @@ GameSession::GameSession(const Options& options) {
     AnalyticsHelper::s_Debug = options.debug;
     m_Notifications = std::make_unique<engine::FileNotifications>(options.dataDir + "/notifications.json");
     com::qelm::LocalNotificationHelper::SetService(m_Notifications.get());
+    m_Haptics = std::make_unique<engine::LoggedHaptics>(options.debug);
+    m_App->SetHaptics(m_Haptics.get());
 
     ContentErrors errors;
     ContentLoader::Load(options.contentDir, m_App->Resources(), m_Content, errors);

@@ -10,6 +10,7 @@
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HapticsService.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cstdint>
@@ -63,6 +64,9 @@ public:
     AudioBackend& Audio() { return *m_Audio; }
     // Not owned; it must outlive the application or be taken back first. nullptr: silence again.
     void SetAudioBackend(AudioBackend* backend) { m_Audio = backend ? backend : &m_NullAudio; }
+    HapticsService& Haptics() { return *m_Haptics; }
+    // Not owned, as the audio backend. nullptr: vibrations go nowhere again.
+    void SetHaptics(HapticsService* haptics) { m_Haptics = haptics ? haptics : &m_NullHaptics; }
     RoutineScheduler& Routines() { return m_Routines; }
     DelayedCalls& Delayed() { return m_Delayed; }
     PreferenceStore* Preferences() const { return m_Config.preferences; }
@@ -127,6 +131,8 @@ private:
     std::unique_ptr<UiSystem> m_Ui;
     NullAudioBackend m_NullAudio;
     AudioBackend* m_Audio = &m_NullAudio;
+    NullHaptics m_NullHaptics;
+    HapticsService* m_Haptics = &m_NullHaptics;
     std::unique_ptr<Scene> m_PersistentScene;
     std::unique_ptr<Scene> m_ActiveScene;
 

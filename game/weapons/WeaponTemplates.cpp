@@ -11,6 +11,7 @@
 #include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
 #include "game/effects/ChainLine.h"
+#include "game/effects/HapticFeedback.h"
 #include "game/effects/FadingDecal.h"
 #include "game/upgrades/UpgradeDataWeaponBubble.h"
 #include "game/upgrades/UpgradeDataWeaponLaserEye.h"
@@ -148,6 +149,7 @@ void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameConten
     water->m_AttackSpeedBonusPermanent = c.upgrades.attackSpeed.permanent;
     water->m_DamageUpgrade = c.upgrades.damage.run;
     water->m_DamageUpgradePermanent = c.upgrades.damage.permanent;
+    hose->AddComponent<HapticFeedback>(); // the player feels the water land
 
     hose->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = c.upgrades.waterHose;
 }

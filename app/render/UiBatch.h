@@ -16,7 +16,7 @@ namespace drenchwick::render {
 // clip rectangles allow: the user interface and the front end's overlays.
 class UiBatch {
 public:
-    enum class Mode { Solid = 0, Glyph = 1, Radial = 2 };
+    enum class Mode { Solid = 0, Glyph = 1, Radial = 2, Vignette = 3 };
 
     struct Vertex {
         glm::vec2 position;

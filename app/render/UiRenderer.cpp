@@ -99,7 +99,8 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& fr
         return;
     }
     glm::vec2 lo(0.0f), hi(1.0f); // the shown part, as fractions of the rect
-    UiBatch::Mode mode = UiBatch::Mode::Solid;
+    // The one picture drawn by the shader itself: the darkened edges of a hit on the player.
+    UiBatch::Mode mode = image.Picture() == "vignette" ? UiBatch::Mode::Vignette : UiBatch::Mode::Solid;
     float fill = image.FillAmount();
     switch (image.GetFillMethod()) {
     case engine::FillMethod::Horizontal:

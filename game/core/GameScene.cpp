@@ -31,8 +31,13 @@
 #include "game/strydle/SteeringInputSelector.h"
 #include "game/strydle/StrydleInput.h"
 #include "game/strydle/StrydleMovement.h"
+#include "game/ui/DamageFeedbackUi.h"
 #include "game/ui/GameUi.h"
 #include "game/ui/HudUi.h"
+#include "game/ui/MarkerBoss.h"
+#include "game/ui/MarkerChest.h"
+#include "game/ui/MarkerEnemy.h"
+#include "game/ui/MarkerRescue.h"
 #include "game/ui/MenuUi.h"
 #include "game/ui/ReviveUi.h"
 #include "game/upgrades/UpgradeController.h"
@@ -41,7 +46,8 @@
 #include "game/utils/CameraPositionBlend.h"
 #include "game/utils/CameraPositionBlendPoint.h"
 #include "game/utils/CameraZoom.h"
-#include "game/utils/FloatingText.h"
+#include "game/utils/FloatingTextTemplate.h"
+#include "game/utils/FollowObject.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/ReviveTemplates.h"
 #include "game/weapons/WeaponTemplates.h"
@@ -106,11 +112,8 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         WeaponTemplates::AddPlayerWeapons(s, *root, *c);
         return root;
     });
-    resources.RegisterTemplate(TemplateNames::kFloatingText, [](engine::Scene& s) {
-        engine::GameObject* root = s.CreateGameObject(TemplateNames::kFloatingText);
-        root->AddComponent<FloatingText>();
-        return root;
-    });
+    resources.RegisterTemplate(TemplateNames::kFloatingText,
+                               [](engine::Scene& s) { return FloatingTextTemplate::Build(s); });
     CollectableTemplates::Register(app, content);
     WeaponTemplates::Register(app, content);
     ReviveTemplates::Register(app, content);
@@ -118,6 +121,31 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
     MenuUi::RegisterTemplates(app);
     EnemyTemplates::Register(app, content);
     EnvironmentTemplates::Register(app, content);
+}
+
+// Over the shoulder the rig rides a mount on the player, turned so that the camera under it
+// looks ahead from behind the firefighter's right shoulder; markers at the screen's edge mean
+// nothing from there, so they go. The normal pose follows the player unturned, which is where
+// the follow rig itself would be.
+void GameScene::WireCameraModes(engine::Scene& scene, CameraModeChanger& changer, engine::GameObject& rig,
+                                engine::GameObject& camera, engine::GameObject& player,
+                                std::initializer_list<engine::Component*> markers) {
+    const engine::Quat mountTurn = engine::Euler(engine::Vec3(-42.0f, 0.0f, 0.0f));
+    const engine::Vec3 eye(0.7f, 2.6f, -3.2f); // behind the right shoulder, a little above it
+    engine::GameObject* mount = scene.CreateGameObject("CameraOverTheShoulderPosition", &player.GetTransform());
+    mount->GetTransform().SetLocalRotation(mountTurn);
+    mount->GetTransform().SetLocalPosition(eye - mountTurn * camera.GetTransform().LocalPosition());
+    engine::GameObject* normal = scene.CreateGameObject("CameraNormalPosition");
+    auto* follow = normal->AddComponent<FollowObject>();
+    follow->m_FollowTarget = &player.GetTransform();
+    changer.m_Camera = &rig.GetTransform();
+    changer.m_NormalPosition = &normal->GetTransform();
+    changer.m_OverTheShoulderPosition = &mount->GetTransform();
+    for (engine::Component* marker : markers) {
+        if (marker) {
+            changer.m_ObjectsToToggle.push_back(&marker->GetGameObject());
+        }
+    }
 }
 
 int GameScene::Register(engine::Application& app, const GameContent& content) {
@@ -171,12 +199,15 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
 
     GameUi ui = GameUi::Build(scene);
     HudUi hud = HudUi::Build(scene, ui.canvas, player);
+    WireCameraModes(scene, *modeChanger, *rig, *cameraObject, *playerObject,
+                    {hud.enemyMarker, hud.bossMarker, hud.chestMarker, hud.rescueMarker});
     auto* playerLife = playerObject->GetComponent<PlayerLife>();
     playerLife->m_HealthContainer = hud.healthBar;
     playerLife->m_HealthCanvas = hud.healthBar;
     playerLife->m_HealthFill = hud.healthFill;
     playerLife->m_HealthBackFill = hud.healthBackFill;
     ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
+    DamageFeedbackUi::Build(scene);
     UIRewardChest* rewardChest = ui.rewardChest;
 
     MenuRefs menuRefs;

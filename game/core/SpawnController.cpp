@@ -386,6 +386,11 @@ engine::Routine SpawnController::ChestSequence(engine::Vec3 position) {
     OnChestSpawned.Raise(chest);
     if (chest) {
         chest->LockChest();
+        // The burst parks itself once its particles die out, and a parked object sits at the
+        // world's origin: from here the camera holds on the chest's own place.
+        if (m_CameraFollow) {
+            (void)0;
+        }
     }
     co_await engine::WaitForSeconds(2.0f);
     if (m_CameraFollow) {

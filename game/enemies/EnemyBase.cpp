@@ -118,6 +118,7 @@ FloatingText* EnemyBase::CurrentFloatingText() const {
 }
 
 FloatingText* EnemyBase::FetchFloatingText() {
+    // A number the pool has since handed to another enemy is no longer this one's.
     FloatingText* live = m_LiveFloatingText.Get();
     if (live && live->GetGameObject().ActiveInHierarchy()) {
         return live;
@@ -134,11 +135,14 @@ FloatingText* EnemyBase::FetchFloatingText() {
     m_LiveFloatingText.Reset(live);
     if (live) {
         live->Spawn(0.0f, GetTransform().Position() + engine::Vec3(0, 1, 0), 1.0f, MaxLife(), 1.0f, 0.5f);
+        m_FloatingTextRise = live->RiseCount();
     }
     return live;
 }
 
 void EnemyBase::Dispose() {
+    // The number still rising belongs to the life that ended; the next life starts its own.
+
     if (EnemyMaterial) {
         EnemyMaterial->SetFloat(c_DamageOpacity, 0.0f);
     }

@@ -59,12 +59,14 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     t.radius = node.Float("radius", std::nullopt, 0.05f, 20.0f);
     t.lifeDropChance = node.Float("lifeDropChance", 0.05f, 0.0f, 1.0f);
 
+    t.look.shakeOnDeath = t.boss;
     if (node.Has("look")) {
         ContentNode look = node.Child("look");
-        if (look.ExpectObject({"mesh", "color", "scale"})) {
+        if (look.ExpectObject({"mesh", "color", "scale", "shakeOnDeath"})) {
             t.look.mesh = look.String("mesh");
             t.look.color = look.Color("color", t.look.color);
             t.look.scale = look.Float("scale", 1.0f, 0.01f);
+            t.look.shakeOnDeath = look.Bool("shakeOnDeath", t.boss);
         }
     }
     if (node.Has("movement")) {

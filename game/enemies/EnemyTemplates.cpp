@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyBombElemental.h"
 #include "game/enemies/EnemyBuildingFire.h"
 #include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyEffectTemplates.h"
 #include "game/enemies/EnemyEmber.h"
 #include "game/enemies/EnemyFire.h"
 #include "game/enemies/EnemyFirePillar.h"
@@ -135,6 +136,7 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
     } else if (auto* ring = dynamic_cast<EnemyFlamering*>(enemy)) {
         ring->m_Model = &model->GetTransform();
     }
+    EnemyEffectTemplates::AddFeedbacks(scene, *root, *mesh, t);
     return enemy;
 }
 
@@ -149,6 +151,7 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
 } // namespace
 
 void EnemyTemplates::Register(engine::Application& app, const GameContent& content) {
+    EnemyEffectTemplates::Register(app);
     for (const auto& [name, tuning] : content.enemies) {
         const EnemyTuning t = tuning;
         const GameContent* c = &content;

@@ -1,5 +1,6 @@
 #include "app/common/GameSession.h"
 
+#include "engine/services/LoggedHaptics.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/core/GameAssets.h"
@@ -9,7 +10,6 @@
 #include "game/data/IntSaveVariable.h"
 #include "game/data/StageCollectionData.h"
 #include "game/services/LocalNotificationHelper.h"
-#include "engine/services/LoggedHaptics.h"
 
 #include <filesystem>
 #include <system_error>

@@ -12,8 +12,8 @@ public:
     };
 
     virtual ~HapticsService() = default;
-    virtual void Initialize() {}             // before the first request; may be called again
-    virtual void Play(Pattern pattern) = 0;  // refused quietly where the device cannot vibrate
+    virtual void Initialize() {}            // before the first request; may be called again
+    virtual void Play(Pattern pattern) = 0; // refused quietly where the device cannot vibrate
 };
 
 const char* ToText(HapticsService::Pattern pattern); // "pop"

@@ -132,7 +132,8 @@ void GameScene::WireCameraModes(engine::Scene& scene, CameraModeChanger& changer
                                 std::initializer_list<engine::Component*> markers) {
     const engine::Quat mountTurn = engine::Euler(engine::Vec3(-42.0f, 0.0f, 0.0f));
     const engine::Vec3 eye(0.7f, 2.6f, -3.2f); // behind the right shoulder, a little above it
-    engine::GameObject* mount = scene.CreateGameObject("CameraOverTheShoulderPosition", &player.GetTransform());
+    engine::GameObject* mount =
+        scene.CreateGameObject("CameraOverTheShoulderPosition", &player.GetTransform());
     mount->GetTransform().SetLocalRotation(mountTurn);
     mount->GetTransform().SetLocalPosition(eye - mountTurn * camera.GetTransform().LocalPosition());
     engine::GameObject* normal = scene.CreateGameObject("CameraNormalPosition");

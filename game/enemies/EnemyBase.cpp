@@ -120,7 +120,7 @@ FloatingText* EnemyBase::CurrentFloatingText() const {
 FloatingText* EnemyBase::FetchFloatingText() {
     // A number the pool has since handed to another enemy is no longer this one's.
     FloatingText* live = m_LiveFloatingText.Get();
-    if (live && live->GetGameObject().ActiveInHierarchy()) {
+    if (live && live->GetGameObject().ActiveInHierarchy() && live->RiseCount() == m_FloatingTextRise) {
         return live;
     }
     if (!m_FloatingText) {
@@ -142,6 +142,7 @@ FloatingText* EnemyBase::FetchFloatingText() {
 
 void EnemyBase::Dispose() {
     // The number still rising belongs to the life that ended; the next life starts its own.
+    m_LiveFloatingText.Reset();
 
     if (EnemyMaterial) {
         EnemyMaterial->SetFloat(c_DamageOpacity, 0.0f);

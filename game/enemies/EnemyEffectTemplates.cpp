@@ -62,8 +62,8 @@ void EnemyEffectTemplates::Register(engine::Application& app) {
     app.Resources().RegisterTemplate(kDeathParticle, [](engine::Scene& s) { return BuildDeathParticle(s); });
 }
 
-void EnemyEffectTemplates::AddFeedbacks(engine::Scene& scene, engine::GameObject& root, engine::GameObject& body,
-                                        const EnemyTuning& tuning) {
+void EnemyEffectTemplates::AddFeedbacks(engine::Scene& scene, engine::GameObject& root,
+                                        engine::GameObject& body, const EnemyTuning& tuning) {
     engine::ResourceStore& resources = scene.App().Resources();
     if (auto* enemy = root.GetComponent<EnemyBase>()) {
         enemy->m_HitFX = resources.LoadTemplate(kHitFX);

@@ -14,7 +14,7 @@ struct EnemyTuning;
 // by every enemy template.
 class EnemyEffectTemplates {
 public:
-    static constexpr const char* kHitFX = "EnemyHitFX";               // steam where water meets fire
+    static constexpr const char* kHitFX = "EnemyHitFX";                 // steam where water meets fire
     static constexpr const char* kDeathParticle = "EnemyDeathParticle"; // the fire going out
 
     static void Register(engine::Application& app);

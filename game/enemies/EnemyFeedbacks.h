@@ -21,8 +21,8 @@ public:
     // [SECTION] Designer-set (in the enemy's template)
     engine::FeedbackPlayer* m_DamageFeedback = nullptr; // optional: played on a hit
     bool m_ShakeCameraOnDeath = false;
-    engine::Template m_DeathParticle;                 // optional: placed where the enemy died
-    engine::Transform* m_BodyToResetScale = nullptr;  // optional: the body the feedbacks may scale
+    engine::Template m_DeathParticle;                // optional: placed where the enemy died
+    engine::Transform* m_BodyToResetScale = nullptr; // optional: the body the feedbacks may scale
     engine::Vec3 m_BodyOriginalScale{1.0f};
 
     // [SECTION] Injected

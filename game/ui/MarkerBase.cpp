@@ -133,7 +133,7 @@ void MarkerBase::Place(const engine::Transform& target) {
     // position is its place relative to the canvas centre. The edge it keeps to is the
     // screen's as the canvas sees it: only a 9:16 screen is 1080 x 1920 canvas units.
     const engine::Vec2 frameHalf =
-        engine::Vec2(ScreenWidthHalf, ScreenHeightHalf);
+        m_Canvas ? m_Canvas->Size() * 0.5f : engine::Vec2(ScreenWidthHalf, ScreenHeightHalf);
     const engine::Vec2 half = Marker->Size() * 0.5f;
     const float maxX = std::max(frameHalf.x - half.x, 0.0f);
     const float maxY = std::max(frameHalf.y - half.y, 0.0f);

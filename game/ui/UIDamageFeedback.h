@@ -17,16 +17,16 @@ class PlayerLife;
 // flash picks it up from where it is, so rapid hits keep the overlay up.
 class UIDamageFeedback : public engine::Component {
 public:
-    static constexpr const char* c_Alpha = "_Alpha";  // the overlay material's strength
-    static constexpr float c_VignettePeak = 0.35f;    // the vignette's alpha at full strength
-    static constexpr float c_VignetteFall = 0.12f;    // how far it fades while the overlay falls
+    static constexpr const char* c_Alpha = "_Alpha"; // the overlay material's strength
+    static constexpr float c_VignettePeak = 0.35f;   // the vignette's alpha at full strength
+    static constexpr float c_VignetteFall = 0.12f;   // how far it fades while the overlay falls
 
     // [SECTION] Injected
     drenchwick::PlayerLife* PlayerLife = nullptr;
 
     // [SECTION] Designer-set
-    float m_TimeToShow = 0.3f;    // rise time of the overlay, and its fall time
-    float m_TimeShowing = 0.3f;   // hold time at full strength
+    float m_TimeToShow = 0.3f;                 // rise time of the overlay, and its fall time
+    float m_TimeShowing = 0.3f;                // hold time at full strength
     engine::Image* m_ScreenFeedback = nullptr; // the overlay; its material has "_Alpha"
     engine::Image* m_ScreenVignette = nullptr; // its colour's alpha is animated
 

@@ -23,11 +23,11 @@ public:
     CameraMode Mode = CameraMode::NORMAL;
 
     // [SECTION] Designer-set
-    engine::Transform* m_Camera = nullptr;                 // the camera object, with its CameraFollow
-    engine::Transform* m_NormalPosition = nullptr;         // pose of the normal view
+    engine::Transform* m_Camera = nullptr;                  // the camera object, with its CameraFollow
+    engine::Transform* m_NormalPosition = nullptr;          // pose of the normal view
     engine::Transform* m_OverTheShoulderPosition = nullptr; // mount of the other view, moving with the player
-    std::vector<engine::GameObject*> m_ObjectsToToggle;    // flipped active/inactive on every switch
-    std::vector<engine::Component*> m_ScriptsToToggle;     // flipped enabled/disabled on every switch
+    std::vector<engine::GameObject*> m_ObjectsToToggle;     // flipped active/inactive on every switch
+    std::vector<engine::Component*> m_ScriptsToToggle;      // flipped enabled/disabled on every switch
 
     void ToggleVision();
 

@@ -19,9 +19,10 @@ engine::Routine ScaleOverTime::Animate() {
         counter += Time().DeltaTime();
         float t = counter / m_Duration;
         // Not clamped: a curve may overshoot for a bounce.
-        GetTransform().SetLocalScale(OriginalScale + (m_TargetScale - OriginalScale) * engine::Vec3(m_XCurve.Evaluate(t),
-                                                                         m_YCurve.Evaluate(t),
-                                                                         m_ZCurve.Evaluate(t)));
+        GetTransform().SetLocalScale(OriginalScale +
+                                     (m_TargetScale - OriginalScale) * engine::Vec3(m_XCurve.Evaluate(t),
+                                                                                    m_YCurve.Evaluate(t),
+                                                                                    m_ZCurve.Evaluate(t)));
         co_await engine::NextFrame{};
     }
     GetTransform().SetLocalScale(m_TargetScale);

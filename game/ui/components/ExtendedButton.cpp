@@ -50,7 +50,8 @@ void ExtendedButton::OnPointerClick() {
 void ExtendedButton::ShowEvents() const {
     for (const NamedHandler& h : m_NamedHandlers) {
         engine::Component* target = h.target.Get();
-        engine::Log::Info("[ExtendedButton] " + (target ? target->GetGameObject().Name() : std::string("(gone)")));
+        engine::Log::Info("[ExtendedButton] " +
+                          (target ? target->GetGameObject().Name() : std::string("(gone)")));
         engine::Log::Info("[ExtendedButton] " + h.method);
     }
 }

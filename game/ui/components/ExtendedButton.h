@@ -45,7 +45,8 @@ private:
     std::vector<NamedHandler> m_NamedHandlers;
 };
 
-template <class T> void ExtendedButton::AddClickHandler(T* target, void (T::*method)(), const char* methodName) {
+template <class T>
+void ExtendedButton::AddClickHandler(T* target, void (T::*method)(), const char* methodName) {
     OnClick().Add(target, method);
     m_NamedHandlers.push_back({engine::Handle<engine::Component>(target), methodName});
 }

@@ -11,8 +11,8 @@ class ExtendedControlEvents;
 // control looks pressed: a pressed-in look with no animation asset.
 class ExtendedControlReceiver : public engine::Component {
 public:
-    float m_YMove = -16.0f;           // added to the anchored position while pressed
-    float m_HeightChange = 0.0f;      // added to the height while pressed
+    float m_YMove = -16.0f;            // added to the anchored position while pressed
+    float m_HeightChange = 0.0f;       // added to the height while pressed
     bool stayDownWhenDisabled = false; // also look pressed while the control is disabled
     engine::Vec2 m_OriginalPosition{0.0f};
     engine::Vec2 m_OriginalSize{0.0f};

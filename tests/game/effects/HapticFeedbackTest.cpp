@@ -1,5 +1,5 @@
-#include "engine/services/MemoryHaptics.h"
 #include "game/effects/HapticFeedback.h"
+#include "engine/services/MemoryHaptics.h"
 #include "game/weapons/WeaponAOE.h"
 #include "support/GameTestFixture.h"
 
@@ -40,7 +40,8 @@ TEST_F(HapticFeedbackTest, EveryFewAppliedEffectsGiveOnePop) {
         std::size_t pops;
         float left;
     };
-    for (const Case& c : {Case{5, 4, 0, 4.0f}, Case{5, 5, 1, 0.0f}, Case{5, 12, 2, 2.0f}, Case{1, 3, 3, 0.0f}}) {
+    for (const Case& c :
+         {Case{5, 4, 0, 4.0f}, Case{5, 5, 1, 0.0f}, Case{5, 12, 2, 2.0f}, Case{1, 3, 3, 0.0f}}) {
         haptics.Clear();
         HapticFeedback* haptic = Make(c.every);
         EXPECT_GE(haptics.Initializations(), 1) << "the service is readied before the first pop";

@@ -188,7 +188,8 @@ TEST_F(EnemyHitFeedbackTest, AHitSteamsAndADeathLeavesABurstWhereTheEnemyStood) 
 
 TEST_F(EnemyHitFeedbackTest, BossesAndBrutesShakeTheCameraWhenTheyGoOut) {
     for (const char* name : {"Firespire_Boss", "Firespire_Brute"}) {
-        engine::GameObject* o = app->ActiveScene().Container().Instantiate(app->Resources().LoadTemplate(name));
+        engine::GameObject* o =
+            app->ActiveScene().Container().Instantiate(app->Resources().LoadTemplate(name));
         auto* feedbacks = o->GetComponent<EnemyFeedbacks>();
         ASSERT_NE(feedbacks, nullptr) << name;
         EXPECT_TRUE(feedbacks->m_ShakeCameraOnDeath) << name;

@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collectable/RewardChest.h"
 #include "game/ui/MarkerBoss.h"
 #include "game/ui/MarkerChest.h"
 #include "game/ui/MarkerEnemy.h"
-#include "engine/ui/Canvas.h"
 #include "support/HudFixture.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
+#include "game/ui/UIDamageFeedback.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/player/PlayerLife.h"
 #include "game/ui/DamageFeedbackUi.h"
-#include "game/ui/UIDamageFeedback.h"
 #include "support/GameSceneFixture.h"
 
 #include <algorithm>

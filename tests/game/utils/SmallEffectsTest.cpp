@@ -89,10 +89,12 @@ TEST_F(SmallEffectsTest, ScaleOverTimeAnimatesFromItsBuiltScaleOnEveryActivation
     EXPECT_NEAR(half.x, 1.25f, 0.05f);
     EXPECT_NEAR(half.z, 1.75f, 0.1f);
     Frames(20);
-    EXPECT_EQ(o->GetTransform().LocalScale(), engine::Vec3(2.0f, 1.0f, 3.0f)) << "exactly the target at the end";
+    EXPECT_EQ(o->GetTransform().LocalScale(), engine::Vec3(2.0f, 1.0f, 3.0f))
+        << "exactly the target at the end";
     o->SetActive(false);
     o->SetActive(true);
-    EXPECT_LT(o->GetTransform().LocalScale().x, 0.6f) << "from the scale it was built with, not the current one";
+    EXPECT_LT(o->GetTransform().LocalScale().x, 0.6f)
+        << "from the scale it was built with, not the current one";
 }
 
 TEST_F(SmallEffectsTest, FollowObjectPlacesItselfAtItsTargetEachPhysicsStep) {
@@ -127,7 +129,8 @@ TEST_F(SmallEffectsTest, SpinsRandomTurnsShaderValuesAndFacingTheCamera) {
     turned->GetGameObject().SetActive(false); // a new turn on every activation
     turned->GetGameObject().SetActive(true);
     engine::GameObject* prop = Make("prop");
-    auto* renderer = prop->AddComponent<engine::MeshRenderer>("fire", std::make_shared<engine::Material>("m"));
+    auto* renderer =
+        prop->AddComponent<engine::MeshRenderer>("fire", std::make_shared<engine::Material>("m"));
     auto* shader = prop->AddComponent<SetShaderProperty>();
     shader->propertyName = "_offset";
     shader->minimumValue = 2.0f;

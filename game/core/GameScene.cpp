@@ -3,9 +3,12 @@
 #include "engine/app/Application.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/CharacterAnimationBehaviour.h"
+#include "game/character/FirefighterModel.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/RewardChest.h"
 #include "game/collectable/UIRewardChest.h"
@@ -50,6 +53,7 @@
 #include "game/utils/FollowObject.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/ReviveTemplates.h"
+#include "game/weapons/WeaponAutoAim.h"
 #include "game/weapons/WeaponTemplates.h"
 #include <memory>
 
@@ -69,13 +73,10 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
                              engine::RigidbodyConstraints::FreezeRotation);
         root->AddComponent<engine::SphereCollider>(0.45f);
 
-        engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
-        auto* renderer = model->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh("firefighter");
         auto material = std::make_shared<engine::Material>("firefighter");
         material->SetColor(glm::vec4(0.95f, 0.8f, 0.15f, 1.0f));
         material->SetFloat(PlayerLife::c_DamageOpacity, 0.0f);
-        renderer->SetSharedMaterial(material);
+        FirefighterModel firefighter = FirefighterModel::Build(s, *root, material);
         engine::GameObject* eyes = s.CreateGameObject("Eyes", &root->GetTransform());
         eyes->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, 0.15f));
         player->m_Eyes = &eyes->GetTransform();
@@ -93,7 +94,7 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         life->m_MaxLife = 100.0f;
         life->m_HealthUpgrade = c->upgrades.life.run;
         life->m_HealthUpgradePermanent = c->upgrades.life.permanent;
-        life->m_RenderersDamage = {renderer};
+        life->m_RenderersDamage = firefighter.renderers;
         auto* revive = root->AddComponent<PlayerRevive>();
         revive->m_PlayerLife = life;
         revive->m_ReviveDamageAOE = s.App().Resources().LoadTemplate(ReviveTemplates::kReviveBlast);
@@ -110,6 +111,14 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
             s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
         experience->m_CurrentStageNumber = assets.currentStageNumber;
         WeaponTemplates::AddPlayerWeapons(s, *root, *c);
+        auto* animation = root->AddComponent<CharacterAnimationBehaviour>();
+        animation->m_Animator = firefighter.model->GetComponent<engine::Animator>();
+        animation->m_ForwardReference = &root->GetTransform();
+        animation->m_Model = &firefighter.model->GetTransform();
+        // The hose turns toward what it sprays: the firefighter faces the same way.
+        if (auto* hose = root->GetComponentInChildren<WeaponAutoAim>(true)) {
+            animation->m_AimTarget = &hose->GetTransform();
+        }
         return root;
     });
     resources.RegisterTemplate(TemplateNames::kFloatingText,

@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -17,6 +18,7 @@
 #include "game/ui/EndScreenUpgradeItem.h"
 #include "game/ui/EndScreenUpgradesChosen.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/PanelTransition.h"
 #include "game/ui/UIPermanentUpgradeItem.h"
 #include "game/ui/UIPermanentUpgradesMenu.h"
 #include "game/ui/UiBuilder.h"
@@ -111,9 +113,17 @@ engine::GameObject* BuildChosenCard(engine::Scene& scene) {
 
 // [SECTION] Main menu
 
+// Leaving, a panel slides down and fades, and takes no more clicks.
+void AddHideTransition(engine::GameObject& panel, const Vec2& slide) {
+    auto* transition = panel.AddComponent<PanelTransition>();
+    transition->m_Animator = panel.AddComponent<engine::Animator>();
+    transition->m_Group = panel.AddComponent<engine::CanvasGroup>();
+    transition->m_Slide = slide;
+}
+
 engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, MenuController* menu) {
     engine::GameObject* panel = ui.Stretch("MainMenu", canvas);
-    panel->AddComponent<engine::Animator>();
+    AddHideTransition(*panel, Vec2(0.0f, -260.0f));
     ui.Label("Title", panel, Vec2(0.5f, 0.82f), Vec2(0.0f), Vec2(1040.0f, 220.0f), "DRENCHWICK", 140.0f,
              kGold);
     ui.Label("Tagline", panel, Vec2(0.5f, 0.74f), Vec2(0.0f), Vec2(1000.0f, 80.0f),
@@ -134,7 +144,7 @@ engine::GameObject* BuildShop(UiBuilder& ui, engine::Scene& scene, engine::GameO
                               MenuController* menu, const MenuRefs& refs, UIPermanentUpgradesMenu*& shopOut) {
     engine::GameObject* panel = ui.Stretch("UpgradeMenu", canvas);
     panel->AddComponent<engine::Image>()->SetColor(kPanel);
-    panel->AddComponent<engine::Animator>();
+    AddHideTransition(*panel, Vec2(0.0f, -320.0f));
     ui.Label("ShopTitle", panel, Vec2(0.5f, 1.0f), Vec2(0.0f, -150.0f), Vec2(1000.0f, 130.0f), "UPGRADES",
              96.0f, kGold);
     engine::RectTransform* rows = nullptr;

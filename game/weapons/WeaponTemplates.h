@@ -4,6 +4,7 @@ namespace engine {
 class Application;
 class GameObject;
 class Scene;
+class SphereCollider;
 } // namespace engine
 
 namespace drenchwick {
@@ -14,6 +15,7 @@ struct GameContent;
 class WeaponTemplates {
 public:
     static constexpr const char* kWaterJet = "WaterJet";
+    static constexpr const char* kWaterJetWater = "WaterJetWater";
     static constexpr const char* kWaterSplash = "WaterSplash";
     static constexpr const char* kWetFloor = "WetFloor";
 
@@ -21,6 +23,10 @@ public:
     // Builds every weapon under the player's root; each stays hidden until its upgrade is taken.
     static void AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
                                  const GameContent& content);
+
+    // A weapon's range trigger on the PlayerWeapon layer, centred on the ground below the
+    // weapon (set the weapon's local position first).
+    static engine::SphereCollider* AddRangeTrigger(engine::GameObject& weapon, float radius);
 };
 
 } // namespace drenchwick

@@ -82,7 +82,12 @@ TEST_F(EnemyHitFeedbackTest, ANumberRisesPopsAndGoesBackToThePoolAfterItsSecond)
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(Shown(number), "1") << "a hit below 1 still shows";
     const engine::Vec3 start = number->GetTransform().Position();
-    EXPECT_LE(glm::length(start - (fire->GetTransform().Position() + engine::Vec3(0, 1, 0))), 0.5f + 1e-4f);
+    // Within the random offset of a unit above the enemy; the rise has taken its first step
+    // already, so the height may be a little more.
+    const engine::Vec3 offset = start - (fire->GetTransform().Position() + engine::Vec3(0, 1, 0));
+    EXPECT_LE(glm::length(engine::Vec3(offset.x, 0.0f, offset.z)), 0.5f + 1e-4f);
+    EXPECT_GE(offset.y, -0.5f - 1e-4f);
+    EXPECT_LE(offset.y, 0.5f + 0.1f);
     Frames(3);
     EXPECT_GT(number->GetTransform().LocalScale().x, 1.0f) << "it pops at the hit";
     Frames(10);

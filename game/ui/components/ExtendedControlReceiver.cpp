@@ -30,6 +30,13 @@ void ExtendedControlReceiver::OnEnable() {
     }
 }
 
+// Wired after it woke (added to a live object, then given its control): it listens from here.
+void ExtendedControlReceiver::Start() {
+    if (!m_Listened) {
+        OnEnable();
+    }
+}
+
 void ExtendedControlReceiver::OnDisable() {
     if (!m_Listened) {
         return;

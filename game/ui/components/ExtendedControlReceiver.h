@@ -22,6 +22,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 protected:

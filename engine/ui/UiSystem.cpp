@@ -38,7 +38,8 @@ Selectable* NearestSelectable(GameObject* object) {
         for (const auto& c : t->Owner().Components()) {
             auto* s = dynamic_cast<Selectable*>(c.get());
             if (s && s->IsActiveAndEnabled()) {
-                return s;
+                // A refusing group still catches the press: nothing behind it gets it either.
+                return CanvasGroup::AllowsInteraction(s->GetGameObject()) ? s : nullptr;
             }
         }
     }
@@ -324,7 +325,7 @@ Vec2 UiSystem::ScreenCenter(const Selectable& selectable) {
 
 bool UiSystem::CanClick(const Selectable& selectable) {
     if (!selectable.IsActiveAndEnabled() || !selectable.Interactable() ||
-        !CanvasGroup::AllowsRaycasts(selectable.GetGameObject())) {
+        !CanvasGroup::AllowsInteraction(selectable.GetGameObject())) {
         return false;
     }
     return selectable.App().Ui().SelectableAt(ScreenCenter(selectable)) == &selectable;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/GameSettings.h"
 #include "game/weapons/WeaponAOE.h"
 
 namespace drenchwick {
@@ -23,7 +24,9 @@ void HapticFeedback::OnDestroy() {
 void HapticFeedback::EffectApplied() {
     EffectCount += 1.0f;
     if (EffectCount >= static_cast<float>(m_EffectsToVibrate)) {
-        App().Haptics().Play(engine::HapticsService::Pattern::Pop);
+        if (GameSettings::Current().haptics) { // the player may turn vibration off
+            App().Haptics().Play(engine::HapticsService::Pattern::Pop);
+        }
         EffectCount = 0.0f;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/collectable/LifeDropper.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/FloatVariable.h"
+#include "game/data/GameSettings.h"
 #include "game/player/ExperienceGiver.h"
 #include "game/utils/CameraModeChanger.h"
 #include "game/utils/FloatingText.h"
@@ -91,7 +92,9 @@ void EnemyBase::TakeDamage(float damage) {
         return;
     }
     HasTakenDamage = true;
-    if (!m_CameraModeChanger || m_CameraModeChanger->Mode == CameraModeChanger::CameraMode::NORMAL) {
+    const bool numbersShown = GameSettings::Current().damageNumbers; // the player may turn them off
+    if (numbersShown &&
+        (!m_CameraModeChanger || m_CameraModeChanger->Mode == CameraModeChanger::CameraMode::NORMAL)) {
         if (FloatingText* number = FetchFloatingText()) {
             number->ChangeValue(damage);
         }

@@ -38,7 +38,10 @@ void PanelTransition::Apply(float t) {
     }
     if (m_Group) {
         m_Group->SetAlpha(1.0f - k);
-        m_Group->SetBlocksRaycasts(!m_Hiding);
+        // Leaving, it takes no click; while it still shows it also keeps taps from what is
+        // behind it, so a double tap never acts on the screen coming up underneath.
+        m_Group->SetInteractable(!m_Hiding);
+        m_Group->SetBlocksRaycasts(!m_Hiding || t < 1.0f);
     }
 }
 

@@ -12,8 +12,9 @@ class RectTransform;
 namespace drenchwick {
 
 // A panel's way out: on its controller's "Hide" trigger it slides away and fades, and from
-// that moment takes no clicks. Whoever hid it switches it off when it is gone; switched on
-// again, or told "Show" before it is gone, it is back in place, whole and clickable.
+// that moment takes no clicks; once it has faded, taps go through to what is behind it. Whoever hid it
+// switches it off when it is gone; switched on again, or told "Show" before it is gone, it is back in place,
+// whole and clickable.
 class PanelTransition : public engine::Component {
 public:
     static constexpr const char* c_HideTrigger = "Hide";

@@ -1,5 +1,6 @@
 #include "game/effects/HapticFeedback.h"
 #include "engine/services/MemoryHaptics.h"
+#include "game/data/GameSettings.h"
 #include "game/weapons/WeaponAOE.h"
 #include "support/GameTestFixture.h"
 
@@ -54,4 +55,15 @@ TEST_F(HapticFeedbackTest, EveryFewAppliedEffectsGiveOnePop) {
             EXPECT_STREQ(engine::ToText(p), "pop");
         }
     }
+}
+
+TEST_F(HapticFeedbackTest, NoPopsOnceThePlayerTurnsVibrationOff) {
+    GameSettings::Values off = GameSettings::Current();
+    off.haptics = false;
+    GameSettings::Set(off);
+    HapticFeedback* haptic = Make(1);
+    aoe->OnEffectApplied.Raise();
+    aoe->OnEffectApplied.Raise();
+    EXPECT_TRUE(haptics.Played().empty());
+    EXPECT_FLOAT_EQ(haptic->EffectCount, 0.0f) << "the count goes on as before";
 }

@@ -3,6 +3,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/render/TextMesh.h"
+#include "game/data/GameSettings.h"
 #include "game/enemies/EnemyEffectTemplates.h"
 #include "game/enemies/EnemyFeedbacks.h"
 #include "game/enemies/EnemyFire.h"
@@ -137,15 +138,22 @@ TEST_F(EnemyHitFeedbackTest, EachPooledLifeAndEachEnemyHasANumberOfItsOwn) {
     EXPECT_EQ(Shown(again->CurrentFloatingText()), "2");
 }
 
-TEST_F(EnemyHitFeedbackTest, OverTheShoulderHitsHurtButShowNoNumber) {
+TEST_F(EnemyHitFeedbackTest, OverTheShoulderOrWithNumbersOffHitsHurtButShowNoNumber) {
     auto* mode = app->ActiveScene().FindObjectOfType<CameraModeChanger>();
     ASSERT_NE(mode, nullptr);
-    mode->Mode = CameraModeChanger::CameraMode::OVER_THE_SHOULDER;
-    EnemyFire* fire = Spawn();
-    Frames(40);
-    fire->TakeDamage(10.0f);
-    EXPECT_FLOAT_EQ(fire->Life(), 90.0f);
-    EXPECT_EQ(fire->CurrentFloatingText(), nullptr);
+    for (bool overTheShoulder : {true, false}) {
+        SCOPED_TRACE(overTheShoulder ? "over the shoulder" : "numbers turned off");
+        mode->Mode = overTheShoulder ? CameraModeChanger::CameraMode::OVER_THE_SHOULDER
+                                     : CameraModeChanger::CameraMode::NORMAL;
+        GameSettings::Values values = GameSettings::Current();
+        values.damageNumbers = overTheShoulder;
+        GameSettings::Set(values);
+        EnemyFire* fire = Spawn(engine::Vec3(overTheShoulder ? 30.0f : -30.0f, 0.0f, 30.0f));
+        Frames(40);
+        fire->TakeDamage(10.0f);
+        EXPECT_FLOAT_EQ(fire->Life(), 90.0f);
+        EXPECT_EQ(fire->CurrentFloatingText(), nullptr);
+    }
 }
 
 TEST_F(EnemyHitFeedbackTest, AHitPunchesTheBodyAndARespawnComesBackAtItsOwnSize) {

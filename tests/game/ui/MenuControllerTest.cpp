@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/strydle/CameraFollow.h"
+#include "game/ui/PanelTransition.h"
 #include "support/GameSceneFixture.h"
 
 using namespace drenchwick;
@@ -156,6 +157,8 @@ TEST_F(MenuControllerTest, APanelOnItsWayOutSlidesAwayAndTakesNoClick) {
     EXPECT_FALSE(Clickable("BackButton"));
     Click("BackButton");
     EXPECT_EQ(backs, 1) << "a leaving panel takes no click";
+    Click("ShopButton"); // the menu is back underneath, but the shop still shows over it
+    EXPECT_TRUE(shop->GetComponent<PanelTransition>()->IsHiding()) << "nor lets it through while it shows";
     Frames(10);
     EXPECT_LT(group->Alpha(), 1.0f);
     EXPECT_LT(shop->GetComponent<engine::RectTransform>()->AnchoredPosition().y, rest.y) << "it slides down";

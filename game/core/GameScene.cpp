@@ -57,6 +57,7 @@
 #include "game/utils/FloatingTextTemplate.h"
 #include "game/utils/FollowObject.h"
 #include "game/utils/TemplateNames.h"
+#include "game/weapons/PlayerShield.h"
 #include "game/weapons/ReviveTemplates.h"
 #include "game/weapons/WeaponAutoAim.h"
 #include "game/weapons/WeaponTemplates.h"
@@ -221,6 +222,10 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     playerLife->m_HealthCanvas = hud.healthBar;
     playerLife->m_HealthFill = hud.healthFill;
     playerLife->m_HealthBackFill = hud.healthBackFill;
+    if (auto* shield = playerObject->GetComponentInChildren<PlayerShield>(true)) {
+        shield->m_ShieldBar = hud.shieldBar;
+        shield->m_ShieldFill = hud.shieldFill;
+    }
     ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
     DamageFeedbackUi::Build(scene);
     UIRewardChest* rewardChest = ui.rewardChest;

@@ -30,6 +30,7 @@
 #include "game/player/PlayerLife.h"
 #include "game/player/PlayerLifeRegeneration.h"
 #include "game/player/PlayerRevive.h"
+#include "game/services/InAppReviewController.h"
 #include "game/strydle/CameraFollow.h"
 #include "game/strydle/KeyboardInput.h"
 #include "game/strydle/SteeringInputSelector.h"
@@ -56,6 +57,7 @@
 #include "game/utils/CameraZoom.h"
 #include "game/utils/FloatingTextTemplate.h"
 #include "game/utils/FollowObject.h"
+#include "game/utils/QaBuildLabel.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/PlayerShield.h"
 #include "game/weapons/ReviveTemplates.h"
@@ -214,6 +216,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     gamePose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
 
     GameUi ui = GameUi::Build(scene);
+    QaBuildLabel::Build(scene, ui.canvas);
     HudUi hud = HudUi::Build(scene, ui.canvas, player);
     WireCameraModes(scene, *modeChanger, *rig, *cameraObject, *playerObject,
                     {hud.enemyMarker, hud.bossMarker, hud.chestMarker, hud.rescueMarker});
@@ -270,6 +273,11 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     spawner->m_GlobalDamageBonus = assets.globalDamageBonus;
     spawner->m_ChestResourcesPath = CollectableTemplates::kRewardChest;
     spawner->m_ChestSpawnParticle = app.Resources().LoadTemplate(TemplateNames::kChestSpawnParticle);
+
+    auto* review = scene.CreateGameObject("InAppReviewController")
+                       ->AddComponent<com::qelm::drenchwick::utils::InAppReviewController>();
+    review->m_TotalAttempts = assets.totalAttempts;
+    review->m_GameController = controller;
 
     gameInstaller->m_GameController = controller;
     gameInstaller->m_SpawnController = spawner;

@@ -63,6 +63,7 @@ uniform vec3 u_Haze;
 uniform vec4 u_Look;
 uniform float u_Pattern;
 uniform vec4 u_Silhouette; // alpha 0: lit as usual; else one flat colour (a hidden outline)
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     if (u_Silhouette.a > 0.0) {
@@ -109,7 +110,7 @@ void main() {
     }
     color = mix(color, vec3(1.0, 0.88, 0.84), clamp(v_Tint.x, 0.0, 1.0) * 0.7);
     color = mix(color, u_Haze, smoothstep(50.0, 170.0, distance(v_World, u_Eye)));
-    o_Color = vec4(color, clamp(v_Tint.y, 0.0, 1.0));
+    o_Color = vec4(u_Vision * color, clamp(v_Tint.y, 0.0, 1.0));
 }
 )";
 
@@ -133,6 +134,7 @@ void main() {
 const char* const ShaderSources::kSpriteFragment = R"(
 in vec2 v_Corner;
 in vec4 v_Color;
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     float d = length(v_Corner);
@@ -140,7 +142,7 @@ void main() {
     if (a <= 0.003) {
         discard;
     }
-    o_Color = vec4(v_Color.rgb, a);
+    o_Color = vec4(u_Vision * v_Color.rgb, a);
 }
 )";
 
@@ -163,6 +165,7 @@ in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Atlas;
 uniform float u_Glyphs; // 1: uv samples the font, 0: uv.y runs -1..1 across a ribbon
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     float a;
@@ -180,7 +183,7 @@ void main() {
     if (u_Glyphs < 0.5) {
         rgb = mix(rgb, vec3(1.0), (1.0 - abs(v_Uv.y)) * 0.35); // a bright core down the middle
     }
-    o_Color = vec4(rgb, a);
+    o_Color = vec4(u_Vision * rgb, a);
 }
 )";
 
@@ -207,6 +210,7 @@ in vec4 v_Color;
 in vec2 v_Params;
 uniform sampler2D u_Atlas;
 uniform sampler2D u_Icons;
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     float a = v_Color.a;
@@ -235,7 +239,7 @@ void main() {
     if (a <= 0.003) {
         discard;
     }
-    o_Color = vec4(rgb, a);
+    o_Color = vec4(u_Vision * rgb, a);
 }
 )";
 

@@ -57,6 +57,7 @@ WebRunner::WebRunner(app::GameSession& session, const app::Options& options, boo
 
 WebRunner::~WebRunner() {
     emscripten_cancel_main_loop();
+    m_Session->App().SetHaptics(nullptr);
     m_Loop.reset();
     m_Sound.reset();
     if (m_Window) {
@@ -88,6 +89,7 @@ bool WebRunner::Start(std::string& error) {
         return false;
     }
     engine::Application& app = m_Session->App();
+    app.SetHaptics(&m_Haptics);
     m_Sound = std::make_unique<frontend::GameSound>(app);
     if (!m_Options.mute) {
         m_Sound->Start(); // silent until the first gesture lets the browser's audio run

@@ -6,6 +6,7 @@
 #include "app/frontend/PointerFeed.h"
 #include "app/headless/Autopilot.h"
 #include "app/render/Renderer.h"
+#include "app/web/VibrationHaptics.h"
 
 #include <emscripten/html5.h>
 #include <glm/vec2.hpp>
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<frontend::GameSound> m_Sound;
     std::optional<app::Autopilot> m_Pilot; // the page plays itself (?autopilot=drag)
     frontend::PointerFeed m_Feed;
+    VibrationHaptics m_Haptics;
     glm::ivec2 m_Canvas{0};
     glm::dvec2 m_Css{1.0};
     long m_Touch = -1;      // the finger that is the pointer, or -1

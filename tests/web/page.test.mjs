@@ -128,6 +128,27 @@ test('coins won in one visit are there after a reload, and a damaged save is set
   }
 });
 
+test('the hose\'s pops reach the phone as short vibrations', async () => {
+  const init = () => {
+    window.vibrations = [];
+    Object.defineProperty(navigator, 'vibrate', {
+      configurable: true,
+      value: (pattern) => { window.vibrations.push({ pattern }); return true; },
+    });
+  };
+  const { context, page } = await openPage(env, '?autopilot=drag&seed=3&mute', { init });
+  try {
+    await waitStatus(page, (s) => s.started, 20000);
+    await page.waitForFunction(() => window.vibrations.length >= 1, null, { timeout: 30000 });
+    const calls = await page.evaluate(() => window.vibrations);
+    for (const c of calls) {
+      assert.ok(typeof c.pattern === 'number' && c.pattern > 0 && c.pattern <= 50, `a short tap: ${c.pattern}`);
+    }
+  } finally {
+    await context.close();
+  }
+});
+
 test('a second tab on the same saves is told the game is open elsewhere', async () => {
   const { context, page } = await openPage(env);
   try {

@@ -19,8 +19,11 @@
 #include "game/upgrades/UpgradeDataWeaponSprinkler.h"
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
+#include "game/weapons/FairyTemplates.h"
 #include "game/weapons/ParabolaMaker.h"
 #include "game/weapons/PlayerInitialWeapon.h"
+#include "game/weapons/SprinklerTemplates.h"
+#include "game/weapons/TsunamiTemplates.h"
 #include "game/weapons/WaterJet.h"
 #include "game/weapons/WaterJetSplash.h"
 #include "game/weapons/WeaponAOEWaterHose.h"
@@ -109,21 +112,11 @@ engine::GameObject* BuildWetFloor(engine::Scene& s) {
     return root;
 }
 
-// A weapon's range trigger: it sees enemies only.
-engine::SphereCollider* AddRangeTrigger(engine::GameObject& weapon, float radius) {
-    weapon.SetLayer(GameLayers::PlayerWeapon);
-    // Centred on the ground below the weapon, where the bodies are.
-    auto* trigger = weapon.AddComponent<engine::SphereCollider>(
-        radius, engine::Vec3(0.0f, -weapon.GetTransform().LocalPosition().y, 0.0f));
-    trigger->SetTrigger(true);
-    return trigger;
-}
-
 void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameContent& c,
                   const GameAssets& assets) {
     engine::GameObject* hose = s.CreateGameObject("WaterHose", &player.GetTransform());
     hose->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.1f, 0.35f));
-    AddRangeTrigger(*hose, c.upgrades.waterHose ? c.upgrades.waterHose->m_Range : 5.0f);
+    WeaponTemplates::AddRangeTrigger(*hose, c.upgrades.waterHose ? c.upgrades.waterHose->m_Range : 5.0f);
     hose->AddComponent<WeaponTarget>()->m_TargetPriority = WeaponTarget::TargetPriority::DISTANCE;
     auto* aim = hose->AddComponent<WeaponAutoAim>();
     aim->m_Speed = 0.25f;
@@ -154,23 +147,35 @@ void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameConten
 
 } // namespace
 
+engine::SphereCollider* WeaponTemplates::AddRangeTrigger(engine::GameObject& weapon, float radius) {
+    weapon.SetLayer(GameLayers::PlayerWeapon);
+    // Centred on the ground below the weapon, where the bodies are.
+    auto* trigger = weapon.AddComponent<engine::SphereCollider>(
+        radius, engine::Vec3(0.0f, -weapon.GetTransform().LocalPosition().y, 0.0f));
+    trigger->SetTrigger(true);
+    return trigger;
+}
+
 void WeaponTemplates::Register(engine::Application& app, const GameContent& content) {
     const GameContent* c = &content;
     app.Resources().RegisterTemplate(kWaterSplash, [](engine::Scene& s) { return BuildSplash(s); });
     app.Resources().RegisterTemplate(kWetFloor, [](engine::Scene& s) { return BuildWetFloor(s); });
     app.Resources().RegisterTemplate(kWaterJet, [c](engine::Scene& s) { return BuildJet(s, *c); });
+    FairyTemplates::Register(app, content);
 }
 
 void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
                                        const GameContent& content) {
     GameAssets assets = GameAssets::From(scene.App().Resources());
     AddWaterHose(scene, player, content, assets);
+    FairyTemplates::AddTo(scene, player, content);
+    SprinklerTemplates::AddTo(scene, player, content);
+    TsunamiTemplates::AddTo(scene, player, content);
     // The weapons still to come: each has its place on the firefighter, hidden until its
     // upgrade is taken, and grows its behaviour there.
     const UpgradeCatalog& u = content.upgrades;
     const std::pair<const char*, UpgradeDataBase*> later[] = {
-        {"LaserEyes", u.laserEye},  {"NitrogenBomb", u.nitrogenBomb}, {"Fairies", u.fairies},
-        {"Sprinkler", u.sprinkler}, {"Tsunami", u.tsunami},           {"Bubble", u.bubble}};
+        {"LaserEyes", u.laserEye}, {"NitrogenBomb", u.nitrogenBomb}, {"Bubble", u.bubble}};
     for (const auto& [name, upgrade] : later) {
         if (upgrade) {
             scene.CreateGameObject(name, &player.GetTransform())

@@ -4,6 +4,7 @@ namespace engine {
 class Application;
 class GameObject;
 class Scene;
+class SphereCollider;
 } // namespace engine
 
 namespace drenchwick {
@@ -21,6 +22,8 @@ public:
     // Builds every weapon under the player's root; each stays hidden until its upgrade is taken.
     static void AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
                                  const GameContent& content);
+    // A weapon's range trigger, on the ground below the weapon: it sees enemies only.
+    static engine::SphereCollider* AddRangeTrigger(engine::GameObject& weapon, float radius);
 };
 
 } // namespace drenchwick

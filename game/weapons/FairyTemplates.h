@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Application;
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace drenchwick {
+
+struct GameContent;
+
+// The companion fairies: the fairy, its strike and their sparkles, and the weapon the
+// firefighter carries.
+class FairyTemplates {
+public:
+    static constexpr const char* kFairy = "OceanFairy";
+    static constexpr const char* kStrike = "FairyStrike";
+    static constexpr const char* kAttackFX = "FairyAttackFX";
+    static constexpr const char* kHitFX = "FairyHitFX";
+    static constexpr float kStrikeRadius = 1.1f;
+
+    static void Register(engine::Application& app, const GameContent& content);
+    static void AddTo(engine::Scene& scene, engine::GameObject& player, const GameContent& content);
+};
+
+} // namespace drenchwick

@@ -19,6 +19,10 @@ void Tsunami::OnEnable() {
     StartRoutine(Animate());
 }
 
+void Tsunami::OnDisable() {
+    m_Sweeping = false; // its routine stopped with it
+}
+
 engine::Routine Tsunami::Animate() {
     if (!m_Target) {
         m_Target = &GetTransform();

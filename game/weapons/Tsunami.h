@@ -32,6 +32,7 @@ public:
     void Play();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine Animate();

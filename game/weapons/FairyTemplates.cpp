@@ -72,6 +72,7 @@ engine::GameObject* BuildStrike(engine::Scene& s, const GameContent& c) {
     strike->m_DamageBonus = c.upgrades.damage.run;
     strike->m_DamageUpgradePermanent = c.upgrades.damage.permanent;
     strike->m_DamageFX = s.App().Resources().LoadTemplate(FairyTemplates::kHitFX);
+    strike->m_DamageFXWarm = 48; // a strike can hit a score of a packed crowd, and they overlap
     return root;
 }
 

@@ -1,6 +1,10 @@
+#include "app/balance/BalanceRunner.h"
 #include "app/common/GameSession.h"
 #include "app/common/Options.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/replay/InputRecorder.h"
+#include "app/replay/InputReplay.h"
+#include "app/replay/ReplaySetup.h"
 
 #ifdef DRENCHWICK_DESKTOP
 #include "app/desktop/DesktopRunner.h"
@@ -32,6 +36,47 @@ int Play(const drenchwick::app::Options& options,
     return frontEnd(session);
 }
 
+// A headless run that writes its input to a recording as it plays.
+int PlayRecorded(const drenchwick::app::Options& options) {
+    using namespace drenchwick::app;
+    const std::string save = ReadStartingSave(options.dataDir); // before the session touches it
+    return Play(options, [&](GameSession& s) {
+        InputRecorder recorder;
+        std::string error;
+        if (!recorder.Open(options.record, RecordingHeader(options, s.App(), save), error)) {
+            std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+            return 1;
+        }
+        HeadlessRunner runner(s, options);
+        runner.SetRecorder(&recorder);
+        const int code = runner.Run();
+        if (!recorder.Close(error)) {
+            std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+            return 1;
+        }
+        return code;
+    });
+}
+
+// Plays a recording back headless, from the save it began with, in a folder of its own.
+int PlayReplay(const drenchwick::app::Options& options) {
+    using namespace drenchwick::app;
+    InputReplay replay;
+    Options play;
+    std::string error;
+    if (!replay.Load(options.replay, error) || !PrepareReplay(options, replay, play, error)) {
+        std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+        return 1;
+    }
+    const int code = Play(play, [&](GameSession& s) {
+        HeadlessRunner runner(s, play);
+        runner.SetReplay(&replay);
+        return runner.Run();
+    });
+    RemoveReplayFolder(play);
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +91,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", Usage().c_str());
         return 0;
+    }
+    if (options.balance) {
+        return BalanceRunner(options, argv[0]).Run();
+    }
+    if (options.headless && !options.replay.empty()) {
+        return PlayReplay(options);
+    }
+    if (options.headless && !options.record.empty()) {
+        return PlayRecorded(options);
     }
     if (options.headless) {
         return Play(options, [&](GameSession& s) { return HeadlessRunner(s, options).Run(); });

@@ -18,6 +18,7 @@ public:
     void Write(engine::LogLevel level, std::string_view line) override;
 
 private:
+    std::string m_Path;
     std::FILE* m_File = nullptr;
 };
 

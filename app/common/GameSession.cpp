@@ -1,5 +1,6 @@
 #include "app/common/GameSession.h"
 
+#include "engine/core/DataFile.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/analytics/AnalyticsInitializer.h"
 #include "game/core/GameAssets.h"
@@ -20,12 +21,27 @@ using com::qelm::drenchwick::analytics::AnalyticsHelper;
 GameSession::GameSession(const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) {
-        m_Errors.push_back("cannot create the data folder " + options.dataDir + ": " + ec.message());
+    // The lock comes first: even the log of the last start belongs to the process using the folder.
+    m_Lock = std::make_unique<DataFolderLock>(options.dataDir);
+    if (m_Lock->State() == DataFolderLock::Status::InUse) {
+        m_Errors.push_back(m_Lock->Problem());
         return;
+    }
+    if (ec) {
+        m_SaveProblem = "the data folder " + options.dataDir + " cannot be created (" + ec.message() +
+                        "), so progress cannot be saved";
+    } else if (std::string why; !engine::DataFile::FolderWritable(options.dataDir, why)) {
+        m_SaveProblem = "the data folder " + options.dataDir + " cannot be written (" + why +
+                        "), so progress cannot be saved";
     }
     m_Log = std::make_unique<FileLogSink>(options.dataDir + "/drenchwick.log");
     engine::Log::SetSink(m_Log.get());
+    if (!m_SaveProblem.empty()) {
+        engine::Log::Error("[GameSession] " + m_SaveProblem);
+    }
+    for (const char* file : {"/prefs.json", "/notifications.json"}) {
+        engine::DataFile::RemoveLeftovers(options.dataDir + file); // of a process killed mid-write
+    }
     m_Preferences = std::make_unique<engine::FilePreferences>(options.dataDir + "/prefs.json");
 
     engine::ApplicationConfig config;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/DataFolderLock.h"
 #include "app/common/FileLogSink.h"
 #include "app/common/Options.h"
 #include "engine/app/Application.h"
@@ -26,6 +27,9 @@ public:
     bool Ok() const { return m_Errors.empty(); }
     const std::vector<std::string>& Errors() const { return m_Errors; } // each a line for the player
     bool ContentFailed() const { return m_ContentFailed; }
+    // Why progress cannot be saved in the data folder, or empty. Headless runs refuse to play;
+    // the window plays and says so on screen.
+    const std::string& SaveProblem() const { return m_SaveProblem; }
     const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }
     int GameSceneIndex() const { return m_GameScene; }
@@ -33,6 +37,8 @@ public:
 private:
     std::vector<std::string> m_Errors;
     bool m_ContentFailed = false;
+    std::string m_SaveProblem;
+    std::unique_ptr<DataFolderLock> m_Lock;
     GameContent m_Content;
     std::unique_ptr<FileLogSink> m_Log;
     std::unique_ptr<engine::FilePreferences> m_Preferences;

@@ -27,7 +27,9 @@ bool ParseSeconds(const std::string& text, double& out) {
     }
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v) || v <= 0.0) {
+    // Ten million seconds (115 days of game time) is beyond any run, and far from where a
+    // count of frames overflows.
+    if (*end != '\0' || !std::isfinite(v) || v <= 0.0 || v > 1e7) {
         return false;
     }
     out = v;
@@ -60,6 +62,17 @@ std::string Usage() {
            "  --exit-report FILE  when the window closes, write how the run started and where the player "
            "went\n"
            "  --exit-screenshot FILE  when the window closes, write its last frame as a PNG\n"
+           "\n"
+           "  --balance           play many headless runs in parallel and print a table per stage\n"
+           "  --seeds N           with --balance: seeds 1 to N of each stage (default 10)\n"
+           "  --stages A-B        with --balance: the stages to play (default all; one number for one "
+           "stage)\n"
+           "  --jobs J            with --balance: runs at once (default one per processor)\n"
+           "  --balance-out FILE  with --balance: also write the report as JSON\n"
+           "  --balance-plot FILE with --balance: also draw win rate and run time per stage as SVG\n"
+           "  --record FILE       headless: write the seed, the content's digest, the starting save and "
+           "every input by step\n"
+           "  --replay FILE       headless: play a recording back; it ends in the same summary\n"
            "  --help              show this text\n";
 }
 
@@ -84,6 +97,7 @@ std::string DefaultContentDir() {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    std::string balanceOnly; // a flag that means something only with --balance
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -189,12 +203,65 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.runs = static_cast<int>(n);
+        } else if (a == "--balance") {
+            o.balance = true;
+        } else if (a == "--seeds" || a == "--jobs") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseInteger(v, 1, a == "--seeds" ? 100000 : 256, n)) {
+                r.error = a +
+                          (a == "--seeds" ? " expects a number of seeds from 1 to 100000"
+                                          : " expects a number of processes from 1 to 256") +
+                          ", not \"" + v + "\"";
+                return r;
+            }
+            (a == "--seeds" ? o.balanceSeeds : o.balanceJobs) = static_cast<int>(n);
+            balanceOnly = a;
+        } else if (a == "--stages") {
+            if (!value(v)) {
+                return r;
+            }
+            std::size_t dash = v.find('-');
+            long long from = 0, to = 0;
+            bool good = dash == std::string::npos
+                            ? ParseInteger(v, 1, 1000000, from) && (to = from, true)
+                            : ParseInteger(v.substr(0, dash), 1, 1000000, from) &&
+                                  ParseInteger(v.substr(dash + 1), 1, 1000000, to) && from <= to;
+            if (!good) {
+                r.error =
+                    "--stages expects FIRST-LAST stage numbers from 1 (or one number), not \"" + v + "\"";
+                return r;
+            }
+            o.balanceFirstStage = static_cast<int>(from);
+            o.balanceLastStage = static_cast<int>(to);
+            balanceOnly = a;
+        } else if (a == "--balance-out" || a == "--balance-plot") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = a + " expects a file name";
+                return r;
+            }
+            (a == "--balance-out" ? o.balanceOut : o.balancePlot) = v;
+            balanceOnly = a;
+        } else if (a == "--record" || a == "--replay") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = a + " expects a file name";
+                return r;
+            }
+            (a == "--record" ? o.record : o.replay) = v;
         } else if (a == "--max-seconds") {
             if (!value(v)) {
                 return r;
             }
             if (!ParseSeconds(v, o.maxSeconds)) {
-                r.error = "--max-seconds expects a positive number of seconds, not \"" + v + "\"";
+                r.error =
+                    "--max-seconds expects a positive number of seconds up to 10000000, not \"" + v + "\"";
                 return r;
             }
         } else {
@@ -202,6 +269,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!balanceOnly.empty() && !o.balance) {
+        r.error = balanceOnly + " goes with --balance";
+        return r;
+    }
+    if (!o.record.empty() && !o.replay.empty()) {
+        r.error = "--record and --replay do not go together";
+        return r;
+    }
+    if ((!o.record.empty() || !o.replay.empty()) && !o.headless) {
+        r.error = std::string(o.record.empty() ? "--replay" : "--record") + " goes with --headless";
+        return r;
+    }
+    if (!o.replay.empty() && !o.dataDir.empty()) {
+        // The replay starts from the save it was recorded with, in a folder of its own.
+        r.error = "--replay plays in a data folder of its own; leave out --data-dir";
+        return r;
+    }
+    o.dataDirGiven = !o.dataDir.empty();
     if (o.dataDir.empty()) {
         o.dataDir = DefaultDataDir();
     }

@@ -28,6 +28,19 @@ struct Options {
     std::string exitReport;     // JSON of how the run started and where the player went
     std::string exitScreenshot; // the window's last frame, written when it closes
     bool mute = false;          // no sound device is opened
+
+    // The balance report: many headless runs in parallel processes, summed up per stage
+    bool balance = false;
+    int balanceSeeds = 10;     // seeds 1..N of each stage
+    int balanceFirstStage = 1; // one-based, inclusive
+    int balanceLastStage = 0;  // 0: the content's last stage
+    int balanceJobs = 0;       // processes at once; 0: one per processor
+    std::string balanceOut;    // the report as JSON
+    std::string balancePlot;   // the report as an SVG chart
+    bool dataDirGiven = false; // --data-dir was on the command line
+
+    std::string record; // write this run's input here, to be replayed
+    std::string replay; // play this recording instead of the autopilot
 };
 
 struct ParseResult {

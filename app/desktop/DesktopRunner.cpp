@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FrameStepper.h"
 #include "app/desktop/PauseOverlay.h"
+#include "app/desktop/SaveWarningOverlay.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
@@ -77,6 +78,10 @@ int DesktopRunner::Run() {
         app.SetDrawHook([&](engine::Application& a) {
             if (drawThisStep) {
                 renderer.Render(a);
+                if (!m_Session->SaveProblem().empty()) {
+                    SaveWarningOverlay::Draw(renderer, glm::vec2(window->FramebufferSize()),
+                                             m_Options.dataDir);
+                }
             }
         });
         glm::ivec2 size = window->FramebufferSize();

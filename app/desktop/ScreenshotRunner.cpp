@@ -5,6 +5,7 @@
 #include "app/common/RunReport.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FrameStepper.h"
+#include "app/desktop/SaveWarningOverlay.h"
 #include "app/headless/Autopilot.h"
 #include "app/render/EglContext.h"
 #include "app/render/PngFile.h"
@@ -47,6 +48,10 @@ int ScreenshotRunner::Run() {
         app.SetDrawHook([&](engine::Application& a) {
             target.Bind();
             renderer.Render(a);
+            if (!m_Session->SaveProblem().empty()) {
+                SaveWarningOverlay::Draw(renderer, glm::vec2(m_Options.width, m_Options.height),
+                                         m_Options.dataDir);
+            }
         });
         app.LoadScene(m_Session->GameSceneIndex());
 

@@ -1,14 +1,19 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/common/RunReport.h"
 #include "app/headless/Autopilot.h"
+#include "app/replay/InputRecorder.h"
+#include "app/replay/InputReplay.h"
 #include "engine/app/Application.h"
+#include "engine/resources/Template.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScene.h"
 #include "game/core/SpawnController.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerExperience.h"
 #include "game/ui/EndScreen.h"
 #include "game/upgrades/UpgradeDataWeaponBubble.h"
@@ -21,7 +26,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <glm/geometric.hpp>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace drenchwick::app {
@@ -35,16 +43,49 @@ double Rounded(double seconds) {
     return std::round(seconds * 100.0) / 100.0;
 }
 
+// The kind (template name) of the enemy in play nearest the firefighter, or "nothing".
+std::string NearestEnemyKind(engine::Application& app) {
+    engine::Scene& scene = app.ActiveScene();
+    SpawnController* spawner = scene.FindObjectOfType<SpawnController>();
+    std::optional<engine::Vec3> player = RunReport::PlayerPosition(app);
+    if (!spawner || !player) {
+        return "nothing";
+    }
+    const engine::TemplateEntry* nearest = nullptr;
+    float best = 0.0f;
+    for (EnemyBase* enemy : spawner->EnemiesInGame()) {
+        const engine::TemplateEntry* kind = enemy->GetGameObject().Template();
+        float d = glm::length(enemy->GetTransform().Position() - *player);
+        if (kind && (!nearest || d < best)) {
+            nearest = kind;
+            best = d;
+        }
+    }
+    if (!nearest) {
+        return "nothing";
+    }
+    std::size_t slash = nearest->path.find_last_of('/');
+    return slash == std::string::npos ? nearest->path : nearest->path.substr(slash + 1);
+}
+
 } // namespace
 
 int HeadlessRunner::Run() {
+    if (!m_Session->SaveProblem().empty()) {
+        // A run whose progress is lost is worth nothing to a script: say so before playing.
+        std::fprintf(stderr, "drenchwick: %s; nothing was played\n", m_Session->SaveProblem().c_str());
+        return 1;
+    }
     engine::Application& app = m_Session->App();
     Autopilot::Mode mode = Autopilot::Mode::Drag;
     Autopilot::Parse(m_Options.autopilot, mode);
     Autopilot pilot(mode);
 
+    if (m_Replay) {
+        app.SetScreenSize({m_Replay->Header().width, m_Replay->Header().height});
+    }
     app.LoadScene(m_Session->GameSceneIndex());
-    app.Tick(kStep); // the scene's first frame: the menu shows
+    Step(app, nullptr); // the scene's first frame: the menu shows
     for (int run = 1; run <= m_Options.runs; ++run) {
         nlohmann::ordered_json summary;
         if (!PlayOne(app, pilot, summary)) {
@@ -68,6 +109,8 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     GameAssets assets = GameAssets::From(app.Resources());
 
     struct State {
+        bool timedOut = false;
+        std::string diedNear; // the enemy kind nearest the firefighter when the life ran out
         bool started = false;
         bool ended = false;
         bool delayedEnd = false;
@@ -79,11 +122,14 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
         st.started = true;
         st.initialCoins = Wallet::GetCurrency(Currency::COIN); // after the menu's shopping
     });
-    controller->OnGameEnded.Add(&st, kListenerKey, [&st, controller](bool success) {
+    controller->OnGameEnded.Add(&st, kListenerKey, [&st, &app, controller](bool success) {
         if (!st.ended) {
             st.ended = true;
             st.won = success;
             st.endTime = controller->RealGameTime();
+            if (!success && !st.timedOut) {
+                st.diedNear = NearestEnemyKind(app);
+            }
         }
     });
     controller->OnGamedEndedDelayed.Add(&st, kListenerKey, [&st](bool) { st.delayedEnd = true; });
@@ -96,8 +142,7 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     pilot.SetLeaveEndScreen(false);
     const long long menuFrames = static_cast<long long>(std::ceil(kMenuPatience / kStep));
     for (long long frame = 0; frame < menuFrames && !st.started; ++frame) {
-        pilot.BeforeFrame(app);
-        app.Tick(kStep);
+        Step(app, &pilot);
     }
     if (!st.started) {
         forget();
@@ -107,13 +152,11 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     const int stageNumber = assets.currentStageNumber->Value();
 
     // A run always ends: the time limit ends it as a timeout, and the delayed end follows.
-    bool timedOut = false;
     const long long maxFrames = static_cast<long long>(std::ceil((m_Options.maxSeconds + 10.0) / kStep));
     for (long long frame = 0; frame < maxFrames && !st.delayedEnd; ++frame) {
-        pilot.BeforeFrame(app);
-        app.Tick(kStep);
+        Step(app, &pilot);
         if (!st.ended && controller->RealGameTime() >= m_Options.maxSeconds) {
-            timedOut = true;
+            st.timedOut = true;
             controller->EndGame(false);
         }
     }
@@ -128,7 +171,7 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     EndScreen* end = scene.FindObjectOfType<EndScreen>();
     PlayerExperience* experience = scene.FindObjectOfType<PlayerExperience>();
     // Keys in the documented order.
-    summary["result"] = st.won ? "win" : (timedOut ? "timeout" : "loss");
+    summary["result"] = st.won ? "win" : (st.timedOut ? "timeout" : "loss");
     summary["stage"] = stageNumber + 1;
     summary["level"] = experience ? experience->LastLevel : 1;
     summary["kills"] = spawner ? spawner->KillCount() : 0;
@@ -137,8 +180,9 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     summary["coins"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN) - st.initialCoins);
     summary["waves"] = spawner ? spawner->Wave() : 0;
     summary["seconds"] = Rounded(st.endTime);
-    if (!st.won && !timedOut) {
+    if (!st.won && !st.timedOut) {
         summary["died_at"] = Rounded(st.endTime); // the game time of the death
+        summary["died_near"] = st.diedNear;
     }
     summary["wallet"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN));
     // The weapons the run ended with, by their content names, with their levels.
@@ -154,12 +198,23 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     return true;
 }
 
+void HeadlessRunner::Step(engine::Application& app, Autopilot* pilot) {
+    if (m_Replay) {
+        m_Replay->Apply(app.Input());
+    } else if (pilot) {
+        pilot->BeforeFrame(app);
+    }
+    if (m_Recorder) {
+        m_Recorder->Capture(app.Input());
+    }
+    app.Tick(kStep);
+}
+
 bool HeadlessRunner::WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore) {
     pilot.SetLeaveEndScreen(true);
     const long long frames = static_cast<long long>(std::ceil(kMenuPatience / kStep));
     for (long long frame = 0; frame < frames && app.SceneLoadCount() == loadsBefore; ++frame) {
-        pilot.BeforeFrame(app);
-        app.Tick(kStep);
+        Step(app, &pilot);
     }
     if (app.SceneLoadCount() == loadsBefore) {
         std::fprintf(stderr, "error: the end screen never led to the next run\n");

@@ -13,6 +13,8 @@ namespace drenchwick::app {
 
 class Autopilot;
 class GameSession;
+class InputRecorder;
+class InputReplay;
 
 // Plays runs with no window at a fixed step of 1/60 s through the game's own screens: the
 // menu's play button, the run, the end screen's button to the next stage or a retry, the
@@ -22,13 +24,19 @@ public:
     HeadlessRunner(GameSession& session, const Options& options) : m_Session(&session), m_Options(options) {}
     int Run(); // the process exit code
 
+    void SetRecorder(InputRecorder* recorder) { m_Recorder = recorder; } // writes every step's input
+    void SetReplay(InputReplay* replay) { m_Replay = replay; } // feeds input instead of the autopilot
+
 private:
     // One run from the menu of a freshly loaded scene to the end screen; false when it cannot finish.
     bool PlayOne(engine::Application& app, Autopilot& pilot, nlohmann::ordered_json& summary);
     bool WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore);
+    void Step(engine::Application& app, Autopilot* pilot); // one step of 1/60 s; the pilot may sit it out
 
     GameSession* m_Session;
     Options m_Options;
+    InputRecorder* m_Recorder = nullptr;
+    InputReplay* m_Replay = nullptr;
 };
 
 } // namespace drenchwick::app

@@ -1,22 +1,51 @@
 #include "engine/prefs/FilePreferences.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
 
 #include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <set>
+#include <vector>
 
 namespace engine {
 namespace {
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+constexpr int kMaxDepth = 8; // the format needs 2; a list for a value is one bad value, not a bad file
+constexpr std::size_t kMaxListed = 10; // bad values a warning names one by one
+
+bool ToInt(const nlohmann::json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
+            return false;
+        }
+    } else if (v.is_number_integer()) {
+        long long i = v.get<long long>();
+        if (i < INT_MIN || i > INT_MAX) {
+            return false;
+        }
+    } else {
+        return false;
+    }
+    out = v.get<int>();
+    return true;
+}
+
+bool ToFloat(const nlohmann::json& v, float& out) {
+    if (!v.is_number()) {
+        return false;
+    }
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
 }
 
 } // namespace
@@ -26,63 +55,127 @@ FilePreferences::FilePreferences(std::string path) : m_Path(std::move(path)) {
 }
 
 void FilePreferences::Load() {
-    if (!Exists(m_Path)) {
+    std::string text, error;
+    switch (DataFile::Read(m_Path, kMaxBytes, text, error)) {
+    case DataFile::ReadStatus::Missing:
         return; // a fresh install
-    }
-    std::ifstream in(m_Path, std::ios::binary);
-    if (!in) {
-        SetAside(std::string("it cannot be opened: ") + std::strerror(errno));
+    case DataFile::ReadStatus::Ok:
+        break;
+    default:
+        SetAside(error);
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        SetAside("it is not valid JSON");
+    StrictJson::Result parsed = StrictJson::Parse(text, kMaxDepth);
+    if (!parsed.value) {
+        SetAside("it is " + parsed.error);
         return;
     }
+    nlohmann::json& doc = *parsed.value;
     if (!doc.is_object() || !doc.contains("ints") || !doc.contains("floats") || !doc["ints"].is_object() ||
         !doc["floats"].is_object()) {
         SetAside("expected an object with \"ints\" and \"floats\"");
         return;
     }
-    std::map<std::string, int> ints;
-    std::map<std::string, float> floats;
+    // Values that cannot be used are dropped one by one; every other value is kept.
+    std::vector<std::string> bad;
+    std::set<std::string> given;
+    for (const std::string& d : parsed.duplicates) {
+        bad.push_back(d + " (given twice)");
+        std::size_t dot = d.find('.');
+        given.insert(dot == std::string::npos ? d : d.substr(dot + 1));
+    }
     for (auto it = doc["ints"].begin(); it != doc["ints"].end(); ++it) {
-        if (!it->is_number_integer()) {
-            SetAside("ints." + it.key() + ": expected an integer");
-            return;
+        int v = 0;
+        if (given.count(it.key())) {
+            continue;
         }
-        ints[it.key()] = it->get<int>();
+        if (doc["floats"].contains(it.key())) {
+            bad.push_back("ints." + it.key() + " (also a float)");
+        } else if (!ToInt(*it, v)) {
+            bad.push_back("ints." + it.key() + " (" + StrictJson::Describe(*it) +
+                          ", expected a whole number from " + std::to_string(INT_MIN) + " to " +
+                          std::to_string(INT_MAX) + ")");
+        } else {
+            m_Ints[it.key()] = v;
+        }
     }
     for (auto it = doc["floats"].begin(); it != doc["floats"].end(); ++it) {
-        if (!it->is_number()) {
-            SetAside("floats." + it.key() + ": expected a number");
-            return;
+        float v = 0.0f;
+        if (given.count(it.key())) {
+            continue;
         }
-        floats[it.key()] = it->get<float>();
+        if (doc["ints"].contains(it.key())) {
+            bad.push_back("floats." + it.key() + " (also a whole number)");
+        } else if (!ToFloat(*it, v)) {
+            bad.push_back("floats." + it.key() + " (" + StrictJson::Describe(*it) +
+                          ", expected a finite number)");
+        } else {
+            m_Floats[it.key()] = v;
+        }
     }
-    m_Ints = std::move(ints);
-    m_Floats = std::move(floats);
+    if (bad.empty()) {
+        return;
+    }
+    std::string list;
+    for (std::size_t i = 0; i < bad.size() && i < kMaxListed; ++i) {
+        list += (i ? ", " : "") + bad[i];
+    }
+    if (bad.size() > kMaxListed) {
+        list += " and " + std::to_string(bad.size() - kMaxListed) + " more";
+    }
+    std::string copy = KeepCopy();
+    Changed(); // the next save leaves them out
+    Log::Warning("[Preferences] " + m_Path + ": " + std::to_string(bad.size()) +
+                 (bad.size() == 1 ? " saved value" : " saved values") +
+                 " could not be used and start again from their defaults: " + list + copy);
+}
+
+std::string FilePreferences::FreeAsideName() const {
+    std::string aside = m_Path + ".damaged";
+    for (int n = 2; DataFile::Exists(aside); ++n) {
+        aside = m_Path + ".damaged-" + std::to_string(n);
+    }
+    return aside;
 }
 
 void FilePreferences::SetAside(const std::string& reason) {
-    std::string aside = m_Path + ".damaged";
-    for (int n = 2; Exists(aside); ++n) {
-        aside = m_Path + ".damaged-" + std::to_string(n);
-    }
+    std::string aside = FreeAsideName();
     if (std::rename(m_Path.c_str(), aside.c_str()) != 0) {
         // It cannot be moved: leave it, and refuse to write over it either.
         Log::Error("[Preferences] " + m_Path + " could not be read (" + reason + ") nor moved aside (" +
                    std::strerror(errno) + "); progress will not be saved this session");
         m_SetAside = m_Path;
+        m_Blocked = true;
         return;
     }
     m_SetAside = aside;
     Log::Warning("[Preferences] " + m_Path + " could not be read (" + reason + "); it was kept as " + aside +
                  " and the game starts from defaults");
+}
+
+std::string FilePreferences::KeepCopy() {
+    if (m_CopyKept) {
+        return "; the file as it was is kept as " + m_SetAside;
+    }
+    std::string text, error;
+    std::string aside = FreeAsideName();
+    if (DataFile::Read(m_Path, kMaxBytes, text, error) != DataFile::ReadStatus::Ok ||
+        !DataFile::Replace(aside, text, error)) {
+        return "; no copy of the file could be kept (" + error + ")";
+    }
+    m_CopyKept = true;
+    m_SetAside = aside;
+    return "; the file as it was is kept as " + aside;
+}
+
+void FilePreferences::Discard(const std::string& key, const std::string& problem) {
+    if (!HasKey(key)) {
+        return;
+    }
+    std::string copy = KeepCopy();
+    DeleteKey(key);
+    Log::Warning("[Preferences] " + m_Path + ": the saved " + key + " " + problem +
+                 "; it starts again from its default" + copy);
 }
 
 bool FilePreferences::HasKey(const std::string& key) const {
@@ -100,28 +193,51 @@ float FilePreferences::GetFloat(const std::string& key, float defaultValue) cons
 }
 
 void FilePreferences::SetInt(const std::string& key, int value) {
+    auto it = m_Ints.find(key);
+    if (it != m_Ints.end() && it->second == value) {
+        return;
+    }
     m_Floats.erase(key);
     m_Ints[key] = value;
+    Changed();
 }
 
 void FilePreferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        // JSON has no such number: it would be written as null and lose the whole file.
+        Log::Error("[Preferences] Refused to save " + key + ": " + std::to_string(value) +
+                   " is not a finite number; it keeps its value");
+        return;
+    }
+    auto it = m_Floats.find(key);
+    if (it != m_Floats.end() && it->second == value) {
+        return;
+    }
     m_Ints.erase(key);
     m_Floats[key] = value;
+    Changed();
 }
 
 void FilePreferences::DeleteKey(const std::string& key) {
-    m_Ints.erase(key);
-    m_Floats.erase(key);
+    if (m_Ints.erase(key) + m_Floats.erase(key) > 0) {
+        Changed();
+    }
 }
 
 void FilePreferences::DeleteAll() {
+    if (!m_Ints.empty() || !m_Floats.empty()) {
+        Changed();
+    }
     m_Ints.clear();
     m_Floats.clear();
 }
 
 bool FilePreferences::Flush() {
-    if (m_SetAside == m_Path) {
-        return false; // the unreadable file could not be moved: never write over it
+    if (m_Blocked) {
+        return false;
+    }
+    if (!m_Dirty) {
+        return true; // the file already holds every value
     }
     nlohmann::json doc = {{"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()}};
     for (const auto& [k, v] : m_Ints) {
@@ -130,28 +246,19 @@ bool FilePreferences::Flush() {
     for (const auto& [k, v] : m_Floats) {
         doc["floats"][k] = v;
     }
-    const std::string text = doc.dump(1) + "\n";
-    const std::string temp = m_Path + ".tmp";
-
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        Log::Error("[Preferences] Cannot write " + temp + ": " + std::strerror(errno));
+    std::string error;
+    if (!DataFile::Replace(m_Path, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                           error)) {
+        m_WriteFailure.Failed("[Preferences] Cannot save progress to " + m_Path + ": " + error +
+                              "; progress is not being saved (every later save tries again)");
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        Log::Error("[Preferences] Writing " + temp + " failed: " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
+    if (m_WriteFailure.Failing()) {
+        Log::Info("[Preferences] Progress is saved again to " + m_Path);
     }
-    if (std::rename(temp.c_str(), m_Path.c_str()) != 0) {
-        Log::Error("[Preferences] Cannot replace " + m_Path + ": " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
+    m_WriteFailure.Succeeded();
+    m_Dirty = false;
+    ++m_FilesWritten;
     return true;
 }
 

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "engine/core/WriteFailureLog.h"
 #include "engine/prefs/PreferenceStore.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
 namespace engine {
 
-// The durable preference store: one JSON file, replaced atomically on Flush (a temporary
-// file is written and synced, then renamed over the old one), so a process killed at any
-// moment leaves either the old or the new file. A file that cannot be read is moved aside
-// under a new name with a warning, and the store starts from defaults without touching it.
+// The durable preference store: one JSON file, replaced atomically on Flush (a uniquely named
+// temporary file is written and synced, then renamed over the old one), so a process killed
+// at any moment leaves either the old or the new file. A flush with nothing changed since the
+// last one writes nothing. A file that cannot be read at all (not JSON, not a regular file,
+// far too large) is moved aside under a new name with a warning, and the store starts from
+// defaults without touching it; a file with only some values unusable keeps the others, and
+// a copy of it as it was is kept aside the same way.
 class FilePreferences : public PreferenceStore {
 public:
+    static constexpr std::size_t kMaxBytes = 1u << 20; // a save of this game takes a few kilobytes
+
     explicit FilePreferences(std::string path);
 
     bool HasKey(const std::string& key) const override;
@@ -23,16 +30,26 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     bool Flush() override;
+    void Discard(const std::string& key, const std::string& problem) override;
 
     const std::string& Path() const { return m_Path; }
-    const std::string& SetAsidePath() const { return m_SetAside; } // where a damaged file went, or empty
+    const std::string& SetAsidePath() const { return m_SetAside; } // where a damaged file (or its copy) went
+    int FilesWritten() const { return m_FilesWritten; }
 
 private:
     void Load();
     void SetAside(const std::string& reason);
+    std::string KeepCopy(); // once a session; says where it went, for the warning
+    std::string FreeAsideName() const;
+    void Changed() { m_Dirty = true; }
 
     std::string m_Path;
     std::string m_SetAside;
+    bool m_Blocked = false; // the unreadable file could not be moved: never write over it
+    bool m_CopyKept = false;
+    bool m_Dirty = false;
+    int m_FilesWritten = 0;
+    WriteFailureLog m_WriteFailure;
     std::map<std::string, int> m_Ints;
     std::map<std::string, float> m_Floats;
 };

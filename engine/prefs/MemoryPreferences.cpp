@@ -1,5 +1,9 @@
 #include "engine/prefs/MemoryPreferences.h"
 
+#include "engine/core/Log.h"
+
+#include <cmath>
+
 namespace engine {
 
 bool MemoryPreferences::HasKey(const std::string& key) const {
@@ -22,6 +26,10 @@ void MemoryPreferences::SetInt(const std::string& key, int value) {
 }
 
 void MemoryPreferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("[Preferences] Refused to save " + key + ": not a finite number; it keeps its value");
+        return;
+    }
     m_Ints.erase(key);
     m_Floats[key] = value;
 }

@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
@@ -31,6 +32,30 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return s_Store ? s_Store->GetFloat(key, defaultValue) : defaultValue;
+}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue, int min, int max) {
+    if (!s_Store || !s_Store->HasKey(key)) {
+        return defaultValue;
+    }
+    int v = s_Store->GetInt(key, defaultValue);
+    if (v >= min && v <= max) {
+        return v;
+    }
+    s_Store->Discard(key, "holds " + std::to_string(v) + " (expected a whole number from " +
+                              std::to_string(min) + " to " + std::to_string(max) + ")");
+    return defaultValue;
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue, float min, float max) {
+    if (!s_Store || !s_Store->HasKey(key)) {
+        return defaultValue;
+    }
+    float v = s_Store->GetFloat(key, defaultValue);
+    if (v >= min && v <= max) {
+        return v;
+    }
+    s_Store->Discard(key, "holds " + FloatText(v) + " (expected a number from " + FloatText(min) + " to " +
+                              FloatText(max) + ")");
+    return defaultValue;
 }
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     if (Ready()) {

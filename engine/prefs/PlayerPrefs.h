@@ -17,6 +17,11 @@ public:
     static bool HasKey(const std::string& key);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    // Reads checked against the range the caller uses the value in. A stored value outside it
+    // (a damaged or edited save) is discarded as damaged, with one warning, and the default
+    // is read, so arithmetic on what these return stays within the range.
+    static int GetInt(const std::string& key, int defaultValue, int min, int max);
+    static float GetFloat(const std::string& key, float defaultValue, float min, float max);
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void DeleteKey(const std::string& key);

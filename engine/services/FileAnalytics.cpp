@@ -1,13 +1,13 @@
 #include "engine/services/FileAnalytics.h"
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace engine {
 
@@ -18,19 +18,20 @@ void FileAnalytics::Initialize() {
     if (m_RemotePath.empty()) {
         return;
     }
-    std::ifstream in(m_RemotePath);
-    if (!in) {
+    std::string text, error;
+    if (DataFile::Read(m_RemotePath, 1u << 20, text, error) != DataFile::ReadStatus::Ok) {
         return; // no remote configuration: every read gives its default
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    StrictJson::Result parsed = StrictJson::Parse(text, 2);
+    nlohmann::json doc = parsed.value ? std::move(*parsed.value) : nlohmann::json();
+    if (!doc.is_object()) {
         Log::Warning("[Analytics] " + m_RemotePath + ": expected a JSON object of remote values; ignored");
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        m_Remote[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+        m_Remote[it.key()] = it->is_string()
+                                 ? it->get<std::string>()
+                                 : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     m_RemoteReady = true;
     OnRemoteConfigUpdated.Raise();
@@ -46,27 +47,23 @@ void FileAnalytics::SendProgression(ProgressionStatus status, std::string_view t
                            {"kind", "progression"},
                            {"status", ToText(status)},
                            {"text", std::string(text)}};
-    Append(line.dump());
+    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void FileAnalytics::SendDesign(std::string_view text) {
     nlohmann::json line = {
         {"time", m_Clock ? m_Clock() : 0.0}, {"kind", "design"}, {"text", std::string(text)}};
-    Append(line.dump());
+    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void FileAnalytics::Append(const std::string& line) {
-    std::FILE* f = std::fopen(m_Path.c_str(), "ab");
-    if (!f) {
-        if (!m_WarnedWrite) {
-            Log::Warning("[Analytics] Cannot append to " + m_Path + ": " + std::strerror(errno));
-            m_WarnedWrite = true;
-        }
+    std::string error;
+    if (!DataFile::AppendRecord(m_Path, line + "\n", error)) {
+        m_WriteFailure.Failed("[Analytics] Cannot append to " + m_Path + ": " + error +
+                              "; analytics events are not being recorded");
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fputc('\n', f);
-    std::fclose(f);
+    m_WriteFailure.Succeeded();
 }
 
 } // namespace engine

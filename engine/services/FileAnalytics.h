@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WriteFailureLog.h"
 #include "engine/services/AnalyticsService.h"
 
 #include <functional>
@@ -10,6 +11,7 @@ namespace engine {
 
 // Appends one JSON object a line to a file (analytics.jsonl in the data folder):
 // {"time": seconds, "kind": "progression"|"design", "status": "Start"|..., "text": ...}.
+// Each line is appended whole or not at all.
 // The remote configuration is read from an optional JSON file of string values.
 class FileAnalytics : public AnalyticsService {
 public:
@@ -31,7 +33,7 @@ private:
     std::string m_RemotePath;
     std::map<std::string, std::string> m_Remote;
     bool m_RemoteReady = false;
-    bool m_WarnedWrite = false;
+    WriteFailureLog m_WriteFailure;
 };
 
 } // namespace engine

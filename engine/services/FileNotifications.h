@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WriteFailureLog.h"
 #include "engine/services/NotificationService.h"
 
 #include <map>
@@ -8,7 +9,8 @@
 namespace engine {
 
 // The desktop's stand-in for a phone's notifications: the schedule is kept in a JSON file in
-// the data folder, so it can be inspected; nothing is shown. Reads the local clock.
+// the data folder, so it can be inspected; nothing is shown. Reads the local clock. The file
+// is replaced atomically on every change.
 class FileNotifications : public NotificationService {
 public:
     explicit FileNotifications(std::string path);
@@ -20,11 +22,12 @@ public:
     void Send(const Notification& notification) override;
 
 private:
-    void Save() const;
+    void Save();
 
     std::string m_Path;
     std::map<int, Notification> m_Pending;
     std::map<std::string, Channel> m_Channels;
+    WriteFailureLog m_WriteFailure;
 };
 
 } // namespace engine

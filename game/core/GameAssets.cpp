@@ -13,6 +13,7 @@ GameAssets GameAssets::From(engine::ResourceStore& resources) {
     a.gamePaused = resources.Asset<BoolVariable>(kGamePaused);
     a.currentStageNumber = resources.Asset<IntSaveVariable>(kCurrentStageNumber);
     a.totalAttempts = resources.Asset<IntSaveVariable>(kTotalAttempts);
+    a.currentStageNumber->SetRange(0, kMaxStageNumber);
     a.globalHPBonus = resources.Asset<FloatVariable>(kGlobalHPBonus);
     a.globalMovementBonus = resources.Asset<FloatVariable>(kGlobalMovementBonus);
     a.globalDamageBonus = resources.Asset<FloatVariable>(kGlobalDamageBonus);

@@ -22,6 +22,8 @@ struct GameAssets {
     static constexpr const char* kGlobalDamageBonus = "GlobalDamageBonus";
     static constexpr const char* kPlayerExperience = "PlayerExperience";
     static constexpr const char* kStageCollection = "StageCollection";
+    // The highest saved stage number (zero-based): a million stages, far beyond any campaign.
+    static constexpr int kMaxStageNumber = 999'999;
 
     BoolVariable* gamePaused = nullptr;
     IntSaveVariable* currentStageNumber = nullptr;

@@ -53,7 +53,17 @@ void ContentLoader::Load(const std::string& contentDir, engine::ResourceStore& r
     for (const auto& [name, env] : content.environments) {
         environments.insert(name);
     }
-    StageContentLoader::Load(contentDir, resources, content.upgrades, environments, errors);
+    std::set<std::string> bosses;
+    for (const auto& [name, enemy] : content.enemies) {
+        if (enemy.boss) {
+            bosses.insert(name);
+        }
+    }
+    if (!content.enemies.empty() && bosses.empty()) {
+        errors.Add(contentDir + "/enemies.json", "",
+                   "no enemy is a boss (a stage is won by the chest its last boss leaves)");
+    }
+    StageContentLoader::Load(contentDir, resources, content.upgrades, environments, bosses, errors);
     content.stages = resources.Asset<StageCollectionData>(GameAssets::kStageCollection);
 }
 

@@ -1,12 +1,48 @@
 #include "game/data/ContentNode.h"
 
+#include "engine/core/DataFile.h"
+#include "engine/core/StrictJson.h"
 #include "engine/core/TextFormat.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace drenchwick {
+namespace {
+
+std::string RangeText(float min, float max) {
+    return "from " + engine::FloatText(min) + " to " + engine::FloatText(max);
+}
+
+std::string Quoted(const nlohmann::json& v) {
+    return engine::StrictJson::Describe(v);
+}
+
+// A pair of finite numbers within +-limit, or why not.
+std::optional<glm::vec2> ReadPair(const nlohmann::json& v, float limit, std::string& problem) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        problem = "expected a pair of numbers [x, z], found " + Quoted(v);
+        return std::nullopt;
+    }
+    double x = v[0].get<double>(), z = v[1].get<double>();
+    if (!(std::fabs(x) <= limit) || !(std::fabs(z) <= limit)) {
+        problem = "expected a pair [x, z] of numbers " + RangeText(-limit, limit) + ", found [" +
+                  Quoted(v[0]) + ", " + Quoted(v[1]) + "]";
+        return std::nullopt;
+    }
+    return glm::vec2(static_cast<float>(x), static_cast<float>(z));
+}
+
+// A whole number of any size the parser holds (up to 2^64 - 1, or down to -2^63), against an int range.
+bool WholeInRange(const nlohmann::json& v, int min, int max) {
+    if (v.is_number_unsigned()) {
+        unsigned long long u = v.get<unsigned long long>();
+        return max >= 0 && u <= static_cast<unsigned long long>(max) && static_cast<long long>(u) >= min;
+    }
+    long long i = v.get<long long>();
+    return i >= min && i <= max;
+}
+
+} // namespace
 
 std::string JsonTypeName(const nlohmann::json& value) {
     switch (value.type()) {
@@ -35,19 +71,21 @@ ContentNode::ContentNode(const nlohmann::json* value, std::string file, std::str
     : m_Value(value), m_File(std::move(file)), m_Path(std::move(path)), m_Errors(errors) {}
 
 std::optional<nlohmann::json> ContentNode::ParseFile(const std::string& file, ContentErrors& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.Add(file, "", "cannot be read (expected a JSON file)");
+    std::string text, error;
+    if (engine::DataFile::Read(file, kMaxFileBytes, text, error) != engine::DataFile::ReadStatus::Ok) {
+        errors.Add(file, "",
+                   "cannot be read (expected a JSON file" + (error.empty() ? "" : ": " + error) + ")");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        errors.Add(file, "", std::string("is not valid JSON: ") + e.what());
+    engine::StrictJson::Result parsed = engine::StrictJson::Parse(text, kDeepest);
+    if (!parsed.value) {
+        errors.Add(file, "", "is " + parsed.error);
         return std::nullopt;
     }
+    for (const std::string& path : parsed.duplicates) {
+        errors.Add(file, path, "given twice (a field is given once; the second would hide the first)");
+    }
+    return std::move(parsed.value);
 }
 
 std::string ContentNode::PathOf(const char* key) const {
@@ -119,16 +157,12 @@ float ContentNode::Float(const char* key, std::optional<float> fallback, float m
         ErrorAt(key, "expected a number, found " + JsonTypeName(*v));
         return fallback.value_or(0.0f);
     }
-    auto f = v->get<float>();
-    if (!std::isfinite(f) || f < min || f > max) {
-        std::string range = std::isinf(max) ? "at least " + engine::FloatText(min)
-                            : std::isinf(min)
-                                ? "at most " + engine::FloatText(max)
-                                : "from " + engine::FloatText(min) + " to " + engine::FloatText(max);
-        ErrorAt(key, "expected a number " + range + ", found " + v->dump());
-        return fallback.value_or(std::isinf(min) ? 0.0f : min);
+    double d = v->get<double>();
+    if (!(d >= min && d <= max)) {
+        ErrorAt(key, "expected a number " + RangeText(min, max) + ", found " + Quoted(*v));
+        return fallback.value_or(min);
     }
-    return f;
+    return static_cast<float>(d);
 }
 
 int ContentNode::Int(const char* key, std::optional<int> fallback, int min, int max) {
@@ -140,15 +174,40 @@ int ContentNode::Int(const char* key, std::optional<int> fallback, int min, int 
         ErrorAt(key, "expected a whole number, found " + JsonTypeName(*v));
         return fallback.value_or(0);
     }
-    auto i = v->get<long long>();
-    if (i < min || i > max) {
-        std::string range = max == std::numeric_limits<int>::max()
-                                ? "at least " + std::to_string(min)
-                                : "from " + std::to_string(min) + " to " + std::to_string(max);
-        ErrorAt(key, "expected a whole number " + range + ", found " + std::to_string(i));
+    if (!WholeInRange(*v, min, max)) {
+        ErrorAt(key, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                         ", found " + Quoted(*v));
         return fallback.value_or(min);
     }
-    return static_cast<int>(i);
+    return static_cast<int>(v->get<long long>());
+}
+
+std::optional<int> ContentNode::AsInt(int min, int max) {
+    if (!m_Value) {
+        return std::nullopt;
+    }
+    if (!m_Value->is_number_integer()) {
+        Error("expected a whole number, found " + JsonTypeName(*m_Value));
+        return std::nullopt;
+    }
+    if (!WholeInRange(*m_Value, min, max)) {
+        Error("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+              ", found " + Quoted(*m_Value));
+        return std::nullopt;
+    }
+    return static_cast<int>(m_Value->get<long long>());
+}
+
+std::optional<glm::vec2> ContentNode::AsVec2(float limit) {
+    if (!m_Value) {
+        return std::nullopt;
+    }
+    std::string problem;
+    std::optional<glm::vec2> pair = ReadPair(*m_Value, limit, problem);
+    if (!pair) {
+        Error(problem);
+    }
+    return pair;
 }
 
 bool ContentNode::Bool(const char* key, std::optional<bool> fallback) {
@@ -175,7 +234,7 @@ std::string ContentNode::String(const char* key, std::optional<std::string> fall
     return v->get<std::string>();
 }
 
-std::vector<ContentNode> ContentNode::Array(const char* key, bool required) {
+std::vector<ContentNode> ContentNode::Array(const char* key, bool required, int maxItems) {
     std::vector<ContentNode> out;
     const nlohmann::json* v = Field(key, "a list", required);
     if (!v) {
@@ -183,6 +242,11 @@ std::vector<ContentNode> ContentNode::Array(const char* key, bool required) {
     }
     if (!v->is_array()) {
         ErrorAt(key, "expected a list, found " + JsonTypeName(*v));
+        return out;
+    }
+    if (v->size() > static_cast<std::size_t>(maxItems)) {
+        ErrorAt(key, "expected at most " + std::to_string(maxItems) + " items, found " +
+                         std::to_string(v->size()));
         return out;
     }
     for (std::size_t i = 0; i < v->size(); ++i) {
@@ -210,13 +274,13 @@ glm::vec4 ContentNode::Color(const char* key, std::optional<glm::vec4> fallback)
         return out;
     }
     if (!v->is_array() || v->size() < 3 || v->size() > 4) {
-        ErrorAt(key, "expected a colour [r, g, b] or [r, g, b, a], found " + v->dump());
+        ErrorAt(key, "expected a colour [r, g, b] or [r, g, b, a], found " + Quoted(*v));
         return out;
     }
     for (std::size_t i = 0; i < v->size(); ++i) {
         const nlohmann::json& c = (*v)[i];
-        if (!c.is_number() || c.get<float>() < 0.0f || c.get<float>() > 1.0f) {
-            ErrorAt(key, "expected colour channels from 0 to 1, found " + v->dump());
+        if (!c.is_number() || !(c.get<double>() >= 0.0 && c.get<double>() <= 1.0)) {
+            ErrorAt(key, "expected colour channels from 0 to 1, found " + Quoted(c));
             return out;
         }
         out[static_cast<glm::length_t>(i)] = c.get<float>();
@@ -227,17 +291,19 @@ glm::vec4 ContentNode::Color(const char* key, std::optional<glm::vec4> fallback)
     return out;
 }
 
-glm::vec2 ContentNode::Vec2(const char* key, std::optional<glm::vec2> fallback) {
+glm::vec2 ContentNode::Vec2(const char* key, std::optional<glm::vec2> fallback, float limit) {
     const nlohmann::json* v = Field(key, "a pair [x, z]", !fallback);
     glm::vec2 out = fallback.value_or(glm::vec2(0.0f));
     if (!v) {
         return out;
     }
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-        ErrorAt(key, "expected a pair of numbers [x, z], found " + v->dump());
+    std::string problem;
+    std::optional<glm::vec2> pair = ReadPair(*v, limit, problem);
+    if (!pair) {
+        ErrorAt(key, problem);
         return out;
     }
-    return glm::vec2((*v)[0].get<float>(), (*v)[1].get<float>());
+    return *pair;
 }
 
 ContentNode ContentNode::Child(const char* key, bool required) {

@@ -15,9 +15,16 @@ namespace drenchwick {
 
 // A place in a content file, with strict typed reads. Every read that fails records an
 // error naming the file and the path, and returns a safe value so reading can go on and
-// report everything at once.
+// report everything at once. Every number has a range: a field that names none still gets
+// one a designer would accept (kLargest), so a typo cannot reach the simulation as 3e38.
 class ContentNode {
 public:
+    static constexpr float kLargest = 1e6f;      // beyond it no number of this game means anything
+    static constexpr float kFarthest = 10000.0f; // world units, for positions and sizes
+    static constexpr int kMostItems = 1000;      // in a list that names no limit of its own
+    static constexpr int kDeepest = 12;          // nesting; the files need 6
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
     ContentNode(const nlohmann::json* value, std::string file, std::string path, ContentErrors* errors);
 
     static std::optional<nlohmann::json> ParseFile(const std::string& file, ContentErrors& errors);
@@ -32,18 +39,22 @@ public:
     bool Has(const char* key) const;
     bool HasText(const char* key) const; // present and a text, so checking the name it gives makes sense
 
-    float Float(const char* key, std::optional<float> fallback = std::nullopt,
-                float min = -std::numeric_limits<float>::infinity(),
-                float max = std::numeric_limits<float>::infinity());
+    float Float(const char* key, std::optional<float> fallback = std::nullopt, float min = -kLargest,
+                float max = kLargest);
     int Int(const char* key, std::optional<int> fallback = std::nullopt,
-            int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max());
+            int min = -static_cast<int>(kLargest), int max = static_cast<int>(kLargest));
     bool Bool(const char* key, std::optional<bool> fallback = std::nullopt);
     std::string String(const char* key, std::optional<std::string> fallback = std::nullopt);
     std::vector<std::string> StringArray(const char* key, bool required = true);
     glm::vec4 Color(const char* key,
                     std::optional<glm::vec4> fallback = std::nullopt); // [r, g, b] or [r, g, b, a], 0..1
-    glm::vec2 Vec2(const char* key, std::optional<glm::vec2> fallback = std::nullopt); // [x, z]
-    std::vector<ContentNode> Array(const char* key, bool required = true);
+    // [x, z], each within +-limit.
+    glm::vec2 Vec2(const char* key, std::optional<glm::vec2> fallback = std::nullopt,
+                   float limit = kFarthest);
+    std::vector<ContentNode> Array(const char* key, bool required = true, int maxItems = kMostItems);
+    // This node itself, as a list item: a whole number or a pair [x, z].
+    std::optional<int> AsInt(int min, int max);
+    std::optional<glm::vec2> AsVec2(float limit = kFarthest);
     ContentNode Child(const char* key, bool required = true);
     std::vector<std::pair<std::string, ContentNode>> Members(); // of this object, in key order
 

@@ -1,8 +1,18 @@
 #include "game/data/EnvironmentContentLoader.h"
 
 #include "game/data/ContentNode.h"
+#include "game/data/ModelNames.h"
 
 namespace drenchwick {
+namespace {
+
+// Each prop and fire is an object every frame looks at; these keep a stage light to play.
+constexpr int kMaxProps = 300;
+constexpr int kMaxBuildings = 30;
+constexpr int kMaxFires = 12;           // on one building
+constexpr float kLargestThing = 100.0f; // world units, of a prop, a building or a fire's offset
+
+} // namespace
 
 void EnvironmentContentLoader::Load(const std::string& contentDir,
                                     std::map<std::string, EnvironmentTuning>& out, ContentErrors& errors) {
@@ -22,43 +32,44 @@ void EnvironmentContentLoader::Load(const std::string& contentDir,
         if (node.ExpectObject({"groundSize", "groundColor", "props", "buildings"})) {
             env.groundSize = node.Float("groundSize", 80.0f, 10.0f, 1000.0f);
             env.groundColor = node.Color("groundColor", env.groundColor);
-            for (ContentNode& p : node.Array("props", false)) {
+            for (ContentNode& p : node.Array("props", false, kMaxProps)) {
                 if (!p.ExpectObject({"mesh", "position", "rotation", "size", "height"})) {
                     continue;
                 }
                 EnvironmentTuning::Prop prop;
                 prop.mesh = p.String("mesh");
-                prop.position = p.Vec2("position");
-                prop.rotation = p.Float("rotation", 0.0f);
-                prop.size = p.Vec2("size", glm::vec2(1.0f));
-                prop.height = p.Float("height", 1.0f, 0.0f);
+                if (p.HasText("mesh") && !ModelNames::Contains(ModelNames::ForProps(), prop.mesh)) {
+                    p.ErrorAt("mesh", "unknown model \"" + prop.mesh + "\" (expected " +
+                                          ModelNames::Listed(ModelNames::ForProps()) + ")");
+                }
+                prop.position = p.Vec2("position", std::nullopt, env.groundSize);
+                prop.rotation = p.Float("rotation", 0.0f, -360.0f, 360.0f);
+                prop.size = p.Vec2("size", glm::vec2(1.0f), kLargestThing);
+                prop.height = p.Float("height", 1.0f, 0.0f, kLargestThing);
                 if (prop.size.x <= 0.0f || prop.size.y <= 0.0f) {
                     p.ErrorAt("size", "expected a footprint larger than zero");
                 }
                 env.props.push_back(prop);
             }
-            for (ContentNode& b : node.Array("buildings", false)) {
+            for (ContentNode& b : node.Array("buildings", false, kMaxBuildings)) {
                 if (!b.ExpectObject({"position", "rotation", "size", "height", "civilians", "markerTime",
                                      "upgrades", "fires"})) {
                     continue;
                 }
                 EnvironmentTuning::Building building;
-                building.position = b.Vec2("position");
-                building.rotation = b.Float("rotation", 0.0f);
-                building.size = b.Vec2("size", building.size);
-                building.height = b.Float("height", 4.0f, 0.5f);
+                building.position = b.Vec2("position", std::nullopt, env.groundSize);
+                building.rotation = b.Float("rotation", 0.0f, -360.0f, 360.0f);
+                building.size = b.Vec2("size", building.size, kLargestThing);
+                building.height = b.Float("height", 4.0f, 0.5f, kLargestThing);
                 building.civilians = b.Int("civilians", 0, 0, 20);
-                building.markerTime = b.Float("markerTime", 10.0f, 0.0f);
+                building.markerTime = b.Float("markerTime", 10.0f, 0.0f, 600.0f);
                 building.upgrades = b.StringArray("upgrades");
-                for (ContentNode& f : b.Array("fires")) {
-                    const nlohmann::json* v = f.Json();
-                    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-                        f.Error("expected a pair of numbers [x, z], found " + v->dump());
-                        continue;
+                for (ContentNode& f : b.Array("fires", true, kMaxFires)) {
+                    if (std::optional<glm::vec2> at = f.AsVec2(kLargestThing)) {
+                        building.fires.push_back(*at);
                     }
-                    building.fires.emplace_back((*v)[0].get<float>(), (*v)[1].get<float>());
                 }
-                if (b.Has("fires") && building.fires.empty()) {
+                if (b.Has("fires") && building.fires.empty() && b.Json()->at("fires").size() <= kMaxFires) {
                     b.ErrorAt("fires", "expected at least one fire");
                 }
                 env.buildings.push_back(building);

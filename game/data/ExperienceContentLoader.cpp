@@ -5,6 +5,11 @@
 #include "game/data/ExperienceTable.h"
 
 namespace drenchwick {
+namespace {
+
+constexpr int kMaxExperience = 10'000'000; // a total far past any run, still exact as a float
+
+} // namespace
 
 void ExperienceContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources,
                                    ContentErrors& errors) {
@@ -21,12 +26,11 @@ void ExperienceContentLoader::Load(const std::string& contentDir, engine::Resour
     table->m_Level.clear();
     std::vector<ContentNode> levels = root.Array("levels");
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const nlohmann::json* v = levels[i].Json();
-        if (!v->is_number_integer()) {
-            levels[i].Error("expected a whole number of experience, found " + JsonTypeName(*v));
+        std::optional<int> read = levels[i].AsInt(0, kMaxExperience);
+        if (!read) {
             continue;
         }
-        int threshold = v->get<int>();
+        int threshold = *read;
         if (i == 0 && threshold != 0) {
             levels[i].Error("expected 0 (the first level is where a run starts), found " +
                             std::to_string(threshold));

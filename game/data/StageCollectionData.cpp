@@ -17,12 +17,13 @@ StageData* StageCollectionData::GetStage(int stageNumber) const {
 }
 
 int StageCollectionData::GetAttemptsForStage(int stageNumber) {
-    return engine::PlayerPrefs::GetInt(engine::Format(ATTEMPTS_KEY, stageNumber), 0);
+    return engine::PlayerPrefs::GetInt(engine::Format(ATTEMPTS_KEY, stageNumber), 0, 0, kMaxAttempts);
 }
 
 void StageCollectionData::AddAttemptsForStage(int stageNumber) {
+    int attempts = GetAttemptsForStage(stageNumber);
     engine::PlayerPrefs::SetInt(engine::Format(ATTEMPTS_KEY, stageNumber),
-                                GetAttemptsForStage(stageNumber) + 1);
+                                attempts < kMaxAttempts ? attempts + 1 : kMaxAttempts);
     engine::PlayerPrefs::Save();
 }
 

@@ -8,6 +8,7 @@
 #include "game/data/StageCollectionData.h"
 #include "game/data/StageData.h"
 #include "game/upgrades/UpgradeCatalog.h"
+#include "game/upgrades/UpgradeContentLoader.h"
 #include "game/upgrades/UpgradeDataPermanentPassive.h"
 
 namespace drenchwick {
@@ -39,8 +40,8 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
     if (!node.ExpectObject({"delay", "bonuses", "enemies"})) {
         return wave;
     }
-    wave.m_TimeToSpawn = node.Float("delay", std::nullopt, 0.0f);
-    for (ContentNode& b : node.Array("bonuses", false)) {
+    wave.m_TimeToSpawn = node.Float("delay", std::nullopt, 0.0f, 3600.0f);
+    for (ContentNode& b : node.Array("bonuses", false, 10)) {
         if (!b.ExpectObject({"bonus", "amount"})) {
             continue;
         }
@@ -54,10 +55,10 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
                                    ", " + GameAssets::kGlobalMovementBonus + " or " +
                                    GameAssets::kGlobalDamageBonus + ")");
         }
-        bonus.m_Amount = b.Float("amount");
+        bonus.m_Amount = b.Float("amount", std::nullopt, -1.0f, 10.0f); // a multiplier of 1 means no bonus
         wave.m_BonusInfos.push_back(bonus);
     }
-    for (ContentNode& e : node.Array("enemies")) {
+    for (ContentNode& e : node.Array("enemies", true, 50)) {
         if (!e.ExpectObject({"enemy", "quantity"})) {
             continue;
         }
@@ -68,7 +69,7 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
         } else if (e.HasText("enemy")) {
             e.ErrorAt("enemy", "unknown enemy \"" + name + "\"");
         }
-        info.m_Quantity = e.Int("quantity", std::nullopt, 0);
+        info.m_Quantity = e.Int("quantity", std::nullopt, 0, StageContentLoader::kMaxWaveEnemies);
         wave.m_EnemiesToSpawn.push_back(info);
     }
     if (const int total = wave.EnemyCount(); total > StageContentLoader::kMaxWaveEnemies) {
@@ -78,9 +79,24 @@ SpawnInfo ReadWave(ContentNode node, engine::ResourceStore& resources) {
     return wave;
 }
 
+// A run is won only through the chest of the last boss: a stage without one cannot be won.
+void CheckWinnable(ContentNode& root, const SpawnData& spawn, const std::set<std::string>& bosses) {
+    if (bosses.empty()) {
+        return; // the enemies could not be read, or none is a boss: said once there
+    }
+    for (const SpawnInfo& wave : spawn.m_SpawnInfos) {
+        for (const EnemyInfo& e : wave.m_EnemiesToSpawn) {
+            if (e.m_Quantity > 0 && bosses.count(EnemyNameText(e.m_Enemy))) {
+                return;
+            }
+        }
+    }
+    root.ErrorAt("waves", "no wave brings a boss (a stage is won by the chest its last boss leaves)");
+}
+
 StageData* ReadStage(const std::string& file, const std::string& assetName, engine::ResourceStore& resources,
                      const UpgradeCatalog& upgrades, const std::set<std::string>& environments,
-                     ContentErrors& errors) {
+                     const std::set<std::string>& bosses, ContentErrors& errors) {
     auto doc = ContentNode::ParseFile(file, errors);
     if (!doc) {
         return nullptr;
@@ -98,10 +114,11 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
     if (root.HasText("environment") && !environments.count(spawn->m_EnvironmentTemplateName)) {
         root.ErrorAt("environment", "unknown environment \"" + spawn->m_EnvironmentTemplateName + "\"");
     }
-    stage->m_ExperienceRate = root.Float("experienceRate", 1.0f, 0.0f);
+    stage->m_ExperienceRate =
+        root.Float("experienceRate", 1.0f, 0.01f, 100.0f); // at 0 no level is ever gained
 
     stage->m_UpgradeChance.clear();
-    for (ContentNode& m : root.Array("upgradeChance", false)) {
+    for (ContentNode& m : root.Array("upgradeChance", false, 100)) {
         if (!m.ExpectObject({"upgrade", "modifier"})) {
             continue;
         }
@@ -113,7 +130,8 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
                                      ? "\"" + name + "\" is a permanent upgrade (expected a run upgrade)"
                                      : "unknown upgrade \"" + name + "\"");
         }
-        modifier.m_Modifier = m.Int("modifier");
+        modifier.m_Modifier = m.Int("modifier", std::nullopt, -UpgradeContentLoader::kMaxChance,
+                                    UpgradeContentLoader::kMaxChance);
         stage->m_UpgradeChance.push_back(modifier);
     }
     stage->m_UpgradeUnlockAfterClear = nullptr;
@@ -127,8 +145,11 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
     }
 
     spawn->m_SpawnInfos.clear();
-    for (ContentNode& w : root.Array("waves")) {
+    for (ContentNode& w : root.Array("waves", true, 500)) {
         spawn->m_SpawnInfos.push_back(ReadWave(w, resources));
+    }
+    if (root.Has("waves")) {
+        CheckWinnable(root, *spawn, bosses);
     }
     spawn->m_InfinityWave =
         root.Has("infinityWave") ? ReadWave(root.Child("infinityWave"), resources) : SpawnInfo{};
@@ -139,7 +160,7 @@ StageData* ReadStage(const std::string& file, const std::string& assetName, engi
 
 void StageContentLoader::Load(const std::string& contentDir, engine::ResourceStore& resources,
                               const UpgradeCatalog& upgrades, const std::set<std::string>& environments,
-                              ContentErrors& errors) {
+                              const std::set<std::string>& bosses, ContentErrors& errors) {
     const std::string listFile = contentDir + "/stages.json";
     auto doc = ContentNode::ParseFile(listFile, errors);
     if (!doc) {
@@ -152,13 +173,14 @@ void StageContentLoader::Load(const std::string& contentDir, engine::ResourceSto
     auto* collection = resources.Asset<StageCollectionData>(GameAssets::kStageCollection);
     collection->m_AllStages.clear();
     std::vector<std::string> files = root.StringArray("stages");
+
     if (root.Has("stages") && files.empty()) {
         root.ErrorAt("stages", "expected at least one stage file");
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string file = contentDir + "/" + files[i];
-        if (StageData* stage =
-                ReadStage(file, "Stage" + std::to_string(i + 1), resources, upgrades, environments, errors)) {
+        if (StageData* stage = ReadStage(file, "Stage" + std::to_string(i + 1), resources, upgrades,
+                                         environments, bosses, errors)) {
             collection->m_AllStages.push_back(stage);
         }
     }

@@ -18,9 +18,10 @@ class StageContentLoader {
 public:
     static constexpr int kMaxWaveEnemies = 200; // the most enemies in play
 
+    // `bosses`: the enemy names whose death can end a stage; one must come in the waves.
     static void Load(const std::string& contentDir, engine::ResourceStore& resources,
                      const UpgradeCatalog& upgrades, const std::set<std::string>& environments,
-                     ContentErrors& errors);
+                     const std::set<std::string>& bosses, ContentErrors& errors);
 };
 
 } // namespace drenchwick

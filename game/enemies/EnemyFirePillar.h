@@ -1,10 +1,13 @@
 #pragma once
 
-#include "game/enemies/EnemyBase.h"
+#include "game/enemies/EnemyShooter.h"
 
 namespace drenchwick {
 
-// A pillar of fire that shoots in random directions.
-class EnemyFirePillar : public EnemyBase {};
+// A pillar of fire that stands and shoots in random directions.
+class EnemyFirePillar : public EnemyShooter {
+protected:
+    void Aim(engine::Transform& shot) override { AimAtRandomYaw(shot); }
+};
 
 } // namespace drenchwick

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "game/enemies/EnemyBase.h"
+#include "game/enemies/EnemyShooter.h"
 
 namespace drenchwick {
 
-// A spark that shoots in random directions.
-class EnemySparky : public EnemyBase {};
+// A spark that wanders and shoots in random directions.
+class EnemySparky : public EnemyShooter {
+protected:
+    void Aim(engine::Transform& shot) override { AimAtRandomYaw(shot); }
+};
 
 } // namespace drenchwick

@@ -11,17 +11,13 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
-#include "game/enemies/EnemyBombElemental.h"
-#include "game/enemies/EnemyBuildingFire.h"
+#include "game/effects/EffectTemplates.h"
+#include "game/enemies/EnemyBase.h"
 #include "game/enemies/EnemyDamage.h"
-#include "game/enemies/EnemyEmber.h"
-#include "game/enemies/EnemyFire.h"
-#include "game/enemies/EnemyFirePillar.h"
-#include "game/enemies/EnemyFireTrail.h"
-#include "game/enemies/EnemyFlamering.h"
+#include "game/enemies/EnemyKindRecipes.h"
 #include "game/enemies/EnemyMovementFollow.h"
 #include "game/enemies/EnemyMovementRandom.h"
-#include "game/enemies/EnemySparky.h"
+#include "game/enemies/FireTrailDropper.h"
 #include "game/player/ExperienceGiver.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/WeaponTargetPriority.h"
@@ -29,31 +25,6 @@
 #include <memory>
 
 namespace drenchwick {
-namespace {
-
-EnemyBase* AddKind(engine::GameObject& root, EnemyKind kind) {
-    switch (kind) {
-    case EnemyKind::Fire:
-        return root.AddComponent<EnemyFire>();
-    case EnemyKind::Flamering:
-        return root.AddComponent<EnemyFlamering>();
-    case EnemyKind::FireTrail:
-        return root.AddComponent<EnemyFireTrail>();
-    case EnemyKind::Ember:
-        return root.AddComponent<EnemyEmber>();
-    case EnemyKind::Sparky:
-        return root.AddComponent<EnemySparky>();
-    case EnemyKind::FirePillar:
-        return root.AddComponent<EnemyFirePillar>();
-    case EnemyKind::BombElemental:
-        return root.AddComponent<EnemyBombElemental>();
-    case EnemyKind::BuildingFire:
-        return root.AddComponent<EnemyBuildingFire>();
-    }
-    return root.AddComponent<EnemyFire>();
-}
-
-} // namespace
 
 EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObject* root, const EnemyTuning& t,
                                          const GameContent& content) {
@@ -67,7 +38,8 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
     // Every body of the game has its centre on the ground plane, so contacts are decided in x and z.
     root->AddComponent<engine::SphereCollider>(t.radius);
 
-    EnemyBase* enemy = AddKind(*root, t.kind);
+    const EnemyKindRecipe& recipe = EnemyKindRecipes::Of(t.kind);
+    EnemyBase* enemy = recipe.add(*root);
     enemy->m_MaxLife = t.life;
     enemy->m_IsBoss = t.boss;
     enemy->m_ExperienceOnDeath = t.experience;
@@ -105,6 +77,12 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
     } else {
         body->SetKinematic(true); // it stands where it was placed and is not pushed around
     }
+    if (!t.trailDropper.enemy.empty()) {
+        auto* dropper = root->AddComponent<FireTrailDropper>();
+        dropper->m_FireTrail = app.Resources().LoadTemplate(t.trailDropper.enemy);
+        dropper->m_Spacing = t.trailDropper.spacing;
+        dropper->m_GamePaused = assets.gamePaused;
+    }
     if (t.contact.damage > 0.0f) {
         auto* damage = root->AddComponent<EnemyDamage>();
         damage->m_Damage = t.contact.damage;
@@ -130,10 +108,8 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
     material->SetFloat("_addOffsetY", 0.0f);
     renderer->SetSharedMaterial(material);
     enemy->m_ModelRenderer = renderer;
-    if (auto* fire = dynamic_cast<EnemyFire*>(enemy)) {
-        fire->m_Model = &model->GetTransform();
-    } else if (auto* ring = dynamic_cast<EnemyFlamering*>(enemy)) {
-        ring->m_Model = &model->GetTransform();
+    if (recipe.complete) {
+        recipe.complete(*enemy, EnemyRecipeContext{scene, *root, model->GetTransform(), t, content, assets});
     }
     return enemy;
 }
@@ -149,7 +125,11 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
 } // namespace
 
 void EnemyTemplates::Register(engine::Application& app, const GameContent& content) {
+    EffectTemplates::Register(app);
     for (const auto& [name, tuning] : content.enemies) {
+        if (auto registerOwn = EnemyKindRecipes::Of(tuning.kind).registerTemplates) {
+            registerOwn(app, tuning, content);
+        }
         const EnemyTuning t = tuning;
         const GameContent* c = &content;
         app.Resources().RegisterTemplate(name, [t, c](engine::Scene& s) { return BuildEnemy(s, t, *c); });

@@ -47,6 +47,10 @@ struct EnemyTuning {
         float spawnChance = 0.0f;
         std::string spawns; // the enemy spawned when it burns out
     };
+    struct TrailDropper {
+        std::string enemy;    // the fire trail it lays as it walks; empty: none
+        float spacing = 2.0f; // distance walked between two patches
+    };
 
     std::string name;
     EnemyKind kind = EnemyKind::Fire;
@@ -63,6 +67,7 @@ struct EnemyTuning {
     Shooter shooter;
     Bomb bomb;
     Trail trail;
+    TrailDropper trailDropper;
 };
 
 } // namespace drenchwick

@@ -1,5 +1,6 @@
 #include "game/upgrades/UpgradeContentLoader.h"
 
+#include "engine/core/TextFormat.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/data/ContentNode.h"
 #include "game/upgrades/UpgradeCatalog.h"
@@ -13,18 +14,23 @@
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace drenchwick {
 namespace {
 
 // [SECTION] Level tables
 
+constexpr float kMaxRange = 100.0f; // world units; the whole ground is at most this wide around the player
+
 template <class Item> struct LevelField {
     const char* name;
     float Item::*real = nullptr;
     int Item::*whole = nullptr;
     float min = 0.0f;
+    float max = ContentNode::kLargest; // whole fields are counts of objects: UpgradeContentLoader::kMaxCount
 };
 
 // Every level entry names its level, so a table edited out of order is caught.
@@ -32,7 +38,7 @@ template <class Asset>
 void ReadLevels(ContentNode& node, Asset& asset,
                 std::initializer_list<LevelField<typename Asset::UpgradeItem>> fields, int minLevels) {
     using Item = typename Asset::UpgradeItem;
-    std::vector<ContentNode> levels = node.Array("levels");
+    std::vector<ContentNode> levels = node.Array("levels", true, UpgradeContentLoader::kMaxLevels);
     if (node.Has("levels") && static_cast<int>(levels.size()) < minLevels) {
         node.ErrorAt("levels", "expected at least " + std::to_string(minLevels) + " levels, found " +
                                    std::to_string(levels.size()));
@@ -47,7 +53,7 @@ void ReadLevels(ContentNode& node, Asset& asset,
         if (!entry.ExpectObject(allowed)) {
             continue;
         }
-        int level = entry.Int("level");
+        int level = entry.Int("level", std::nullopt, 0, UpgradeContentLoader::kMaxLevels);
         if (entry.Has("level") && entry.Json()->at("level").is_number_integer() &&
             level != static_cast<int>(i)) {
             entry.ErrorAt("level", "expected " + std::to_string(i) + ", found " + std::to_string(level) +
@@ -56,9 +62,11 @@ void ReadLevels(ContentNode& node, Asset& asset,
         Item item;
         for (const auto& f : fields) {
             if (f.real) {
-                item.*(f.real) = entry.Float(f.name, std::nullopt, f.min);
+                item.*(f.real) = entry.Float(f.name, std::nullopt, f.min, f.max);
             } else {
-                item.*(f.whole) = entry.Int(f.name, std::nullopt, static_cast<int>(f.min));
+                int most =
+                    f.max < ContentNode::kLargest ? static_cast<int>(f.max) : UpgradeContentLoader::kMaxCount;
+                item.*(f.whole) = entry.Int(f.name, std::nullopt, static_cast<int>(f.min), most);
             }
         }
         asset.m_Levels.push_back(item);
@@ -88,7 +96,7 @@ Asset* MakeRun(const std::string& name, ContentNode& node, engine::ResourceStore
     a->m_Title = node.String("title");
     a->m_IconName = node.String("icon", std::string());
     a->m_UnlockedByDefault = node.Bool("unlockedByDefault", true);
-    a->m_ChanceToSort = node.Int("chance", 1);
+    a->m_ChanceToSort = node.Int("chance", 1, 0, UpgradeContentLoader::kMaxChance);
     a->m_Rarity = ReadRarity(node);
     return a;
 }
@@ -102,7 +110,7 @@ Asset* ReadProjectileWeapon(const std::string& name, ContentNode& node, engine::
     auto* a = MakeRun<Asset>(name, node, resources);
     if (a) {
         using I = ProjectileWeaponItem;
-        a->m_Range = node.Float("range", std::nullopt, 0.0f);
+        a->m_Range = node.Float("range", std::nullopt, 0.0f, kMaxRange);
         ReadLevels(node, *a,
                    {{"projectiles", nullptr, &I::m_Projectiles},
                     {"attackInterval", &I::m_AttackInterval},
@@ -124,7 +132,9 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         if (a) {
             a->m_UnitSymbol = node.String("unit", std::string());
             a->m_IsPercentage = node.Bool("percentage", false);
-            ReadLevels(node, *a, {{"value", &PassiveUpgradeItem::m_Value}}, 2);
+            // A percentage is a factor on a stat: at 0 the stat (life, speed, damage) is gone.
+            float least = a->m_IsPercentage ? 0.01f : 0.0f;
+            ReadLevels(node, *a, {{"value", &PassiveUpgradeItem::m_Value, nullptr, least, 100.0f}}, 2);
         }
         return a;
     }
@@ -139,7 +149,7 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         auto* a = MakeRun<UpgradeDataWeaponNitrogenBomb>(name, node, resources);
         if (a) {
             using I = WeaponNitrogenBombItem;
-            a->m_Range = node.Float("range", 3.0f, 0.0f);
+            a->m_Range = node.Float("range", 3.0f, 0.0f, kMaxRange);
             a->m_DamageInterval = node.Float("damageInterval", 0.25f, 0.0f);
             a->m_SlowEffectDuration = node.Float("slowDuration", 2.0f, 0.0f);
             ReadLevels(node, *a,
@@ -172,10 +182,11 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         auto* a = MakeRun<UpgradeDataWeaponSprinkler>(name, node, resources);
         if (a) {
             using I = WeaponSprinklerItem;
-            ReadLevels(
-                node, *a,
-                {{"attackInterval", &I::m_AttackInterval}, {"damage", &I::m_Damage}, {"range", &I::m_Range}},
-                2);
+            ReadLevels(node, *a,
+                       {{"attackInterval", &I::m_AttackInterval},
+                        {"damage", &I::m_Damage},
+                        {"range", &I::m_Range, nullptr, 0.0f, kMaxRange}},
+                       2);
         }
         return a;
     }
@@ -193,7 +204,7 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         auto* a = MakeRun<UpgradeDataWeaponBubble>(name, node, resources);
         if (a) {
             using I = WeaponBubbleItem;
-            a->m_ExplosionArea = node.Float("explosionArea", 1.0f, 0.0f);
+            a->m_ExplosionArea = node.Float("explosionArea", 1.0f, 0.0f, kMaxRange);
             ReadLevels(node, *a, {{"hp", &I::m_HP}, {"cooldown", &I::m_Cooldown}, {"damage", &I::m_Damage}},
                        2);
         }
@@ -228,7 +239,8 @@ UpgradeDataPermanentPassive* ReadPermanentUpgrade(const std::string& name, Conte
     a->m_UnlockedByDefault = node.Bool("unlockedByDefault", true);
     ReadLevels(
         node, *a,
-        {{"value", &PermanentPassiveUpgradeItem::m_Value}, {"cost", &PermanentPassiveUpgradeItem::m_Cost}},
+        {{"value", &PermanentPassiveUpgradeItem::m_Value, nullptr, a->m_IsPercentage ? 0.01f : 0.0f, 100.0f},
+         {"cost", &PermanentPassiveUpgradeItem::m_Cost}},
         2);
     return a;
 }
@@ -324,6 +336,19 @@ void ReadRoles(ContentNode root, const Known& known, UpgradeCatalog& c) {
     c.revive = PermanentByName(root, "revive", known);
     c.bonusWeapons = PermanentByName(root, "bonusWeapons", known);
     c.projectiles = PermanentByName(root, "projectiles", known);
+    // These add whole things to a run (revives, weapons, shots), so their values are counts.
+    for (auto [key, u] : {std::pair{"revive", c.revive}, std::pair{"bonusWeapons", c.bonusWeapons},
+                          std::pair{"projectiles", c.projectiles}}) {
+        for (std::size_t i = 0; u && i < u->m_Levels.size(); ++i) {
+            float v = u->m_Levels[i].m_Value;
+            if (v > UpgradeContentLoader::kMaxCount || v != std::floor(v)) {
+                root.ErrorAt(key, "\"" + u->Name() + "\" gives " + engine::FloatText(v) + " at level " +
+                                      std::to_string(i) + " (expected a whole number from 0 to " +
+                                      std::to_string(UpgradeContentLoader::kMaxCount) + ")");
+                break;
+            }
+        }
+    }
 
     ContentNode weapons = root.Child("weapons");
     if (weapons.ExpectObject(

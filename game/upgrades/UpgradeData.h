@@ -20,8 +20,9 @@ public:
 
     // Levels outside the table (only possible with damaged saves) read the nearest entry.
     const TItem& CurrentBonus() const { return At(Level()); }
-    const TItem& NextBonus() const { return At(Level() + 1); }
-    bool IsAtMaxLevel() const override { return static_cast<int>(m_Levels.size()) <= Level() + 1; }
+    const TItem& NextBonus() const { return At(static_cast<long long>(Level()) + 1); }
+    bool IsAtMaxLevel() const override { return Level() >= TopLevel(); }
+    int TopLevel() const { return m_Levels.empty() ? 0 : static_cast<int>(m_Levels.size()) - 1; }
     std::string GetNextLevelBonusDescription() const override {
         if (IsAtMaxLevel()) {
             return {};
@@ -31,12 +32,12 @@ public:
     virtual std::string GetNextLevelBonusDescription(const TItem&, const TItem&) const { return {}; }
 
 private:
-    const TItem& At(int level) const {
+    const TItem& At(long long level) const {
         static const TItem s_Empty{};
         if (m_Levels.empty()) {
             return s_Empty;
         }
-        int last = static_cast<int>(m_Levels.size()) - 1;
+        long long last = static_cast<long long>(m_Levels.size()) - 1;
         return m_Levels[static_cast<std::size_t>(level < 0 ? 0 : (level > last ? last : level))];
     }
 };

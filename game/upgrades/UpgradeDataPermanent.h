@@ -6,12 +6,19 @@
 namespace drenchwick {
 
 // A bought upgrade: its level lives in the preference store under the asset's name and
-// every change is flushed at once.
+// every change is flushed at once. A stored level below 0 or beyond any table is a damaged
+// save: it is discarded and reads 0. A level past this table's top (a table made shorter)
+// reads as the top level, so nothing bought is lost.
 template <class TItem> class UpgradeDataPermanent : public UpgradeData<TItem> {
 public:
     using UpgradeData<TItem>::UpgradeData;
 
-    int Level() const override { return engine::PlayerPrefs::GetInt(this->Name(), 0); }
+    static constexpr int kMaxLevel = 1000;
+
+    int Level() const override {
+        int level = engine::PlayerPrefs::GetInt(this->Name(), 0, 0, kMaxLevel);
+        return this->m_Levels.empty() || level <= this->TopLevel() ? level : this->TopLevel();
+    }
     void SetLevel(int level) override {
         engine::PlayerPrefs::SetInt(this->Name(), level);
         engine::PlayerPrefs::Save();

@@ -14,7 +14,6 @@
 #include "game/weapons/WeaponOceanFairyFixed.h"
 #include "game/weapons/WeaponTarget.h"
 #include "game/weapons/WeaponTemplates.h"
-#include "game/weapons/WeaponUnlocker.h"
 
 #include <memory>
 
@@ -117,8 +116,9 @@ void FairyTemplates::Register(engine::Application& app, const GameContent& conte
     });
 }
 
-void FairyTemplates::AddTo(engine::Scene& scene, engine::GameObject& player, const GameContent& content) {
-    engine::GameObject* root = scene.CreateGameObject("Fairies", &player.GetTransform());
+void FairyTemplates::AddToPlayer(engine::Scene& scene, engine::GameObject& weaponObject,
+                                 const GameContent& content) {
+    engine::GameObject* root = &weaponObject;
     root->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, 0.0f)); // the ring's height
     auto* weapon = root->AddComponent<WeaponOceanFairyFixed>();
     weapon->m_Range = 7.0f;
@@ -130,7 +130,6 @@ void FairyTemplates::AddTo(engine::Scene& scene, engine::GameObject& player, con
     weapon->m_RangeBonus = content.upgrades.range.run;
     weapon->m_RangeBonusPermanent = content.upgrades.range.permanent;
     weapon->m_ProjectileBonusPermanent = content.upgrades.projectiles;
-    root->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = content.upgrades.fairies;
 }
 
 } // namespace drenchwick

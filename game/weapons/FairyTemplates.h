@@ -21,7 +21,8 @@ public:
     static constexpr float kStrikeRadius = 1.1f;
 
     static void Register(engine::Application& app, const GameContent& content);
-    static void AddTo(engine::Scene& scene, engine::GameObject& player, const GameContent& content);
+    // Builds the weapon's parts on `weapon`, an object under the player's root.
+    static void AddToPlayer(engine::Scene& scene, engine::GameObject& weapon, const GameContent& content);
 };
 
 } // namespace drenchwick

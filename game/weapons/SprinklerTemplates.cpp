@@ -13,7 +13,6 @@
 #include "game/weapons/WeaponAOESprinkler.h"
 #include "game/weapons/WeaponSprinkler.h"
 #include "game/weapons/WeaponTarget.h"
-#include "game/weapons/WeaponUnlocker.h"
 
 #include <memory>
 
@@ -39,8 +38,9 @@ engine::ParticleSettings Landing() {
 
 } // namespace
 
-void SprinklerTemplates::AddTo(engine::Scene& s, engine::GameObject& player, const GameContent& c) {
-    engine::GameObject* root = s.CreateGameObject("Sprinkler", &player.GetTransform());
+void SprinklerTemplates::AddToPlayer(engine::Scene& s, engine::GameObject& weaponObject,
+                                     const GameContent& c) {
+    engine::GameObject* root = &weaponObject;
     auto* weapon = root->AddComponent<WeaponSprinkler>();
     weapon->m_WeaponUpgrade = c.upgrades.sprinkler;
 
@@ -85,8 +85,6 @@ void SprinklerTemplates::AddTo(engine::Scene& s, engine::GameObject& player, con
         landing->AddComponent<engine::ParticleSystem>(Landing());
         look->m_Landings.push_back(&landing->GetTransform());
     }
-
-    root->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = c.upgrades.sprinkler;
 }
 
 } // namespace drenchwick

@@ -16,7 +16,8 @@ public:
     static constexpr float kSprayRadius = 2.8f; // the spray's reach before any range bonus
     static constexpr int kJets = 2;
 
-    static void AddTo(engine::Scene& scene, engine::GameObject& player, const GameContent& content);
+    // Builds the weapon's parts on `weapon`, an object under the player's root.
+    static void AddToPlayer(engine::Scene& scene, engine::GameObject& weapon, const GameContent& content);
 };
 
 } // namespace drenchwick

@@ -13,7 +13,6 @@
 #include "game/weapons/WeaponAOETsunami.h"
 #include "game/weapons/WeaponTarget.h"
 #include "game/weapons/WeaponTsunami.h"
-#include "game/weapons/WeaponUnlocker.h"
 
 #include <cmath>
 #include <memory>
@@ -77,9 +76,8 @@ engine::GameObject* BuildWave(engine::Scene& s, engine::GameObject& parent, cons
     // Out fast, then slowing; tall as it breaks, lower as it spreads; up out of the ground
     // at once and back into it at the very end.
     wave->m_XZCurve = engine::AnimationCurve({{0.0f, 0.0f, 2.2f, 2.2f}, {1.0f, 1.0f, 0.2f, 0.2f}});
-    wave->m_YCurve = engine::AnimationCurve({{0.0f, 0.3f, 0.0f, 0.0f},
-                                             {0.25f, 1.0f, 0.0f, 0.0f},
-                                             {1.0f, 0.15f, -0.8f, -0.8f}});
+    wave->m_YCurve = engine::AnimationCurve(
+        {{0.0f, 0.3f, 0.0f, 0.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.15f, -0.8f, -0.8f}});
     wave->m_YPosCurve = engine::AnimationCurve({{0.0f, 0.2f, 6.0f, 6.0f},
                                                 {0.15f, 1.0f, 0.0f, 0.0f},
                                                 {0.8f, 1.0f, 0.0f, 0.0f},
@@ -111,8 +109,8 @@ engine::GameObject* BuildWave(engine::Scene& s, engine::GameObject& parent, cons
 
 } // namespace
 
-void TsunamiTemplates::AddTo(engine::Scene& s, engine::GameObject& player, const GameContent& c) {
-    engine::GameObject* root = s.CreateGameObject("Tsunami", &player.GetTransform());
+void TsunamiTemplates::AddToPlayer(engine::Scene& s, engine::GameObject& weaponObject, const GameContent& c) {
+    engine::GameObject* root = &weaponObject;
     auto* weapon = root->AddComponent<WeaponTsunami>();
     GameAssets assets = GameAssets::From(s.App().Resources());
     weapon->m_GamePaused = assets.gamePaused;
@@ -124,9 +122,10 @@ void TsunamiTemplates::AddTo(engine::Scene& s, engine::GameObject& player, const
     weapon->m_RangeBonus = c.upgrades.range.run;
     weapon->m_RangeBonusPermanent = c.upgrades.range.permanent;
     weapon->m_Upgrade = c.upgrades.tsunami;
-    weapon->m_Movement = player.GetComponent<StrydleMovement>();
+    weapon->m_Movement = root->GetTransform().Parent()
+                             ? root->GetTransform().Parent()->Owner().GetComponent<StrydleMovement>()
+                             : nullptr;
     weapon->m_Tsunami = BuildWave(s, *root, c)->GetComponent<Tsunami>();
-    root->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = c.upgrades.tsunami;
 }
 
 } // namespace drenchwick

@@ -17,7 +17,8 @@ public:
     static constexpr float kDuration = 1.4f; // seconds of the sweep
     static constexpr float kMaxRadius = 9.0f;
 
-    static void AddTo(engine::Scene& scene, engine::GameObject& player, const GameContent& content);
+    // Builds the weapon's parts on `weapon`, an object under the player's root.
+    static void AddToPlayer(engine::Scene& scene, engine::GameObject& weapon, const GameContent& content);
 };
 
 } // namespace drenchwick

@@ -14,6 +14,7 @@
 #include "game/utils/ObjectPoolingSystem.h"
 #include "game/weapons/BonusFactor.h"
 #include "game/weapons/ParabolaMaker.h"
+#include "game/weapons/WeaponAOEStrip.h"
 #include "game/weapons/WeaponAutoAim.h"
 #include "game/weapons/WeaponTarget.h"
 
@@ -33,6 +34,7 @@ float WaterJet::Range() const {
 }
 
 void WaterJet::Start() {
+    CreateDamageVolume();
     ChangeRange(); // before the auto-aim is known: the full range
     PlayerRigidbody = m_Player ? m_Player->GetComponent<engine::Rigidbody>() : nullptr;
     WeaponTarget = GetGameObject().GetComponentInParent<drenchwick::WeaponTarget>();
@@ -88,6 +90,25 @@ void WaterJet::ChangeRange() {
         m_ParabolaMaker->DoParabola();
     }
     GetGameObject().SetActive(true);
+}
+
+void WaterJet::CreateDamageVolume() {
+    if (!m_DamageVolume || DamageVolume) {
+        return;
+    }
+    engine::GameObject* volume = App().Instantiate(m_DamageVolume);
+    if (!volume) {
+        return;
+    }
+    // Beside the jet, not under it: the jet passes through a deactivation every frame, which
+    // would empty the volume's tracker and restart its ticks each time.
+    volume->GetTransform().SetParent(GetTransform().Parent(), false);
+    if (auto* strip = volume->GetComponent<WeaponAOEStrip>()) {
+        strip->m_From = &GetTransform();
+        strip->m_To = m_EndPoint;
+        strip->Fit();
+    }
+    DamageVolume = volume;
 }
 
 bool WaterJet::DropRay(engine::Vec3& hit) const {

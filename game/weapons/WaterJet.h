@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/resources/Template.h"
@@ -23,7 +24,8 @@ class WeaponAutoAim;
 class WeaponTarget;
 
 // One stream of the hose: an arc from the nozzle to an end point that follows the range
-// (or the aimed enemy when nearer), dropping splashes and wet floor onto the ground.
+// (or the aimed enemy when nearer), dropping splashes and wet floor onto the ground. Its
+// water hurts what lies along the stream, through a damage volume that follows the stream.
 class WaterJet : public engine::Component {
 public:
     static constexpr float c_RangeConversion = 0.028f;
@@ -43,6 +45,7 @@ public:
     float m_IntervalToSpawnSplash = 0.1f;
     engine::Template m_WetFloor;
     float m_IntervalToSpawnWetFloor = 0.2f;
+    engine::Template m_DamageVolume; // the water's area effect, laid along the stream
 
     // [SECTION] State
     float LastTimeSpawnedSplash = 0.0f;
@@ -51,6 +54,7 @@ public:
     WeaponAutoAim* m_WeaponAutoAim = nullptr;
     Player* m_Player = nullptr; // injected
     engine::Rigidbody* PlayerRigidbody = nullptr;
+    engine::Handle<engine::GameObject> DamageVolume; // made from m_DamageVolume beside the jet
 
     float Range() const;
     void ChangeRange();
@@ -65,6 +69,7 @@ public:
 
 private:
     bool DropRay(engine::Vec3& hit) const;
+    void CreateDamageVolume();
 };
 
 } // namespace drenchwick

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -20,12 +21,14 @@
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/FairyTemplates.h"
+#include "game/weapons/LaserEyeTemplates.h"
 #include "game/weapons/ParabolaMaker.h"
 #include "game/weapons/PlayerInitialWeapon.h"
 #include "game/weapons/SprinklerTemplates.h"
 #include "game/weapons/TsunamiTemplates.h"
 #include "game/weapons/WaterJet.h"
 #include "game/weapons/WaterJetSplash.h"
+#include "game/weapons/WeaponAOEStrip.h"
 #include "game/weapons/WeaponAOEWaterHose.h"
 #include "game/weapons/WeaponAutoAim.h"
 #include "game/weapons/WeaponTarget.h"
@@ -33,7 +36,6 @@
 #include "game/weapons/WeaponWaterHose.h"
 
 #include <memory>
-#include <utility>
 
 namespace drenchwick {
 namespace {
@@ -52,6 +54,7 @@ engine::GameObject* BuildJet(engine::Scene& s, const GameContent& c) {
     jet->m_Ground = engine::LayerMask::Of(GameLayers::Ground);
     jet->m_SplashFX = {s.App().Resources().LoadTemplate(WeaponTemplates::kWaterSplash)};
     jet->m_WetFloor = s.App().Resources().LoadTemplate(WeaponTemplates::kWetFloor);
+    jet->m_DamageVolume = s.App().Resources().LoadTemplate(WeaponTemplates::kWaterJetWater);
 
     engine::GameObject* start = s.CreateGameObject("Start", &root->GetTransform());
     engine::GameObject* end = s.CreateGameObject("End", &root->GetTransform());
@@ -75,6 +78,26 @@ engine::GameObject* BuildJet(engine::Scene& s, const GameContent& c) {
     auto* chain = root->AddComponent<ChainLine>();
     chain->m_Line = line;
     chain->m_Points = parabola->m_Positions;
+    return root;
+}
+
+// The water of one jet: it hits what lies along the stream, from the nozzle to where the
+// stream lands and a little beyond, on the hose's interval.
+engine::GameObject* BuildJetWater(engine::Scene& s, const GameContent& c) {
+    engine::GameObject* root = s.CreateGameObject(WeaponTemplates::kWaterJetWater);
+    root->SetLayer(GameLayers::PlayerWeapon);
+    root->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+    root->AddComponent<WeaponTarget>()->m_TargetPriority = WeaponTarget::TargetPriority::NONE;
+    auto* water = root->AddComponent<WeaponAOEWaterHose>();
+    water->m_GamePaused = GameAssets::From(s.App().Resources()).gamePaused;
+    water->m_WeaponUpgrade = c.upgrades.waterHose;
+    water->m_AttackSpeedUpgrade = c.upgrades.attackSpeed.run;
+    water->m_AttackSpeedBonusPermanent = c.upgrades.attackSpeed.permanent;
+    water->m_DamageUpgrade = c.upgrades.damage.run;
+    water->m_DamageUpgradePermanent = c.upgrades.damage.permanent;
+    auto* strip = root->AddComponent<WeaponAOEStrip>();
+    strip->m_Width = 1.6f;       // the spray fans out wider than the stream
+    strip->m_ExtraLength = 0.6f; // the splash where it lands
     return root;
 }
 
@@ -112,9 +135,8 @@ engine::GameObject* BuildWetFloor(engine::Scene& s) {
     return root;
 }
 
-void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameContent& c,
-                  const GameAssets& assets) {
-    engine::GameObject* hose = s.CreateGameObject("WaterHose", &player.GetTransform());
+void AddWaterHose(engine::Scene& s, engine::GameObject& hoseObject, const GameContent& c) {
+    engine::GameObject* hose = &hoseObject;
     hose->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.1f, 0.35f));
     WeaponTemplates::AddRangeTrigger(*hose, c.upgrades.waterHose ? c.upgrades.waterHose->m_Range : 5.0f);
     hose->AddComponent<WeaponTarget>()->m_TargetPriority = WeaponTarget::TargetPriority::DISTANCE;
@@ -132,18 +154,15 @@ void AddWaterHose(engine::Scene& s, engine::GameObject& player, const GameConten
     weapon->m_WaterJetParent = &jets->GetTransform();
     weapon->m_WeaponUpgrade = c.upgrades.waterHose;
     weapon->m_ProjectilesUpgradePermanent = c.upgrades.projectiles;
-
-    // The hose's water hits what is in its reach on the hose's interval.
-    auto* water = hose->AddComponent<WeaponAOEWaterHose>();
-    water->m_GamePaused = assets.gamePaused;
-    water->m_WeaponUpgrade = c.upgrades.waterHose;
-    water->m_AttackSpeedUpgrade = c.upgrades.attackSpeed.run;
-    water->m_AttackSpeedBonusPermanent = c.upgrades.attackSpeed.permanent;
-    water->m_DamageUpgrade = c.upgrades.damage.run;
-    water->m_DamageUpgradePermanent = c.upgrades.damage.permanent;
-
-    hose->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = c.upgrades.waterHose;
 }
+
+// Every weapon the firefighter carries: its object under the player, the upgrade that
+// unlocks it, and the recipe that builds its parts on that object.
+struct PlayerWeapon {
+    const char* name;
+    UpgradeDataBase* upgrade;
+    void (*build)(engine::Scene&, engine::GameObject& weapon, const GameContent&); // none: still to come
+};
 
 } // namespace
 
@@ -157,31 +176,36 @@ engine::SphereCollider* WeaponTemplates::AddRangeTrigger(engine::GameObject& wea
 }
 
 void WeaponTemplates::Register(engine::Application& app, const GameContent& content) {
+    LaserEyeTemplates::Register(app, content);
     const GameContent* c = &content;
     app.Resources().RegisterTemplate(kWaterSplash, [](engine::Scene& s) { return BuildSplash(s); });
     app.Resources().RegisterTemplate(kWetFloor, [](engine::Scene& s) { return BuildWetFloor(s); });
     app.Resources().RegisterTemplate(kWaterJet, [c](engine::Scene& s) { return BuildJet(s, *c); });
+    app.Resources().RegisterTemplate(kWaterJetWater, [c](engine::Scene& s) { return BuildJetWater(s, *c); });
     FairyTemplates::Register(app, content);
 }
 
 void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
                                        const GameContent& content) {
-    GameAssets assets = GameAssets::From(scene.App().Resources());
-    AddWaterHose(scene, player, content, assets);
-    FairyTemplates::AddTo(scene, player, content);
-    SprinklerTemplates::AddTo(scene, player, content);
-    TsunamiTemplates::AddTo(scene, player, content);
-    // The weapons still to come: each has its place on the firefighter, hidden until its
-    // upgrade is taken, and grows its behaviour there.
     const UpgradeCatalog& u = content.upgrades;
-    const std::pair<const char*, UpgradeDataBase*> later[] = {
-        {"LaserEyes", u.laserEye}, {"NitrogenBomb", u.nitrogenBomb}, {"Bubble", u.bubble}};
-    for (const auto& [name, upgrade] : later) {
-        if (upgrade) {
-            scene.CreateGameObject(name, &player.GetTransform())
-                ->AddComponent<WeaponUnlocker>()
-                ->m_WeaponUpgrade = upgrade;
+    const PlayerWeapon weapons[] = {
+        {"WaterHose", u.waterHose, &AddWaterHose},
+        {"LaserEyes", u.laserEye, &LaserEyeTemplates::AddToPlayer},
+        {"NitrogenBomb", u.nitrogenBomb, nullptr},
+        {"Fairies", u.fairies, &FairyTemplates::AddToPlayer},
+        {"Sprinkler", u.sprinkler, &SprinklerTemplates::AddToPlayer},
+        {"Tsunami", u.tsunami, &TsunamiTemplates::AddToPlayer},
+        {"Bubble", u.bubble, nullptr},
+    };
+    for (const PlayerWeapon& w : weapons) {
+        if (!w.upgrade) {
+            continue;
         }
+        engine::GameObject* weapon = scene.CreateGameObject(w.name, &player.GetTransform());
+        if (w.build) {
+            w.build(scene, *weapon, content);
+        }
+        weapon->AddComponent<WeaponUnlocker>()->m_WeaponUpgrade = w.upgrade;
     }
 
     auto* initial = player.AddComponent<PlayerInitialWeapon>();

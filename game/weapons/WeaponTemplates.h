@@ -15,6 +15,7 @@ struct GameContent;
 class WeaponTemplates {
 public:
     static constexpr const char* kWaterJet = "WaterJet";
+    static constexpr const char* kWaterJetWater = "WaterJetWater";
     static constexpr const char* kWaterSplash = "WaterSplash";
     static constexpr const char* kWetFloor = "WetFloor";
 
@@ -22,7 +23,9 @@ public:
     // Builds every weapon under the player's root; each stays hidden until its upgrade is taken.
     static void AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
                                  const GameContent& content);
-    // A weapon's range trigger, on the ground below the weapon: it sees enemies only.
+
+    // A weapon's range trigger on the PlayerWeapon layer, centred on the ground below the
+    // weapon (set the weapon's local position first).
     static engine::SphereCollider* AddRangeTrigger(engine::GameObject& weapon, float radius);
 };
 

@@ -5,10 +5,9 @@
 #include "game/core/SpawnController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLife.h"
-#include "game/upgrades/UpgradeDataPermanentPassive.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
-#include "game/utils/TemplateFactory.h"
 #include "game/weapons/WaterJet.h"
+#include "game/weapons/WeaponFan.h"
 #include "game/weapons/WeaponTarget.h"
 
 namespace drenchwick {
@@ -20,10 +19,8 @@ void WeaponWaterHose::Inject(engine::DiContainer& container) {
 }
 
 int WeaponWaterHose::Projectiles() const {
-    int level = m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Projectiles : 1;
-    float bonus =
-        m_ProjectilesUpgradePermanent ? m_ProjectilesUpgradePermanent->CurrentBonus().m_Value : 0.0f;
-    return level + static_cast<int>(bonus); // truncated: 1.9 adds one jet
+    return WeaponFan::Projectiles(m_WeaponUpgrade ? m_WeaponUpgrade->CurrentBonus().m_Projectiles : 1,
+                                  m_ProjectilesUpgradePermanent);
 }
 
 void WeaponWaterHose::Start() {
@@ -58,31 +55,13 @@ void WeaponWaterHose::CreateWaterJets() {
     if (missing <= 0 || !m_Factory) {
         return; // jets are never removed
     }
-    for (int i = 0; i < missing; ++i) {
-        engine::GameObject* jet = m_Factory->Create(m_WaterJetTemplate);
-        if (!jet) {
-            continue;
-        }
-        jet->GetTransform().SetParent(m_WaterJetParent ? m_WaterJetParent : &GetTransform(), true);
-        jet->GetTransform().SetLocalPosition(engine::Vec3(0.0f));
-        if (auto* component = jet->GetComponent<WaterJet>()) {
-            WaterJets.push_back(component);
-        }
-    }
+    WeaponFan::Create(m_Factory, m_WaterJetTemplate, m_WaterJetParent ? *m_WaterJetParent : GetTransform(),
+                      missing, WaterJets);
     ArrangeWaterJets();
 }
 
 void WeaponWaterHose::ArrangeWaterJets() {
-    const int n = static_cast<int>(WaterJets.size());
-    if (n < 2) {
-        return; // a single jet keeps its place at the parent's origin
-    }
-    float c = (n - 1) * 0.5f;
-    for (int i = 0; i < n; ++i) {
-        engine::Transform& t = WaterJets[static_cast<std::size_t>(i)]->GetTransform();
-        t.SetLocalPosition(engine::Vec3(i * c_WaterJetSpacing - c * c_WaterJetSpacing, 0.0f, 0.0f));
-        t.SetLocalEulerAngles(engine::Vec3(0.0f, i * c_WaterJetAngle - c * c_WaterJetAngle, 0.0f));
-    }
+    WeaponFan::Arrange(WaterJets, c_WaterJetSpacing, c_WaterJetAngle); // a single jet keeps its place
 }
 
 void WeaponWaterHose::WeaponUpgraded() {
@@ -93,10 +72,7 @@ void WeaponWaterHose::Update() {
     if (WeaponTarget && WeaponTarget->HasAnyEnemyInRange()) {
         return; // aiming is the auto-aim's work
     }
-    if (m_Player) {
-        engine::Quat facing = engine::LookRotation(m_Player->GetTransform().Forward(), engine::Vec3(0, 1, 0));
-        GetTransform().SetRotation(engine::Nlerp(GetTransform().Rotation(), facing, 0.15f));
-    }
+    WeaponFan::TurnToFacing(GetTransform(), m_Player);
 }
 
 void WeaponWaterHose::PlayerDied() {

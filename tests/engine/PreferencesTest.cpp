@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +67,9 @@ TEST_F(PreferencesTest, UnflushedWritesAreNotDurable) {
 }
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndDefaultsStart) {
-    const std::string cases[] = {"{not json", "[1, 2]", R"({"ints": {"a": "x"}, "floats": {}})"};
+    const std::string cases[] = {"{not json", "[1, 2]",
+                                 R"({"ints": {"a": )" + std::string(100000, '[') + std::string(100000, ']') +
+                                     R"(}, "floats": {}})"};
     int n = 0;
     for (const std::string& damaged : cases) {
         Write(damaged);
@@ -132,4 +136,84 @@ TEST(MemoryPreferencesTest, FlushMakesWritesVisibleInTheFlushedView) {
     p.Flush();
     EXPECT_EQ(p.FlushedInt("a"), 4);
     EXPECT_EQ(p.FlushCount(), 1);
+}
+
+// Each unusable value of a save is dropped on its own, with one warning naming it, while the
+// other values load; the file as it was is kept aside once.
+TEST_F(PreferencesTest, UnusableValuesAreDroppedOneByOne) {
+    struct Case {
+        const char* ints;
+        const char* floats;
+        const char* named; // what the warning names
+    };
+    const Case cases[] = {
+        {R"("stage": 2147483648)", "", "ints.stage"},
+        {R"("stage": -2147483649)", "", "ints.stage"},
+        {R"("stage": 18446744073709551615)", "", "ints.stage"},
+        {R"("stage": 1.5)", "", "ints.stage"},
+        {R"("stage": "3")", "", "ints.stage"},
+        {R"("stage": [1])", "", "a list of 1 item"},
+        {R"("stage": 1, "stage": 2)", "", "ints.stage (given twice)"},
+        {"", R"("Wallet.COIN": null)", "floats.Wallet.COIN"},
+        {"", R"("Wallet.COIN": 1e39)", "floats.Wallet.COIN"},
+        {R"("Wallet.COIN": 3)", R"("Wallet.COIN": 3)", "also a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ints) + c.floats);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::string sep1 = *c.ints ? ", " : "", sep2 = *c.floats ? ", " : "";
+        const std::string text = std::string(R"({"ints": {"keep": 7)") + sep1 + c.ints +
+                                 R"(}, "floats": {"k": 0.5)" + sep2 + c.floats + "}}";
+        Write(text);
+        LogCapture capture;
+        FilePreferences p(path);
+        EXPECT_EQ(p.GetInt("keep"), 7);
+        EXPECT_EQ(p.GetFloat("k"), 0.5f);
+        EXPECT_FALSE(p.HasKey("stage"));
+        EXPECT_FALSE(p.HasKey("Wallet.COIN"));
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_NE(capture.Lines()[0].text.find(c.named), std::string::npos) << capture.Lines()[0].text;
+        ASSERT_FALSE(p.SetAsidePath().empty());
+        std::ifstream kept(p.SetAsidePath());
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
+        ASSERT_TRUE(p.Flush()) << "the next save leaves the bad value out";
+        std::ifstream saved(path);
+        nlohmann::json doc = nlohmann::json::parse(saved);
+        EXPECT_EQ(doc["ints"].size(), 1u);
+        EXPECT_EQ(doc["floats"].size(), 1u);
+    }
+}
+
+TEST_F(PreferencesTest, NonFiniteNumbersAreRefusedAndUnchangedSavesWriteNothing) {
+    FilePreferences p(path);
+    p.SetFloat("Wallet.COIN", 12.0f);
+    ASSERT_TRUE(p.Flush());
+    LogCapture capture;
+    p.SetFloat("Wallet.COIN", std::numeric_limits<float>::infinity());
+    p.SetFloat("other", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(p.GetFloat("Wallet.COIN"), 12.0f);
+    EXPECT_FALSE(p.HasKey("other"));
+    EXPECT_TRUE(capture.ContainsPart("Refused to save Wallet.COIN"));
+
+    const int written = p.FilesWritten();
+    p.SetFloat("Wallet.COIN", 12.0f);
+    EXPECT_TRUE(p.Flush());
+    EXPECT_EQ(p.FilesWritten(), written) << "a flush with nothing new rewrites nothing";
+    p.SetFloat("Wallet.COIN", 13.0f);
+    EXPECT_TRUE(p.Flush());
+    EXPECT_EQ(p.FilesWritten(), written + 1);
+    FilePreferences again(path);
+    EXPECT_EQ(again.GetFloat("Wallet.COIN"), 13.0f);
+}
+
+TEST_F(PreferencesTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    LogCapture capture;
+    FilePreferences p(path); // a FIFO opened for reading would wait for a writer forever
+    EXPECT_TRUE(capture.ContainsPart("not a regular file"));
+    EXPECT_FALSE(fs::exists(path));
+    p.SetInt("a", 1);
+    EXPECT_TRUE(p.Flush());
+    EXPECT_TRUE(fs::is_regular_file(path));
 }

@@ -8,7 +8,7 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Bad command lines exit 2 with a usage message.
-for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --stage 0" "--headless --max-seconds -1" \
+for args in "--bogus" "--headless --seed" "--headless --seed x" "--headless --stage 0" "--headless --max-seconds -1" "--headless --max-seconds 1e18" \
     "--headless --runs 0" "--headless --runs two"; do
     set +e
     # shellcheck disable=SC2086
@@ -55,4 +55,29 @@ again=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$dir/other")
 staged=$("$bin" --headless --stage 3 --max-seconds 5 --data-dir "$dir/staged")
 echo "$staged" | grep -q '"stage":3' || fail "--stage 3: $staged"
 grep -q '"text":"003"' "$dir/staged/analytics.jsonl" || fail "--stage 3 did not report level 003"
+# A data folder that cannot be written is found before anything is played.
+touch "$dir/plain"
+set +e
+"$bin" --headless --max-seconds 5 --data-dir "$dir/plain/data" >"$dir/out" 2>"$dir/err"
+rc=$?
+set -e
+[ "$rc" -eq 1 ] || fail "an unwritable data folder exited $rc, expected 1"
+grep -q "$dir/plain/data" "$dir/err" || fail "the unwritable folder is not named: $(cat "$dir/err")"
+[ ! -s "$dir/out" ] || fail "a run was played into an unwritable folder: $(cat "$dir/out")"
+
+# One data folder, one process: a second one says so and exits 1.
+"$bin" --headless --max-seconds 100000 --autopilot none --data-dir "$dir/busy" >/dev/null 2>&1 &
+holder=$!
+for _ in $(seq 100); do
+    [ -s "$dir/busy/drenchwick.lock" ] && break
+    sleep 0.1
+done
+set +e
+"$bin" --headless --max-seconds 5 --data-dir "$dir/busy" >"$dir/out" 2>"$dir/err"
+rc=$?
+set -e
+kill "$holder" 2>/dev/null || true
+wait "$holder" 2>/dev/null || true
+[ "$rc" -eq 1 ] || fail "a second process on one data folder exited $rc, expected 1"
+grep -q "in use" "$dir/err" || fail "the second process does not say the folder is in use: $(cat "$dir/err")"
 echo "ok"

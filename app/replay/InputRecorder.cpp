@@ -1,0 +1,123 @@
+#include "app/replay/InputRecorder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace drenchwick::app {
+namespace {
+
+void AppendNumber(std::string& line, double value) {
+    char text[32];
+    // %.9g keeps every bit of a float, so a replayed pointer lands on the same pixel.
+    std::snprintf(text, sizeof text, "%.9g", value);
+    line += text;
+}
+
+// The events that turn `wasHeld` into what the step saw: a press, a release, or both in one step.
+void AppendEdges(std::string& line, bool& first, const char* prefix, bool wasHeld, bool held, bool down,
+                 bool up) {
+    auto add = [&](int pressed) {
+        line += first ? "" : ",";
+        first = false;
+        line += prefix;
+        line += pressed ? "1]" : "0]";
+    };
+    if (!wasHeld) {
+        if (down) {
+            add(1);
+        }
+        if (down && up && !held) {
+            add(0); // a tap shorter than a step
+        }
+    } else {
+        if (up) {
+            add(0);
+        }
+        if (up && down && held) {
+            add(1);
+        }
+    }
+}
+
+} // namespace
+
+InputRecorder::~InputRecorder() {
+    std::string ignored;
+    Close(ignored);
+}
+
+bool InputRecorder::Open(const std::string& path, const ReplayHeader& header, std::string& error) {
+    m_File = std::fopen(path.c_str(), "w");
+    if (!m_File) {
+        error = "cannot write the recording " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    m_Path = path;
+    nlohmann::ordered_json h;
+    h["drenchwick_replay"] = 1;
+    h["version"] = header.version;
+    h["content"] = header.content;
+    h["seed"] = header.seed;
+    if (header.stage) {
+        h["stage"] = *header.stage;
+    }
+    h["runs"] = header.runs;
+    h["max_seconds"] = header.maxSeconds;
+    h["screen"] = {header.width, header.height};
+    h["prefs"] = header.prefs;
+    std::string text = h.dump() + "\n";
+    m_Failed = std::fwrite(text.data(), 1, text.size(), m_File) != text.size();
+    m_Line.reserve(256);
+    return true;
+}
+
+void InputRecorder::Capture(const engine::InputState& input) {
+    if (!m_File) {
+        return;
+    }
+    m_Line.clear();
+    bool first = true;
+    const glm::vec2& pointer = input.PointerPosition();
+    if (pointer != m_Pointer) {
+        m_Line += "[\"m\",";
+        AppendNumber(m_Line, pointer.x);
+        m_Line += ",";
+        AppendNumber(m_Line, pointer.y);
+        m_Line += "]";
+        first = false;
+        m_Pointer = pointer;
+    }
+    AppendEdges(m_Line, first, "[\"p\",", m_PointerHeld, input.PointerHeld(), input.PointerDown(),
+                input.PointerUp());
+    m_PointerHeld = input.PointerHeld();
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        const auto key = static_cast<engine::Key>(i);
+        std::string prefix = "[\"k\"," + std::to_string(i) + ",";
+        if (input.GetKey(key) != m_Held[i] || input.GetKeyDown(key) || input.GetKeyUp(key)) {
+            AppendEdges(m_Line, first, prefix.c_str(), m_Held[i], input.GetKey(key), input.GetKeyDown(key),
+                        input.GetKeyUp(key));
+        }
+        m_Held[i] = input.GetKey(key);
+    }
+    if (!first) {
+        std::string out = "{\"t\":" + std::to_string(m_Step) + ",\"e\":[" + m_Line + "]}\n";
+        m_Failed = m_Failed || std::fwrite(out.data(), 1, out.size(), m_File) != out.size();
+    }
+    ++m_Step;
+}
+
+bool InputRecorder::Close(std::string& error) {
+    if (!m_File) {
+        return true;
+    }
+    bool failed = m_Failed;
+    failed = std::fclose(m_File) != 0 || failed;
+    m_File = nullptr;
+    if (failed) {
+        error = "the recording " + m_Path + " could not be written in full";
+    }
+    return !failed;
+}
+
+} // namespace drenchwick::app

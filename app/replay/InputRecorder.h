@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/replay/ReplayHeader.h"
+#include "engine/input/InputState.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace drenchwick::app {
+
+// Writes a replay: one JSON line with the header, then one line for each simulation step whose
+// input differs from the step before (keys and pointer going down or up, the pointer moving).
+class InputRecorder {
+public:
+    InputRecorder() = default;
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+
+    bool Open(const std::string& path, const ReplayHeader& header, std::string& error);
+    void Capture(const engine::InputState& input); // once per step, just before the step
+    bool Close(std::string& error);                // false when any write failed
+
+private:
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(engine::Key::Count);
+
+    std::FILE* m_File = nullptr;
+    std::string m_Path;
+    std::string m_Line; // reused for every step's line
+    long long m_Step = 0;
+    std::array<bool, kKeys> m_Held{};
+    bool m_PointerHeld = false;
+    glm::vec2 m_Pointer{0.0f};
+    bool m_Failed = false;
+};
+
+} // namespace drenchwick::app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/resources/Template.h"
+#include "engine/scene/GameObject.h"
+#include "game/utils/TemplateFactory.h"
+
+#include <vector>
+
+namespace drenchwick {
+
+class Player;
+class UpgradeDataPermanentPassive;
+
+// What the weapons that fire a fan of shots (the hose's jets, the laser beams) share: how
+// many shots they have, how the shots are made and spread, and the swing back to the
+// player's facing.
+namespace WeaponFan {
+
+// The level's shots plus the permanent bonus truncated toward zero: 1.9 adds one.
+int Projectiles(int levelProjectiles, const UpgradeDataPermanentPassive* permanentBonus);
+
+// Blends `weapon` toward the rotation looking along the player's forward vector, a fixed
+// share of the way each frame (not scaled by frame time).
+void TurnToFacing(engine::Transform& weapon, const Player* player, float share = 0.15f);
+
+// Places shot i of n at sideways i × spacing − c × spacing and yaw i × angle − c × angle,
+// with c = (n − 1) / 2; fewer than two shots keep their place.
+void Arrange(const std::vector<engine::Transform*>& shots, float spacing, float angle);
+
+// Creates `count` shots through the factory under `parent`, each at the parent's origin
+// keeping its world rotation, and appends their `T` component to `shots`.
+template <class T>
+void Create(TemplateFactory* factory, const engine::Template& source, engine::Transform& parent, int count,
+            std::vector<T*>& shots) {
+    for (int i = 0; i < count && factory; ++i) {
+        engine::GameObject* shot = factory->Create(source);
+        if (!shot) {
+            continue;
+        }
+        shot->GetTransform().SetParent(&parent, true);
+        shot->GetTransform().SetLocalPosition(engine::Vec3(0.0f));
+        if (T* component = shot->GetComponent<T>()) {
+            shots.push_back(component);
+        }
+    }
+}
+
+template <class T> void Arrange(const std::vector<T*>& shots, float spacing, float angle) {
+    std::vector<engine::Transform*> transforms;
+    transforms.reserve(shots.size());
+    for (T* shot : shots) {
+        transforms.push_back(&shot->GetTransform());
+    }
+    Arrange(transforms, spacing, angle);
+}
+
+} // namespace WeaponFan
+
+} // namespace drenchwick

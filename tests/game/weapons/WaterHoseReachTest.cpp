@@ -1,0 +1,70 @@
+#include "game/upgrades/UpgradeDataPassive.h"
+#include "game/upgrades/UpgradeDataWeaponWaterHose.h"
+#include "game/weapons/WaterJet.h"
+#include "game/weapons/WeaponWaterHose.h"
+#include "support/WeaponSceneFixture.h"
+
+using namespace drenchwick;
+
+namespace {
+
+class WaterHoseReachTest : public test::WeaponSceneTest {
+protected:
+    WaterJet* TakeHose() {
+        content.upgrades.waterHose->Upgrade();
+        Frames(1);
+        auto* hose = Find<WeaponWaterHose>();
+        return hose && !hose->WaterJets.empty() ? hose->WaterJets[0] : nullptr;
+    }
+    // A point on the ground `distance` straight ahead of the nozzle (negative: behind it).
+    engine::Vec3 AheadOfNozzle(WaterJet* jet, float distance) {
+        engine::Vec3 n = jet->GetTransform().Position();
+        return engine::Vec3(n.x, 0.0f, n.z + distance);
+    }
+    static bool Hurt(EnemyBase* e) { return e->Life() < e->MaxLife(); }
+};
+
+} // namespace
+
+TEST_F(WaterHoseReachTest, TheWaterHitsWhatIsInFrontOfTheJetAndNotWhatIsBehind) {
+    WaterJet* jet = TakeHose();
+    ASSERT_NE(jet, nullptr);
+    EnemyBase* ahead = Enemy(AheadOfNozzle(jet, 3.0f), "Firespire_Brute");
+    EnemyBase* behind = Enemy(AheadOfNozzle(jet, -3.5f), "Firespire_Brute");
+    EnemyBase* aside = Enemy(AheadOfNozzle(jet, 0.0f) + engine::Vec3(3.5f, 0.0f, 0.0f), "Firespire_Brute");
+    Frames(90);
+    EXPECT_TRUE(Hurt(ahead));
+    EXPECT_FALSE(Hurt(behind)) << "within the old ring around the player, but behind the jet";
+    EXPECT_FALSE(Hurt(aside));
+}
+
+TEST_F(WaterHoseReachTest, TheRangeCardCarriesTheWaterFurther) {
+    WaterJet* jet = TakeHose();
+    ASSERT_NE(jet, nullptr);
+    // Beyond where the stream lands at the base range, within it at two levels of the card.
+    EnemyBase* far = Enemy(AheadOfNozzle(jet, jet->Range() * 1.25f), "Firespire_Brute");
+    Frames(60);
+    EXPECT_FALSE(Hurt(far));
+    content.upgrades.range.run->Upgrade();
+    content.upgrades.range.run->Upgrade();
+    Frames(60);
+    EXPECT_TRUE(Hurt(far));
+}
+
+TEST_F(WaterHoseReachTest, EveryJetCarriesItsOwnWaterAlongItsOwnDirection) {
+    TakeHose();
+    auto* hose = Find<WeaponWaterHose>();
+    while (hose->Projectiles() < 3 && !content.upgrades.waterHose->IsAtMaxLevel()) {
+        content.upgrades.waterHose->Upgrade();
+    }
+    ASSERT_EQ(hose->WaterJets.size(), 3u);
+    Frames(2);
+    for (WaterJet* jet : hose->WaterJets) {
+        ASSERT_TRUE(jet->DamageVolume) << "each jet has its water";
+        engine::Vec3 along = jet->DamageVolume->GetTransform().Forward();
+        engine::Vec3 aim = jet->GetTransform().Forward();
+        EXPECT_NEAR(
+            glm::dot(glm::normalize(glm::vec2(along.x, along.z)), glm::normalize(glm::vec2(aim.x, aim.z))),
+            1.0f, 1e-3f);
+    }
+}

@@ -192,6 +192,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
         } else if (a == "--mute") {
             o.mute = true;
         } else if (a == "--runs") {

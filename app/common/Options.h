@@ -25,6 +25,7 @@ struct Options {
     int frames = 180;       // frames of a scripted screenshot run
     int width = 540;        // window and screenshot size in pixels
     int height = 960;
+    bool sizeGiven = false; // --size was given: the window's remembered size is not used
     std::string exitReport;     // JSON of how the run started and where the player went
     std::string exitScreenshot; // the window's last frame, written when it closes
     bool mute = false;          // no sound device is opened

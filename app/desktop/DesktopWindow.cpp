@@ -7,6 +7,7 @@
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>
+#include <iterator>
 
 namespace drenchwick::desktop {
 
@@ -92,6 +93,7 @@ void DesktopWindow::OnKey(GLFWwindow* window, int key, int, int action, int) {
     }
     if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
         self->ToggleFullscreen();
+        self->m_FullscreenToggled = true;
     }
     if (std::optional<engine::Key> k = InputMapping::KeyFromGlfw(key); k && self->m_Input) {
         self->m_Input->SetKey(*k, action == GLFW_PRESS);
@@ -146,12 +148,103 @@ double DesktopWindow::Now() {
 }
 
 void DesktopWindow::ToggleFullscreen() {
-    if (!m_Fullscreen) {
+    SetFullscreen(!m_Fullscreen);
+}
+
+bool DesktopWindow::TakeFullscreenToggle() {
+    const bool toggled = m_FullscreenToggled;
+    m_FullscreenToggled = false;
+    return toggled;
+}
+
+void DesktopWindow::SetVsync(bool vsync) {
+    m_Vsync = vsync;
+    glfwSwapInterval(vsync ? 1 : 0);
+}
+
+DesktopWindow::Placement DesktopWindow::WindowedPlacement() const {
+    if (m_Fullscreen) {
+        return {m_WindowedPos, m_WindowedSize};
+    }
+    Placement p;
+    glfwGetWindowPos(m_Window, &p.position.x, &p.position.y);
+    glfwGetWindowSize(m_Window, &p.size.x, &p.size.y);
+    return p;
+}
+
+bool DesktopWindow::Place(const Placement& placement) {
+    // The top edge must be on a monitor, or a window saved on an unplugged screen opens
+    // where nobody can grab it.
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    const glm::ivec2 grip = placement.position + glm::ivec2(placement.size.x / 2, 8);
+    bool onScreen = false;
+    for (int i = 0; i < count && !onScreen; ++i) {
+        int x = 0, y = 0, w = 0, h = 0;
+        glfwGetMonitorWorkarea(monitors[i], &x, &y, &w, &h);
+        onScreen = grip.x >= x && grip.x < x + w && grip.y >= y && grip.y < y + h;
+    }
+    if (!onScreen || m_Fullscreen) {
+        return false;
+    }
+    glfwSetWindowPos(m_Window, placement.position.x, placement.position.y);
+    glfwSetWindowSize(m_Window, placement.size.x, placement.size.y);
+    return true;
+}
+
+void DesktopWindow::PollGamepad() {
+    if (!m_Input) {
+        return;
+    }
+    GLFWgamepadstate state{};
+    bool found = false;
+    for (int jid = GLFW_JOYSTICK_1; jid <= GLFW_JOYSTICK_LAST && !found; ++jid) {
+        found = glfwJoystickIsGamepad(jid) && glfwGetGamepadState(jid, &state);
+    }
+    struct Binding {
+        int button;
+        engine::Key key;
+    };
+    static constexpr Binding kBindings[] = {
+        {GLFW_GAMEPAD_BUTTON_A, engine::Key::GamepadA},
+        {GLFW_GAMEPAD_BUTTON_B, engine::Key::GamepadB},
+        {GLFW_GAMEPAD_BUTTON_START, engine::Key::GamepadStart},
+        {GLFW_GAMEPAD_BUTTON_DPAD_UP, engine::Key::UpArrow},
+        {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, engine::Key::DownArrow},
+        {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, engine::Key::LeftArrow},
+        {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, engine::Key::RightArrow},
+    };
+    unsigned held = 0;
+    for (std::size_t i = 0; i < std::size(kBindings); ++i) {
+        if (found && state.buttons[kBindings[i].button] == GLFW_PRESS) {
+            held |= 1u << i;
+        }
+        // Only changes are fed, so the pad never lets go of a key the keyboard holds.
+        if (((held ^ m_PadButtons) >> i) & 1u) {
+            m_Input->SetKey(kBindings[i].key, (held >> i) & 1u);
+        }
+    }
+    m_PadButtons = held;
+    // GLFW's y axis points down the stick; the game's up the screen.
+    const glm::vec2 stick =
+        found ? glm::vec2(state.axes[GLFW_GAMEPAD_AXIS_LEFT_X], -state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y])
+              : glm::vec2(0.0f);
+    if (stick != m_PadStick) {
+        m_Input->SetStick(stick);
+        m_PadStick = stick;
+    }
+}
+
+bool DesktopWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen == m_Fullscreen) {
+        return true;
+    }
+    if (fullscreen) {
         GLFWmonitor* monitor = glfwGetPrimaryMonitor();
         const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
         if (!mode) {
             engine::Log::Warning("[Window] No monitor to go fullscreen on");
-            return;
+            return false;
         }
         glfwGetWindowPos(m_Window, &m_WindowedPos.x, &m_WindowedPos.y);
         glfwGetWindowSize(m_Window, &m_WindowedSize.x, &m_WindowedSize.y);
@@ -162,7 +255,8 @@ void DesktopWindow::ToggleFullscreen() {
                              m_WindowedSize.y, 0);
         m_Fullscreen = false;
     }
-    glfwSwapInterval(1);
+    glfwSwapInterval(m_Vsync ? 1 : 0);
+    return true;
 }
 
 glm::ivec2 DesktopWindow::FramebufferSize() const {

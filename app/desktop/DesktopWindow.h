@@ -32,6 +32,24 @@ public:
     bool ShouldClose() const;
     void RequestClose();
     void ToggleFullscreen();
+    bool SetFullscreen(bool fullscreen); // false when there is no monitor to fill
+    bool Fullscreen() const { return m_Fullscreen; }
+    bool TakeFullscreenToggle(); // true once after the player pressed F11
+    void SetVsync(bool vsync);
+    bool Vsync() const { return m_Vsync; }
+
+    // The window's place on the desktop when not fullscreen, in screen coordinates.
+    struct Placement {
+        glm::ivec2 position{0};
+        glm::ivec2 size{0};
+    };
+    Placement WindowedPlacement() const;
+    // Moves the window there if that keeps its top edge on a monitor; false when it would not.
+    bool Place(const Placement& placement);
+
+    // The first connected gamepad into the input: A, B, Start and the d-pad as keys, the left
+    // stick as the stick. Call once a frame, after PollEvents.
+    void PollGamepad();
 
     bool Focused() const { return m_Focused; }
     glm::ivec2 FramebufferSize() const;
@@ -50,6 +68,10 @@ private:
     engine::InputState* m_Input = nullptr;
     bool m_Focused = true;
     bool m_Fullscreen = false;
+    bool m_FullscreenToggled = false;
+    bool m_Vsync = true;
+    unsigned m_PadButtons = 0; // the pad's keys held at the last poll, one bit each
+    glm::vec2 m_PadStick{0.0f};
     glm::ivec2 m_WindowedPos{0};
     glm::ivec2 m_WindowedSize{0};
     glm::dvec2 m_Cursor{0.0};

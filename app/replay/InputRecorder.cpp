@@ -88,6 +88,15 @@ void InputRecorder::Capture(const engine::InputState& input) {
         first = false;
         m_Pointer = pointer;
     }
+    if (input.Stick() != m_Stick) {
+        m_Line += first ? "[\"s\"," : ",[\"s\",";
+        AppendNumber(m_Line, input.Stick().x);
+        m_Line += ",";
+        AppendNumber(m_Line, input.Stick().y);
+        m_Line += "]";
+        first = false;
+        m_Stick = input.Stick();
+    }
     AppendEdges(m_Line, first, "[\"p\",", m_PointerHeld, input.PointerHeld(), input.PointerDown(),
                 input.PointerUp());
     m_PointerHeld = input.PointerHeld();

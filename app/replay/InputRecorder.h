@@ -32,6 +32,7 @@ private:
     std::array<bool, kKeys> m_Held{};
     bool m_PointerHeld = false;
     glm::vec2 m_Pointer{0.0f};
+    glm::vec2 m_Stick{0.0f};
     bool m_Failed = false;
 };
 

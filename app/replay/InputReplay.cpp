@@ -163,6 +163,9 @@ bool InputReplay::Load(const std::string& path, std::string& error) {
             if (kind == "m" && e.size() == 3 && FiniteNumber(e[1]) && FiniteNumber(e[2])) {
                 ev.kind = Event::Kind::Move;
                 ev.position = {e[1].get<float>(), e[2].get<float>()};
+            } else if (kind == "s" && e.size() == 3 && FiniteNumber(e[1]) && FiniteNumber(e[2])) {
+                ev.kind = Event::Kind::Stick;
+                ev.position = {e[1].get<float>(), e[2].get<float>()};
             } else if (kind == "p" && e.size() == 2 && (e[1] == 0 || e[1] == 1)) {
                 ev.kind = Event::Kind::Pointer;
                 ev.pressed = e[1] == 1;
@@ -203,6 +206,9 @@ void InputReplay::Apply(engine::InputState& input) {
         switch (e.kind) {
         case Event::Kind::Move:
             input.SetPointerPosition(e.position);
+            break;
+        case Event::Kind::Stick:
+            input.SetStick(e.position);
             break;
         case Event::Kind::Pointer:
             input.SetPointerPressed(e.pressed);

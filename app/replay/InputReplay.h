@@ -25,7 +25,7 @@ public:
 private:
     struct Event {
         long long step = 0;
-        enum class Kind { Move, Pointer, Key } kind = Kind::Move;
+        enum class Kind { Move, Stick, Pointer, Key } kind = Kind::Move;
         int key = 0;
         bool pressed = false;
         glm::vec2 position{0.0f};

@@ -22,6 +22,7 @@ Application::Application(ApplicationConfig config)
       m_Delayed(m_Time), m_Physics(std::make_unique<PhysicsWorld>(*this)),
       m_Ui(std::make_unique<UiSystem>(*this)) {
     m_Time.m_FixedDelta = m_Config.fixedDeltaTime;
+    m_Mixer.SetTarget(&m_NullAudio);
     if (m_Config.preferences) {
         PlayerPrefs::SetStore(m_Config.preferences);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
@@ -60,9 +61,10 @@ public:
     ResourceStore& Resources() { return m_Resources; }
     PhysicsWorld& Physics() { return *m_Physics; }
     UiSystem& Ui() { return *m_Ui; }
-    AudioBackend& Audio() { return *m_Audio; }
+    AudioBackend& Audio() { return m_Mixer; } // every sound passes the mixer's channel volumes
+    AudioMixer& Mixer() { return m_Mixer; }
     // Not owned; it must outlive the application or be taken back first. nullptr: silence again.
-    void SetAudioBackend(AudioBackend* backend) { m_Audio = backend ? backend : &m_NullAudio; }
+    void SetAudioBackend(AudioBackend* backend) { m_Mixer.SetTarget(backend ? backend : &m_NullAudio); }
     RoutineScheduler& Routines() { return m_Routines; }
     DelayedCalls& Delayed() { return m_Delayed; }
     PreferenceStore* Preferences() const { return m_Config.preferences; }
@@ -126,7 +128,7 @@ private:
     std::unique_ptr<PhysicsWorld> m_Physics;
     std::unique_ptr<UiSystem> m_Ui;
     NullAudioBackend m_NullAudio;
-    AudioBackend* m_Audio = &m_NullAudio;
+    AudioMixer m_Mixer;
     std::unique_ptr<Scene> m_PersistentScene;
     std::unique_ptr<Scene> m_ActiveScene;
 

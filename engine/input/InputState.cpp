@@ -25,11 +25,18 @@ void InputState::SetPointerPosition(const glm::vec2& pixels) {
     m_PointerPosition = pixels;
 }
 
+void InputState::SetStick(const glm::vec2& stick) {
+    // A broken driver may report anything; the game only ever sees a unit square.
+    auto axis = [](float v) { return v == v ? (v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v)) : 0.0f; };
+    m_Stick = {axis(stick.x), axis(stick.y)};
+}
+
 void InputState::ReleaseAll() {
     for (std::size_t i = 0; i < kKeys; ++i) {
         SetKey(static_cast<Key>(i), false);
     }
     SetPointerPressed(false);
+    m_Stick = glm::vec2(0.0f);
 }
 
 void InputState::EndFrame() {

@@ -52,6 +52,9 @@ enum class Key {
     Tab,
     Backspace,
     F11,
+    GamepadA,     // confirm
+    GamepadB,     // back
+    GamepadStart, // pause
     Count
 };
 
@@ -63,6 +66,7 @@ public:
     void SetKey(Key key, bool pressed);
     void SetPointerPressed(bool pressed);             // first touch or the left mouse button
     void SetPointerPosition(const glm::vec2& pixels); // origin at the bottom-left of the screen
+    void SetStick(const glm::vec2& stick);            // a gamepad's left stick, -1..1, +y up the screen
     void ReleaseAll();                                // lost focus: nothing stays held
 
     // [SECTION] Read by the game
@@ -73,6 +77,7 @@ public:
     bool PointerDown() const { return m_PointerDown; }
     bool PointerUp() const { return m_PointerUp; }
     const glm::vec2& PointerPosition() const { return m_PointerPosition; }
+    const glm::vec2& Stick() const { return m_Stick; } // raw: the reader applies its dead zone
 
     void EndFrame();
 
@@ -86,6 +91,7 @@ private:
     bool m_PointerDown = false;
     bool m_PointerUp = false;
     glm::vec2 m_PointerPosition{0.0f};
+    glm::vec2 m_Stick{0.0f};
 };
 
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool interactable);
     SelectionState CurrentSelectionState() const;
+    // Reached with the arrows and a gamepad's d-pad; off for buttons that have keys of their own.
+    bool Navigable() const { return m_Navigable; }
+    void SetNavigable(bool navigable) { m_Navigable = navigable; }
 
     // The graphic tinted by the state; the Graphic on this object unless set.
     Graphic* TargetGraphic() const;
@@ -45,6 +48,7 @@ protected:
 
 private:
     friend class UiSystem;
+    friend class UiNavigator; // presses the focused widget for the keyboard and gamepad
 
     // The system sets what the pointer did, then refreshes once, so a frame shows one state.
     void SetPointerInside(bool inside);
@@ -57,6 +61,7 @@ private:
     Handle<Graphic> m_Target;
     bool m_TargetSet = false;
     bool m_Interactable = true;
+    bool m_Navigable = true;
     bool m_PointerInside = false;
     bool m_PointerDown = false;
     bool m_HasSelection = false;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/RewardChest.h"
 #include "game/collectable/UIRewardChest.h"
@@ -34,7 +35,11 @@
 #include "game/ui/GameUi.h"
 #include "game/ui/HudUi.h"
 #include "game/ui/MenuUi.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/ReviveUi.h"
+#include "game/ui/SettingsApplier.h"
+#include "game/ui/SettingsPanel.h"
+#include "game/ui/UiBuilder.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/utils/CameraFeedbacks.h"
 #include "game/utils/CameraModeChanger.h"
@@ -178,6 +183,11 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     playerLife->m_HealthBackFill = hud.healthBackFill;
     ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
     UIRewardChest* rewardChest = ui.rewardChest;
+    // Settings open over every other screen, from the main menu and from the pause menu.
+    SettingsPanel* settings = SettingsPanel::Build(scene, UiBuilder(scene).Canvas("SettingsCanvas", 50));
+    PauseMenu::Build(scene, ui.canvas, settings)->m_GamePaused = assets.gamePaused;
+    scene.CreateGameObject("Settings")->AddComponent<SettingsApplier>();
+    scene.CreateGameObject("UiNavigator")->AddComponent<engine::UiNavigator>();
 
     MenuRefs menuRefs;
     menuRefs.controller = controller;
@@ -189,6 +199,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     menuRefs.cameraGamePose = &gamePose->GetTransform();
     menuRefs.hud = hud.root;
     menuRefs.shop = content.upgrades.shop;
+    menuRefs.settings = settings;
     MenuUi::Build(scene, menuRefs);
 
     upgrades->m_GamePaused = assets.gamePaused;

@@ -17,6 +17,7 @@
 #include "game/ui/EndScreenUpgradeItem.h"
 #include "game/ui/EndScreenUpgradesChosen.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/UIPermanentUpgradeItem.h"
 #include "game/ui/UIPermanentUpgradesMenu.h"
 #include "game/ui/UiBuilder.h"
@@ -111,7 +112,8 @@ engine::GameObject* BuildChosenCard(engine::Scene& scene) {
 
 // [SECTION] Main menu
 
-engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, MenuController* menu) {
+engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, MenuController* menu,
+                                  SettingsPanel* settings) {
     engine::GameObject* panel = ui.Stretch("MainMenu", canvas);
     panel->AddComponent<engine::Animator>();
     ui.Label("Title", panel, Vec2(0.5f, 0.82f), Vec2(0.0f), Vec2(1040.0f, 220.0f), "DRENCHWICK", 140.0f,
@@ -125,6 +127,12 @@ engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, Men
     engine::Button* shop = ui.Button("ShopButton", panel, Vec2(0.5f, 0.3f), Vec2(0.0f, -220.0f),
                                      Vec2(600.0f, 140.0f), "UPGRADES", kBlue);
     shop->OnClick().Add(menu, &MenuController::OpenUpgradeMenu);
+    if (settings) {
+        ui.Button("SettingsButton", panel, Vec2(0.5f, 0.3f), Vec2(0.0f, -400.0f), Vec2(600.0f, 120.0f),
+                  "SETTINGS", kBlue)
+            ->OnClick()
+            .Add(settings, &SettingsPanel::Open);
+    }
     return panel;
 }
 
@@ -236,7 +244,7 @@ MenuUi MenuUi::Build(engine::Scene& scene, const MenuRefs& refs) {
     out.menu->m_CameraObject = refs.cameraRig;
     out.menu->m_CameraMenuPosition = refs.cameraMenuPose;
     out.menu->m_CameraGamePosition = refs.cameraGamePose;
-    out.menu->m_MainMenuContainer = BuildMainMenu(ui, out.canvas, out.menu);
+    out.menu->m_MainMenuContainer = BuildMainMenu(ui, out.canvas, out.menu, refs.settings);
     out.menu->m_UpgradeMenuContainer = BuildShop(ui, scene, out.canvas, out.menu, refs, out.shop);
 
     engine::GameObject* endObject = ui.Stretch("EndScreen", out.canvas);

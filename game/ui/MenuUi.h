@@ -21,6 +21,8 @@ class UpgradeController;
 class UpgradeDataPermanentPassive;
 
 // What the menus stand on in the run scene.
+class SettingsPanel;
+
 struct MenuRefs {
     GameController* controller = nullptr;
     SpawnController* spawner = nullptr;
@@ -31,6 +33,7 @@ struct MenuRefs {
     engine::Transform* cameraGamePose = nullptr;
     engine::GameObject* hud = nullptr;
     std::vector<UpgradeDataPermanentPassive*> shop;
+    SettingsPanel* settings = nullptr; // opened by the main menu's SETTINGS
 };
 
 // The screens around a run, on their own canvas above the run's: the main menu, the

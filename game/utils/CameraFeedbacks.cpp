@@ -4,11 +4,15 @@
 #include "engine/render/ShakeFeedback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/data/GameSettings.h"
 
 namespace drenchwick {
 
 namespace {
 void Play(engine::FeedbackPlayer* player) {
+    if (!GameSettings::Current().screenShake) {
+        return; // the player turned shakes off
+    }
     if (player) {
         player->PlayFeedbacks();
     }

@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "game/analytics/AnalyticsHelper.h"
+#include "game/data/GameSettings.h"
 #include "game/data/Wallet.h"
 #include "game/services/LocalNotificationHelper.h"
 #include "game/utils/ObjectPoolingSystem.h"
@@ -35,6 +36,7 @@ protected:
     static void ResetStatics() {
         ObjectPoolingSystem::Clear();
         Wallet::OnCurrencyUpdated.Clear();
+        GameSettings::Forget();
         com::qelm::drenchwick::analytics::AnalyticsHelper::SetService(nullptr);
         com::qelm::drenchwick::analytics::AnalyticsHelper::s_Debug = false;
         com::qelm::LocalNotificationHelper::SetService(nullptr);

@@ -1,4 +1,5 @@
 #include "game/weapons/Tsunami.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/EnemyName.h"
@@ -6,6 +7,7 @@
 #include "game/player/Player.h"
 #include "game/strydle/StrydleMovement.h"
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
+#include "game/utils/CameraFeedbacks.h"
 #include "game/weapons/WeaponTsunami.h"
 #include "support/GameSceneFixture.h"
 
@@ -53,6 +55,10 @@ TEST_F(TsunamiTest, ALevelTakenLaunchesAWaveAfterTheCastHoldingThePlayerStillFor
         weapon->m_LockMovement = lock;
         player->GetTransform().SetPosition(engine::Vec3(3.0f, 0.0f, -2.0f));
         ASSERT_TRUE(movement->CanMove);
+        engine::FeedbackPlayer* shake =
+            app->ActiveScene().FindObjectOfType<CameraFeedbacks>()->m_SuperHeroLandingShake;
+        ASSERT_NE(shake, nullptr);
+        EXPECT_FALSE(shake->IsPlaying());
         const float taken = app->Time().Time();
         content.upgrades.tsunami->Upgrade();
         float rose = -1.0f, heldFrom = -1.0f, heldUntil = -1.0f;
@@ -61,6 +67,7 @@ TEST_F(TsunamiTest, ALevelTakenLaunchesAWaveAfterTheCastHoldingThePlayerStillFor
             const float t = app->Time().Time() - taken;
             if (rose < 0.0f && wave->GetGameObject().ActiveSelf() && wave->Sweeping()) {
                 rose = t;
+                EXPECT_TRUE(shake->IsPlaying()) << "the camera shakes as the wave breaks out";
                 engine::Vec3 at = wave->GetTransform().Position();
                 EXPECT_NEAR(at.x, 3.0f, 1e-3f);
                 EXPECT_NEAR(at.z, -2.0f, 1e-3f);

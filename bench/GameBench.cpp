@@ -1,6 +1,6 @@
 // The game scene's own costs: the pool under a steady stream of spawns and deaths, and one
 // frame of a full field under the hose at its highest level, then under every weapon at its
-// highest level. All report heap allocations per frame once warm; the game asks for none.
+// highest level. Each reports heap allocations per frame once warm; the game asks for none.
 #include "AllocationCounter.h"
 
 #include "engine/app/Application.h"
@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyBase.h"
 #include "game/player/Player.h"
 #include "game/ui/MenuController.h"
+#include "game/upgrades/UpgradeCatalog.h"
 #include "game/upgrades/UpgradeDataWeaponBubble.h"
 #include "game/upgrades/UpgradeDataWeaponLaserEye.h"
 #include "game/upgrades/UpgradeDataWeaponNitrogenBomb.h"
@@ -33,7 +34,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -169,13 +169,14 @@ void BM_GameFrameFullField(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameFullField)->Unit(benchmark::kMicrosecond);
 
-// The same full field with the whole arsenal at its top level. Twenty seconds of frames, so
-// the cooldown weapons fire and the fairies rest and chase several times within the measure.
-void BM_GameFrameEveryWeapon(benchmark::State& state) {
+// The same full field with every weapon of the run at its top level. Twenty seconds of
+// frames, so the cooldown weapons fire and the fairies rest and chase within the measure.
+void BM_GameFrameFullArsenal(benchmark::State& state) {
     GameBench game(1e9f, true);
     const UpgradeCatalog& u = game.Content().upgrades;
-    for (UpgradeDataBase* weapon : std::initializer_list<UpgradeDataBase*>{
-             u.waterHose, u.laserEye, u.nitrogenBomb, u.fairies, u.sprinkler, u.tsunami, u.bubble}) {
+    UpgradeDataBase* weapons[] = {u.waterHose, u.laserEye, u.nitrogenBomb, u.fairies,
+                                  u.sprinkler, u.tsunami,  u.bubble};
+    for (UpgradeDataBase* weapon : weapons) {
         while (weapon && !weapon->IsAtMaxLevel()) {
             weapon->Upgrade();
         }
@@ -185,8 +186,8 @@ void BM_GameFrameEveryWeapon(benchmark::State& state) {
         game.SpawnAround(1.5f +
                          (reach - 2.0f) * std::sqrt(static_cast<float>(i) / SpawnController::c_MaxEnemies));
     }
-    for (int i = 0; i < 900; ++i) {
-        game.App().Tick(kDt); // long enough for every pooled volume and effect to have been made
+    for (int i = 0; i < 1200; ++i) {
+        game.App().Tick(kDt); // long enough for every cooldown and every pooled effect to have come round
     }
     std::uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {
@@ -196,6 +197,6 @@ void BM_GameFrameEveryWeapon(benchmark::State& state) {
         static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
     state.counters["enemies"] = static_cast<double>(game.Spawner().EnemiesInGame().size());
 }
-BENCHMARK(BM_GameFrameEveryWeapon)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameFullArsenal)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -48,6 +48,7 @@
 #include "game/utils/CameraZoom.h"
 #include "game/utils/FloatingText.h"
 #include "game/utils/TemplateNames.h"
+#include "game/weapons/PlayerShield.h"
 #include "game/weapons/ReviveTemplates.h"
 #include "game/weapons/WeaponTemplates.h"
 #include <memory>
@@ -181,6 +182,10 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     playerLife->m_HealthCanvas = hud.healthBar;
     playerLife->m_HealthFill = hud.healthFill;
     playerLife->m_HealthBackFill = hud.healthBackFill;
+    if (auto* shield = playerObject->GetComponentInChildren<PlayerShield>(true)) {
+        shield->m_ShieldBar = hud.shieldBar;
+        shield->m_ShieldFill = hud.shieldFill;
+    }
     ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
     UIRewardChest* rewardChest = ui.rewardChest;
     // Settings open over every other screen, from the main menu and from the pause menu.

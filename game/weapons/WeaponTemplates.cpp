@@ -22,8 +22,10 @@
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/FairyTemplates.h"
 #include "game/weapons/LaserEyeTemplates.h"
+#include "game/weapons/NitrogenBombTemplates.h"
 #include "game/weapons/ParabolaMaker.h"
 #include "game/weapons/PlayerInitialWeapon.h"
+#include "game/weapons/ShieldTemplates.h"
 #include "game/weapons/SprinklerTemplates.h"
 #include "game/weapons/TsunamiTemplates.h"
 #include "game/weapons/WaterJet.h"
@@ -177,6 +179,8 @@ engine::SphereCollider* WeaponTemplates::AddRangeTrigger(engine::GameObject& wea
 
 void WeaponTemplates::Register(engine::Application& app, const GameContent& content) {
     LaserEyeTemplates::Register(app, content);
+    ShieldTemplates::Register(app, content);
+    NitrogenBombTemplates::Register(app, content);
     const GameContent* c = &content;
     app.Resources().RegisterTemplate(kWaterSplash, [](engine::Scene& s) { return BuildSplash(s); });
     app.Resources().RegisterTemplate(kWetFloor, [](engine::Scene& s) { return BuildWetFloor(s); });
@@ -191,11 +195,11 @@ void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject&
     const PlayerWeapon weapons[] = {
         {"WaterHose", u.waterHose, &AddWaterHose},
         {"LaserEyes", u.laserEye, &LaserEyeTemplates::AddToPlayer},
-        {"NitrogenBomb", u.nitrogenBomb, nullptr},
+        {"NitrogenBomb", u.nitrogenBomb, &NitrogenBombTemplates::AddToPlayer},
         {"Fairies", u.fairies, &FairyTemplates::AddToPlayer},
         {"Sprinkler", u.sprinkler, &SprinklerTemplates::AddToPlayer},
         {"Tsunami", u.tsunami, &TsunamiTemplates::AddToPlayer},
-        {"Bubble", u.bubble, nullptr},
+        {"Bubble", u.bubble, &ShieldTemplates::AddToPlayer},
     };
     for (const PlayerWeapon& w : weapons) {
         if (!w.upgrade) {

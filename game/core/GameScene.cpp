@@ -27,6 +27,7 @@
 #include "game/player/PlayerLife.h"
 #include "game/player/PlayerLifeRegeneration.h"
 #include "game/player/PlayerRevive.h"
+#include "game/services/InAppReviewController.h"
 #include "game/strydle/CameraFollow.h"
 #include "game/strydle/KeyboardInput.h"
 #include "game/strydle/SteeringInputSelector.h"
@@ -47,6 +48,7 @@
 #include "game/utils/CameraPositionBlendPoint.h"
 #include "game/utils/CameraZoom.h"
 #include "game/utils/FloatingText.h"
+#include "game/utils/QaBuildLabel.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/PlayerShield.h"
 #include "game/weapons/ReviveTemplates.h"
@@ -176,6 +178,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     gamePose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
 
     GameUi ui = GameUi::Build(scene);
+    QaBuildLabel::Build(scene, ui.canvas);
     HudUi hud = HudUi::Build(scene, ui.canvas, player);
     auto* playerLife = playerObject->GetComponent<PlayerLife>();
     playerLife->m_HealthContainer = hud.healthBar;
@@ -229,6 +232,11 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     spawner->m_GlobalDamageBonus = assets.globalDamageBonus;
     spawner->m_ChestResourcesPath = CollectableTemplates::kRewardChest;
     spawner->m_ChestSpawnParticle = app.Resources().LoadTemplate(TemplateNames::kChestSpawnParticle);
+
+    auto* review = scene.CreateGameObject("InAppReviewController")
+                       ->AddComponent<com::qelm::drenchwick::utils::InAppReviewController>();
+    review->m_TotalAttempts = assets.totalAttempts;
+    review->m_GameController = controller;
 
     gameInstaller->m_GameController = controller;
     gameInstaller->m_SpawnController = spawner;

@@ -1,6 +1,8 @@
 #include "game/weapons/OceanFairyFixed.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/FrameTime.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/BoolVariable.h"
 #include "game/enemies/EnemyBase.h"
@@ -45,6 +47,13 @@ void OceanFairyFixed::Start() {
     // A new fairy rests for one cooldown before its first chase.
     m_CounterAttackTime = AttackInterval();
     m_CounterCooldown = Cooldown();
+    // Made now, while the cards are up, rather than in the middle of a fight.
+    if (m_FairyAttack) {
+        engine::Application& app = m_FairyAttack.Entry()->store->App();
+        const engine::Template strike = m_FairyAttack;
+        ObjectPoolingSystem::Warm(strike, c_StrikesWarm,
+                                  [&app, strike]() { return app.Instantiate(strike); });
+    }
 }
 
 void OceanFairyFixed::Update() {

@@ -22,6 +22,7 @@ public:
     static constexpr float c_SmoothTime = 0.2f;     // seconds of the flight's smoothing
     static constexpr float c_TurnFactor = 0.3f;     // share of the turn toward its goal per frame
     static constexpr float c_MinAttackInterval = 0.1f;
+    static constexpr int c_StrikesWarm = 2; // strikes parked per fairy: its last one may still be out
 
     // [SECTION] Designer-set
     BoolVariable* m_GamePaused = nullptr;

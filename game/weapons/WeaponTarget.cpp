@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/SpawnController.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/weapons/WeaponTargetPriority.h"
 
@@ -15,6 +16,8 @@ namespace drenchwick {
 
 void WeaponTarget::Awake() {
     Collider = GetComponent<engine::SphereCollider>();
+    // Room for the whole field, so a crowd walking in never grows the list mid-fight.
+    m_EnemiesInRange.reserve(SpawnController::c_MaxEnemies);
 }
 
 EnemyBase* WeaponTarget::RandomEnemy() {

@@ -17,10 +17,10 @@ using namespace drenchwick;
 
 namespace {
 
-// Marks a strike the fairies dropped, where they dropped it.
+// Marks a strike the fairies dropped, where and when (a parked one is dropped by its activation).
 struct StrikeProbe : engine::Component {
     float at = 0.0f;
-    void Awake() override { at = Time().Time(); }
+    void OnEnable() override { at = Time().Time(); }
 };
 
 // The weapon and its fairies, built by hand; enemies join its tracker directly.
@@ -116,7 +116,8 @@ TEST_F(FairyTest, FairiesRestEvenlyOnARingThatEveryLevelLaysOutAfresh) {
     EXPECT_EQ(Fairy(0), first) << "the fairies already out are kept";
     for (int i = 0; i < 4; ++i) {
         const float yaw = glm::radians(90.0f * static_cast<float>(i));
-        EXPECT_NEAR(glm::distance(Fairy(i)->RestingPosition(), centre + engine::Vec3(std::sin(yaw), 0, std::cos(yaw))),
+        EXPECT_NEAR(glm::distance(Fairy(i)->RestingPosition(),
+                                  centre + engine::Vec3(std::sin(yaw), 0, std::cos(yaw))),
                     0.0f, 1e-4f)
             << i;
     }
@@ -168,7 +169,8 @@ TEST_F(FairyTest, StrikesOnlyWithinOneUnitAndNoSoonerThanItsInterval) {
     ASSERT_EQ(Fairy(0)->Target(), runner);
     // Fleeing at 10 units a second, it stays out of reach of the smoothed flight.
     for (int i = 0; i < 60; ++i) {
-        runner->GetTransform().SetPosition(runner->GetTransform().Position() + engine::Vec3(10.0f / 60.0f, 0, 0));
+        runner->GetTransform().SetPosition(runner->GetTransform().Position() +
+                                           engine::Vec3(10.0f / 60.0f, 0, 0));
         Frames(1);
     }
     EXPECT_TRUE(Strikes().empty());
@@ -182,7 +184,8 @@ TEST_F(FairyTest, StrikesOnlyWithinOneUnitAndNoSoonerThanItsInterval) {
     std::vector<float> times;
     for (StrikeProbe* s : strikes) {
         times.push_back(s->at);
-        EXPECT_NEAR(glm::distance(s->GetTransform().Position(), runner->GetTransform().Position()), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::distance(s->GetTransform().Position(), runner->GetTransform().Position()), 0.0f,
+                    1e-4f);
     }
     std::sort(times.begin(), times.end());
     for (std::size_t i = 1; i < times.size(); ++i) {

@@ -82,6 +82,37 @@ void Firefighter(B& b) {
                kBlack); // nozzle
 }
 
+// The firefighter in parts, each about the joint the animation turns it on: the body at the
+// feet, a leg at its hip, an arm at its shoulder, the nozzle at the hand along +z.
+void FirefighterTorso(B& b) {
+    b.Lathe(B::At(vec3(0.0f, 0.62f, 0.0f)),
+            {vec2(0.3f, 0.0f), vec2(0.32f, 0.3f), vec2(0.3f, 0.62f), vec2(0.2f, 0.7f)}, 8, kTinted); // coat
+    b.Cylinder(B::At(vec3(0.0f, 0.7f, 0.0f)), 0.325f, 0.322f, 0.06f, 8, kStripe); // reflective bands
+    b.Cylinder(B::At(vec3(0.0f, 1.0f, 0.0f)), 0.322f, 0.315f, 0.06f, 8, kStripe);
+    b.Cylinder(B::At(vec3(0.0f, 0.8f, -0.3f), vec3(0.0f)), 0.11f, 0.11f, 0.5f, 6, kSilver); // air tank
+    b.Sphere(B::At(vec3(0.0f, 1.46f, 0.0f)), 0.17f, 4, 8, kSkin);                           // head
+    b.Lathe(B::At(vec3(0.0f, 1.5f, 0.0f)),
+            {vec2(0.21f, 0.0f), vec2(0.2f, 0.1f), vec2(0.12f, 0.2f), vec2(0.0f, 0.23f)}, 8,
+            kHelmetRed);                                                              // helmet
+    b.Cylinder(B::At(vec3(0.0f, 1.48f, -0.03f)), 0.3f, 0.28f, 0.04f, 10, kHelmetRed); // brim
+    b.Box(B::At(vec3(0.0f, 1.55f, 0.2f)), vec3(0.1f, 0.09f, 0.04f), kGold);           // badge
+}
+
+void FirefighterLeg(B& b) {
+    b.Box(B::At(vec3(0.0f, -0.26f, 0.0f)), vec3(0.19f, 0.52f, 0.22f), kNavy); // leg
+    b.Box(B::At(vec3(0.0f, -0.6f, 0.04f)), vec3(0.2f, 0.16f, 0.32f), kBlack); // boot
+}
+
+void FirefighterArm(B& b) {
+    b.Box(B::At(vec3(0.0f, -0.22f, 0.0f)), vec3(0.15f, 0.5f, 0.16f), kTinted); // sleeve
+    b.Box(B::At(vec3(0.0f, -0.5f, 0.0f)), vec3(0.13f, 0.12f, 0.14f), kBlack);  // glove
+}
+
+void FirefighterNozzle(B& b) {
+    b.Cylinder(B::At(vec3(0.0f, 0.0f, -0.05f), vec3(90.0f, 0.0f, 0.0f)), 0.05f, 0.04f, 0.42f, 6, kBlack);
+    b.Cylinder(B::At(vec3(0.0f, 0.0f, 0.34f), vec3(90.0f, 0.0f, 0.0f)), 0.055f, 0.06f, 0.06f, 6, kSilver);
+}
+
 void Civilian(B& b) {
     for (float side : {-1.0f, 1.0f}) {
         b.Box(B::At(vec3(0.11f * side, 0.3f, 0.0f)), vec3(0.15f, 0.6f, 0.17f), kNavy);
@@ -236,19 +267,34 @@ void Explosion(B& b) {
 // [SECTION] Pickups and effects
 
 void Coin(B& b) {
+    // The yellow of the interface's coin (not tinted, so no material turns it orange), with
+    // a raised rim and a star on each face like the icon.
+    const vec4 face(1.0f, 0.8f, 0.2f, 0.0f), rim(0.85f, 0.6f, 0.1f, 0.0f), mark(1.0f, 0.93f, 0.55f, 0.0f);
     glm::mat4 upright = B::At(vec3(0.0f, 0.45f, 0.0f), vec3(90.0f, 0.0f, 0.0f));
-    b.Cylinder(upright * B::At(vec3(0.0f, -0.04f, 0.0f)), 0.32f, 0.32f, 0.08f, 12, kGold);
-    b.Box(upright * B::At(vec3(0.0f, 0.0f, 0.0f)), vec3(0.08f, 0.1f, 0.34f),
-          vec4(0.85f, 0.6f, 0.1f, 1.0f)); // the mark
+    b.Cylinder(upright * B::At(vec3(0.0f, -0.04f, 0.0f)), 0.34f, 0.34f, 0.08f, 14, face);
+    b.Torus(upright, 0.31f, 0.045f, 14, 4, rim);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Extrude(B::At(vec3(0.0f, 0.45f, 0.045f * side), vec3(0.0f), vec3(0.16f)),
+                  {vec2(0.0f, 1.0f), vec2(0.24f, 0.33f), vec2(0.95f, 0.31f), vec2(0.38f, -0.12f),
+                   vec2(0.59f, -0.81f), vec2(0.0f, -0.4f), vec2(-0.59f, -0.81f), vec2(-0.38f, -0.12f),
+                   vec2(-0.95f, 0.31f), vec2(-0.24f, 0.33f)},
+                  0.02f, mark);
+    }
 }
 
 void LifePickup(B& b) {
-    // A heart standing up.
-    b.Extrude(B::At(vec3(0.0f, 0.55f, 0.0f), vec3(0.0f), vec3(0.42f)),
+    // A big heart leaning back to face the camera above, with a white cross: life, at a glance.
+    glm::mat4 at = B::At(vec3(0.0f, 0.6f, 0.0f), vec3(-50.0f, 0.0f, 0.0f), vec3(0.55f));
+    b.Extrude(at,
               {vec2(0.0f, -0.9f), vec2(0.55f, -0.35f), vec2(0.85f, 0.05f), vec2(0.8f, 0.42f),
                vec2(0.55f, 0.62f), vec2(0.25f, 0.55f), vec2(0.0f, 0.3f), vec2(-0.25f, 0.55f),
                vec2(-0.55f, 0.62f), vec2(-0.8f, 0.42f), vec2(-0.85f, 0.05f), vec2(-0.55f, -0.35f)},
-              0.3f, vec4(0.92f, 0.15f, 0.22f, 1.0f));
+              0.35f, vec4(0.92f, 0.15f, 0.22f, 0.0f));
+    for (float side : {-1.0f, 1.0f}) {
+        glm::mat4 face = at * B::At(vec3(0.0f, 0.02f, 0.19f * side));
+        b.Box(face, vec3(0.5f, 0.15f, 0.02f), vec4(1.0f, 0.97f, 0.95f, 0.0f));
+        b.Box(face, vec3(0.15f, 0.5f, 0.02f), vec4(1.0f, 0.97f, 0.95f, 0.0f));
+    }
 }
 
 void Chest(B& b) {
@@ -430,6 +476,7 @@ struct Entry {
 MeshLook Look(float emissive, float flicker, float shadow, float spin = 0.0f, float hover = 0.0f,
               float alpha = 1.0f) {
     MeshLook l;
+    l.glow = flicker >= 0.6f && emissive >= 0.5f ? 1.0f : 0.0f; // the flames light what is around them
     l.emissive = emissive;
     l.flicker = flicker;
     l.shadowRadius = shadow;
@@ -439,12 +486,23 @@ MeshLook Look(float emissive, float flicker, float shadow, float spin = 0.0f, fl
     return l;
 }
 
+// Burning floor: it flickers, but so many pieces would drown the field in light.
+MeshLook Trail() {
+    MeshLook l = Look(0.8f, 1.0f, 0.0f);
+    l.glow = 0.0f;
+    return l;
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
         MeshLook ground;
         ground.groundPattern = true;
         return std::vector<Entry>{
             {"firefighter", &Firefighter, Look(0.0f, 0.0f, 0.45f)},
+            {"firefighter_torso", &FirefighterTorso, Look(0.0f, 0.0f, 0.45f)},
+            {"firefighter_leg", &FirefighterLeg, Look(0.0f, 0.0f, 0.0f)},
+            {"firefighter_arm", &FirefighterArm, Look(0.0f, 0.0f, 0.0f)},
+            {"firefighter_nozzle", &FirefighterNozzle, Look(0.0f, 0.0f, 0.0f)},
             {"civilian", &Civilian, Look(0.0f, 0.0f, 0.35f)},
             {"fairy", &Fairy, Look(0.45f, 0.0f, 0.25f, 0.0f, 0.12f)},
             {"fire", &Fire, Look(0.55f, 1.0f, 0.45f)},
@@ -456,11 +514,11 @@ const std::vector<Entry>& Entries() {
             {"fire_pillar", &FirePillar, Look(0.55f, 0.6f, 0.55f)},
             {"spark", &Spark, Look(0.85f, 0.3f, 0.3f, 0.6f)},
             {"ember", &Ember, Look(0.6f, 0.5f, 0.4f)},
-            {"fire_trail", &FireTrail, Look(0.8f, 1.0f, 0.0f)},
+            {"fire_trail", &FireTrail, Trail()},
             {"projectile", &Projectile, Look(0.9f, 0.0f, 0.15f)},
             {"explosion", &Explosion, Look(0.9f, 0.4f, 0.0f, 0.0f, 0.0f, 0.8f)},
-            {"coin", &Coin, Look(0.25f, 0.0f, 0.25f, 0.8f, 0.1f)},
-            {"life_pickup", &LifePickup, Look(0.25f, 0.0f, 0.25f, 0.5f, 0.1f)},
+            {"coin", &Coin, Look(0.35f, 0.0f, 0.25f, 0.8f, 0.1f)},
+            {"life_pickup", &LifePickup, Look(0.35f, 0.0f, 0.3f, 0.0f, 0.12f)},
             {"chest", &Chest, Look(0.0f, 0.0f, 0.55f)},
             {"splash", &Splash, Look(0.3f, 0.0f, 0.0f, 0.0f, 0.0f, 0.85f)},
             {"wet_floor", &WetFloor, Look(0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.55f)},

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/components/ExtendedButton.h"
+#include "game/ui/components/ExtendedButtonReceiver.h"
 
 namespace drenchwick {
 
@@ -13,8 +15,11 @@ engine::GameObject* UiBuilder::Canvas(const std::string& name, int sortOrder) {
     engine::GameObject* go = m_Scene->CreateGameObject(name);
     go->AddComponent<engine::RectTransform>();
     auto* canvas = go->AddComponent<engine::Canvas>();
+    // The design always fits: the canvas is at least 1080 x 1920 units on an upright screen
+    // and 1920 x 1080 on a wide one, and a panel uses the rest of a longer side.
     canvas->SetReferenceResolution(engine::Vec2(1080.0f, 1920.0f));
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetMatchMode(engine::ScreenMatchMode::Expand);
+    canvas->SetReferenceTurnsWithScreen(true);
     canvas->SetSortOrder(sortOrder);
     return go;
 }
@@ -28,6 +33,21 @@ engine::GameObject* UiBuilder::Element(const std::string& name, engine::GameObje
     rt->SetPivot(engine::Vec2(0.5f));
     rt->SetAnchoredPosition(offset);
     rt->SetSizeDelta(size);
+    return go;
+}
+
+engine::GameObject* UiBuilder::Block(const std::string& name, engine::GameObject* parent,
+                                     const engine::Vec2& anchor, const engine::Vec2& offset,
+                                     const engine::Vec2& size, float margin) {
+    engine::GameObject* go = Element(name, parent, anchor, offset, size);
+    go->GetComponent<engine::RectTransform>()->SetFitInParent(true, margin);
+    return go;
+}
+
+engine::GameObject* UiBuilder::Inset(const std::string& name, engine::GameObject* parent,
+                                     const engine::Padding& margin) {
+    engine::GameObject* go = m_Scene->CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+    go->AddComponent<engine::RectTransform>()->SetSafeMargin(margin);
     return go;
 }
 
@@ -56,6 +76,7 @@ engine::Text* UiBuilder::Label(const std::string& name, engine::GameObject* pare
     label->SetFontSize(fontSize);
     label->SetColor(color);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetBestFit(true, fontSize * kSmallestFontShare);
     return label;
 }
 
@@ -64,9 +85,15 @@ engine::Button* UiBuilder::Button(const std::string& name, engine::GameObject* p
                                   const engine::Vec2& size, const std::string& text, const glm::vec4& color) {
     engine::GameObject* go = Element(name, parent, anchor, offset, size);
     go->AddComponent<engine::Image>()->SetColor(color);
-    auto* button = go->AddComponent<engine::Button>();
+    auto* button = go->AddComponent<qelm::orbikin::UI::Components::ExtendedButton>();
     if (!text.empty()) {
-        Label(name + "Label", go, engine::Vec2(0.5f), engine::Vec2(0.0f), size, text, size.y * 0.4f);
+        engine::Text* label =
+            Label(name + "Label", go, engine::Vec2(0.5f), engine::Vec2(0.0f), size, text, size.y * 0.4f);
+        // Held down, the label sinks a little: a pressed look with no picture for it.
+        auto* sink =
+            label->GetGameObject().AddComponent<qelm::orbikin::UI::Components::ExtendedButtonReceiver>();
+        sink->m_Button = button;
+        sink->m_YMove = -size.y * 0.06f;
     }
     return button;
 }

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -12,8 +13,10 @@ class Selectable;
 } // namespace engine
 
 namespace drenchwick {
+class CollectablePickup;
 class EnemyBase;
-}
+class EnemyBuildingFire;
+} // namespace drenchwick
 
 namespace drenchwick::app {
 
@@ -61,9 +64,11 @@ private:
     int m_Clicks = 0;
     float m_Side = 0.0f; // which way it slides along a wall: -1, 1, or 0 when free
     bool m_LeaveEndScreen = false;
-    int m_MenuVisit = -1;    // the scene load whose menu it is in
-    bool m_ShopDone = false; // nothing more to buy in this menu
-    std::string m_LastTap;   // the name of the button tapped last
+    int m_MenuVisit = -1;                      // the scene load whose menu it is in
+    bool m_ShopDone = false;                   // nothing more to buy in this menu
+    std::string m_LastTap;                     // the name of the button tapped last
+    std::vector<CollectablePickup*> m_Pickups; // reused each frame
+    std::vector<EnemyBuildingFire*> m_Fires;
 };
 
 } // namespace drenchwick::app

@@ -35,7 +35,7 @@ namespace {
 Selectable* NearestSelectable(GameObject* object) {
     for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
         for (const auto& c : t->Owner().Components()) {
-            auto* s = dynamic_cast<Selectable*>(c.get());
+            auto* s = detail::CastComponent<Selectable>(c.get());
             if (s && s->IsActiveAndEnabled()) {
                 return s;
             }
@@ -66,7 +66,7 @@ void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
         bool inside = rect.Contains(hit.point) && (!hit.clipped || hit.clip.Contains(hit.point));
         if (inside) {
             for (const auto& c : object.Components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
+                auto* g = detail::CastComponent<Graphic>(c.get());
                 if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) {
                     hit.top = &object;
                     break;

@@ -8,6 +8,7 @@
 #include "app/desktop/FrameStepper.h"
 #include "app/desktop/PauseOverlay.h"
 #include "app/desktop/SaveWarningOverlay.h"
+#include "app/desktop/WindowSettings.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
@@ -47,7 +48,7 @@ bool WriteFrame(render::Renderer& renderer, engine::Application& app, const std:
 int DesktopRunner::Run() {
     std::string error;
     std::unique_ptr<DesktopWindow> window =
-        DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), true, error);
+        DesktopWindow::Open(WindowSettings::OpeningSize(m_Options), true, error);
     if (!window) {
         std::fprintf(stderr,
                      "drenchwick: cannot open a window (%s); run with --headless to play without one\n",
@@ -74,6 +75,7 @@ int DesktopRunner::Run() {
         std::signal(SIGTERM, &RequestQuit);
         std::signal(SIGINT, &RequestQuit);
         window->FeedInput(&app.Input());
+        WindowSettings::Restore(*window, m_Options);
         bool drawThisStep = false;
         app.SetDrawHook([&](engine::Application& a) {
             if (drawThisStep) {
@@ -97,6 +99,8 @@ int DesktopRunner::Run() {
         double last = DesktopWindow::Now();
         while (!window->ShouldClose() && !g_QuitRequested) {
             window->PollEvents();
+            window->PollGamepad();
+            WindowSettings::Follow(*window);
             size = window->FramebufferSize();
             double now = DesktopWindow::Now();
             double elapsed = now - last;
@@ -142,6 +146,7 @@ int DesktopRunner::Run() {
         }
 
         window->FeedInput(nullptr);
+        WindowSettings::Remember(*window);
         app.SetDrawHook(nullptr);
         report.MarkEnd(app, frames);
         if (!m_Options.exitReport.empty() && !report.Write(m_Options.exitReport)) {

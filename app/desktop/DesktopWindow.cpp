@@ -235,16 +235,16 @@ void DesktopWindow::PollGamepad() {
     }
 }
 
-void DesktopWindow::SetFullscreen(bool fullscreen) {
+bool DesktopWindow::SetFullscreen(bool fullscreen) {
     if (fullscreen == m_Fullscreen) {
-        return;
+        return true;
     }
     if (fullscreen) {
         GLFWmonitor* monitor = glfwGetPrimaryMonitor();
         const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
         if (!mode) {
             engine::Log::Warning("[Window] No monitor to go fullscreen on");
-            return;
+            return false;
         }
         glfwGetWindowPos(m_Window, &m_WindowedPos.x, &m_WindowedPos.y);
         glfwGetWindowSize(m_Window, &m_WindowedSize.x, &m_WindowedSize.y);
@@ -256,6 +256,7 @@ void DesktopWindow::SetFullscreen(bool fullscreen) {
         m_Fullscreen = false;
     }
     glfwSwapInterval(m_Vsync ? 1 : 0);
+    return true;
 }
 
 glm::ivec2 DesktopWindow::FramebufferSize() const {

@@ -32,10 +32,11 @@ public:
     bool ShouldClose() const;
     void RequestClose();
     void ToggleFullscreen();
-    void SetFullscreen(bool fullscreen);
+    bool SetFullscreen(bool fullscreen); // false when there is no monitor to fill
     bool Fullscreen() const { return m_Fullscreen; }
     bool TakeFullscreenToggle(); // true once after the player pressed F11
     void SetVsync(bool vsync);
+    bool Vsync() const { return m_Vsync; }
 
     // The window's place on the desktop when not fullscreen, in screen coordinates.
     struct Placement {

@@ -1,7 +1,6 @@
 #include "game/data/GameSettings.h"
 #include "support/GameTestFixture.h"
 
-
 using namespace drenchwick;
 
 namespace {
@@ -11,7 +10,8 @@ class GameSettingsTest : public test::GameTest {};
 struct BadValue {
     const char* key;
     bool asFloat;
-    float value;
+    float value;   // stored when asFloat
+    int whole = 0; // stored otherwise
 };
 
 // A damaged or hand-edited save: each bad value falls back to its own default, and the good
@@ -19,14 +19,10 @@ struct BadValue {
 TEST_F(GameSettingsTest, EachBadStoredValueFallsBackAloneToItsDefault) {
     const GameSettings::Values defaults;
     const BadValue cases[] = {
-        {GameSettings::kMusicVolume, true, -0.5f},
-        {GameSettings::kMusicVolume, true, 1.5f},
-        {GameSettings::kMusicVolume, true, 3.0e38f},
-        {GameSettings::kEffectsVolume, true, 1.0001f},
-        {GameSettings::kScreenShake, false, 2.0f},
-        {GameSettings::kDamageNumbers, false, -1.0f},
-        {GameSettings::kHaptics, false, 2147483647.0f},
-        {GameSettings::kFullscreen, false, 7.0f},
+        {GameSettings::kMusicVolume, true, -0.5f},         {GameSettings::kMusicVolume, true, 1.5f},
+        {GameSettings::kMusicVolume, true, 3.0e38f},       {GameSettings::kEffectsVolume, true, 1.0001f},
+        {GameSettings::kScreenShake, false, 0.0f, 2},      {GameSettings::kDamageNumbers, false, 0.0f, -1},
+        {GameSettings::kHaptics, false, 0.0f, 2147483647}, {GameSettings::kFullscreen, false, 0.0f, 7},
     };
     for (const BadValue& c : cases) {
         prefs.DeleteAll();
@@ -36,11 +32,12 @@ TEST_F(GameSettingsTest, EachBadStoredValueFallsBackAloneToItsDefault) {
         if (c.asFloat) {
             prefs.SetFloat(c.key, c.value);
         } else {
-            prefs.SetInt(c.key, static_cast<int>(c.value));
+            prefs.SetInt(c.key, c.whole);
         }
         GameSettings::Reload();
         const GameSettings::Values& v = GameSettings::Current();
-        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.key) + " = " +
+                     (c.asFloat ? std::to_string(c.value) : std::to_string(c.whole)));
         if (std::string(c.key) == GameSettings::kMusicVolume) {
             EXPECT_EQ(v.musicVolume, defaults.musicVolume);
         }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/mat3x3.hpp>
+
+namespace drenchwick::render {
+
+// The colour transform the shaders apply to every pixel they write. Normal vision sees the
+// colours as designed; the colour-blind-safe palette moves the red-green differences that
+// protanopes and deuteranopes lose into blue-yellow and lightness, which they keep, so
+// enemy kinds, pickups and rarities stay apart. Linear, so it costs one matrix a pixel.
+struct ColorVision {
+    static glm::mat3 Transform(bool colorBlindSafe);
+    static glm::mat3 SimulateDeuteranopia(); // how a deuteranope sees a colour, for tests
+};
+
+} // namespace drenchwick::render

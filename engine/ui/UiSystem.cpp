@@ -153,10 +153,20 @@ Selectable* UiSystem::Selected() const {
 void UiSystem::ProcessInput() {
     InputState& input = m_App->Input();
     Vec2 pointer = input.PointerPosition();
-    GameObject* hitObject = Raycast(pointer);
-    m_PointerOverUi = hitObject != nullptr;
-    Selectable* under = NearestSelectable(hitObject);
-    SetHovered(under);
+    // Hit-testing only when the pointer does something (or the canvases changed): a still
+    // pointer with no press nor release over the same canvases keeps what it hovered.
+    const bool event = input.PointerDown() || input.PointerUp() || pointer != m_HitPointer ||
+                       (m_Pressing && !input.PointerHeld()) || m_HitStale;
+    GameObject* hitObject = nullptr;
+    Selectable* under = m_Hovered.Get();
+    if (event) {
+        m_HitPointer = pointer;
+        m_HitStale = false;
+        hitObject = Raycast(pointer);
+        m_PointerOverUi = hitObject != nullptr;
+        under = NearestSelectable(hitObject);
+        SetHovered(under);
+    }
 
     if (input.PointerDown()) {
         if (m_Pressing) {
@@ -326,16 +336,19 @@ bool UiSystem::CanClick(const Selectable& selectable) {
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     if (std::find(m_Canvases.begin(), m_Canvases.end(), canvas) == m_Canvases.end()) {
         m_Canvases.push_back(canvas);
+        m_HitStale = true;
     }
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     m_Canvases.erase(std::remove(m_Canvases.begin(), m_Canvases.end(), canvas), m_Canvases.end());
+    m_HitStale = true;
 }
 
 void UiSystem::Forget(Selectable* selectable) {
     if (m_Hovered.Get() == selectable) {
         m_Hovered.Reset();
+        m_HitStale = true; // what lies under the pointer now is found again
     }
     if (m_Pressed.Get() == selectable) {
         m_Pressed.Reset();

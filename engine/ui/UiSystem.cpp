@@ -154,8 +154,10 @@ void UiSystem::ProcessInput() {
     InputState& input = m_App->Input();
     Vec2 pointer = input.PointerPosition();
     // Hit-testing only when the pointer does something (or the canvases changed): a still
-    // pointer with no press nor release over the same canvases keeps what it hovered.
-    const bool event = input.PointerDown() || input.PointerUp() || pointer != m_HitPointer ||
+    // pointer with no press nor release over the same canvases keeps what it hovered. A held
+    // press that took no widget (a finger steering) is hit-tested again when it lifts.
+    const bool steering = m_Pressing && !m_Pressed.Get() && !m_DragScroll.Get();
+    const bool event = input.PointerDown() || input.PointerUp() || (pointer != m_HitPointer && !steering) ||
                        (m_Pressing && !input.PointerHeld()) || m_HitStale;
     GameObject* hitObject = nullptr;
     Selectable* under = m_Hovered.Get();

@@ -89,6 +89,10 @@ TEST_F(TypeLookupTest, ListsFollowActivationDestructionAndLateComponents) {
     EXPECT_EQ(Found<Knob>(scene(), false),
               (std::vector<Knob*>{lateKnob, b->GetComponent<Knob>(), childKnob}));
 
+    lateKnob->SetEnabled(false); // a disabled component on an active object is still found
+    ExpectAgree("a component disabled");
+    lateKnob->SetEnabled(true);
+
     a->SetActive(false); // its child goes with it
     ExpectAgree("a parent deactivated");
     EXPECT_EQ(Found<Knob>(scene(), false), (std::vector<Knob*>{b->GetComponent<Knob>()}));

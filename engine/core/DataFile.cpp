@@ -47,8 +47,12 @@ public:
             m_Large.resize(size + 1);
             m_Data = m_Large.data();
         }
-        std::memcpy(m_Data, head.data(), head.size());
-        std::memcpy(m_Data + head.size(), tail.data(), tail.size());
+        if (!head.empty()) {
+            std::memcpy(m_Data, head.data(), head.size());
+        }
+        if (!tail.empty()) {
+            std::memcpy(m_Data + head.size(), tail.data(), tail.size());
+        }
         m_Data[size] = '\0';
     }
     PathText(const PathText&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -52,12 +53,13 @@ TEST_F(SavedTextTest, PreferencesFileIsTheLibrarysDumpOfItsValues) {
         fs::remove(path);
         FilePreferences p(path);
         nlohmann::json expected = {{"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()}};
+        const int ints[] = {0, -7919, 15838, INT_MAX, INT_MIN, 1, -1, 42};
         const float floats[] = {0.1f, -2.5f, 1e-8f, 3.0e38f, 12.0f, 0.0f, 1.0f / 3.0f, -7.0e-39f};
         int i = 0;
         for (const char* key : kAwkwardKeys) {
             if (c.ints) {
                 std::string k = std::string("i.") + key;
-                int v = (i % 2 ? -1 : 1) * (i * 7919 + (i == 3 ? 2147483000 : 0));
+                int v = ints[i];
                 p.SetInt(k, v);
                 expected["ints"][k] = v;
             }

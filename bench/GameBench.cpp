@@ -1,18 +1,18 @@
 // The game scene's own costs: the pool under a steady stream of spawns and deaths, and one
-// frame of a full field under the hose at its highest level. Both report heap allocations
-// per frame once warm; the game asks for none.
+// frame of a full field under the hose at its highest level, then under every weapon at its
+// highest level. Each reports heap allocations per frame once warm; the game asks for none.
 #include "AllocationCounter.h"
 
 #include "engine/app/Application.h"
-#include "engine/scene/GameObject.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameController.h"
-#include "game/data/BoolVariable.h"
 #include "game/core/GameScene.h"
 #include "game/core/SpawnController.h"
+#include "game/data/BoolVariable.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemyName.h"
@@ -20,6 +20,13 @@
 #include "game/enemies/EnemyBase.h"
 #include "game/player/Player.h"
 #include "game/ui/MenuController.h"
+#include "game/upgrades/UpgradeCatalog.h"
+#include "game/upgrades/UpgradeDataWeaponBubble.h"
+#include "game/upgrades/UpgradeDataWeaponLaserEye.h"
+#include "game/upgrades/UpgradeDataWeaponNitrogenBomb.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
+#include "game/upgrades/UpgradeDataWeaponSprinkler.h"
+#include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/utils/ObjectPoolingSystem.h"
 
@@ -146,7 +153,8 @@ void BM_GameFrameFullField(benchmark::State& state) {
     }
     const float reach = hose->Range();
     for (int i = 0; i < SpawnController::c_MaxEnemies; ++i) {
-        game.SpawnAround(1.5f + (reach - 2.0f) * std::sqrt(static_cast<float>(i) / SpawnController::c_MaxEnemies));
+        game.SpawnAround(1.5f +
+                         (reach - 2.0f) * std::sqrt(static_cast<float>(i) / SpawnController::c_MaxEnemies));
     }
     for (int i = 0; i < 300; ++i) {
         game.App().Tick(kDt); // the crowd settles, pools and buffers warm up
@@ -160,5 +168,34 @@ void BM_GameFrameFullField(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(game.Spawner().EnemiesInGame().size());
 }
 BENCHMARK(BM_GameFrameFullField)->Unit(benchmark::kMicrosecond);
+
+// The same full field with every weapon of the run at its top level.
+void BM_GameFrameFullArsenal(benchmark::State& state) {
+    GameBench game(1e9f, true);
+    const UpgradeCatalog& u = game.Content().upgrades;
+    UpgradeDataBase* weapons[] = {u.waterHose, u.laserEye, u.nitrogenBomb, u.fairies,
+                                  u.sprinkler, u.tsunami,  u.bubble};
+    for (UpgradeDataBase* weapon : weapons) {
+        while (weapon && !weapon->IsAtMaxLevel()) {
+            weapon->Upgrade();
+        }
+    }
+    const float reach = u.waterHose->Range();
+    for (int i = 0; i < SpawnController::c_MaxEnemies; ++i) {
+        game.SpawnAround(1.5f +
+                         (reach - 2.0f) * std::sqrt(static_cast<float>(i) / SpawnController::c_MaxEnemies));
+    }
+    for (int i = 0; i < 1200; ++i) {
+        game.App().Tick(kDt); // long enough for every cooldown and every pooled effect to have come round
+    }
+    std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        game.App().Tick(kDt);
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
+    state.counters["enemies"] = static_cast<double>(game.Spawner().EnemiesInGame().size());
+}
+BENCHMARK(BM_GameFrameFullArsenal)->Unit(benchmark::kMicrosecond);
 
 } // namespace

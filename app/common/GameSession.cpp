@@ -2,15 +2,21 @@
 
 #include "engine/core/DataFile.h"
 #include "game/analytics/AnalyticsHelper.h"
-#include "game/analytics/AnalyticsInitializer.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameScene.h"
+#include "game/creatives/CaptureScene.h"
+#include "game/creatives/LabScene.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/StageCollectionData.h"
+#include "game/services/AttributionInitializer.h"
+#include "game/services/InAppReviewer.h"
 #include "game/services/LocalNotificationHelper.h"
+#include "game/services/StartupServices.h"
+#include "game/utils/RemoteConfig.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -51,12 +57,18 @@ GameSession::GameSession(const Options& options) {
     m_App = std::make_unique<engine::Application>(config);
 
     engine::Application* app = m_App.get();
-    m_Analytics = std::make_unique<engine::FileAnalytics>(options.dataDir + "/analytics.jsonl",
-                                                          [app] { return app->Time().PreciseTime(); });
+    const bool remoteNamed = !options.remoteConfig.empty();
+    m_Analytics = std::make_unique<engine::FileAnalytics>(
+        options.dataDir + "/analytics.jsonl", [app] { return app->Time().PreciseTime(); },
+        remoteNamed ? options.remoteConfig : options.dataDir + "/remote-config.json", remoteNamed);
     AnalyticsHelper::SetService(m_Analytics.get());
     AnalyticsHelper::s_Debug = options.debug;
     m_Notifications = std::make_unique<engine::FileNotifications>(options.dataDir + "/notifications.json");
     com::qelm::LocalNotificationHelper::SetService(m_Notifications.get());
+    m_Review = std::make_unique<engine::FileReview>(options.dataDir + "/review.json", config.version);
+    com::qelm::InAppReviewer::SetService(m_Review.get());
+    m_Attribution = std::make_unique<engine::LoggedAttribution>();
+    com::qelm::AttributionInitializer::SetService(m_Attribution.get());
 
     ContentErrors errors;
     ContentLoader::Load(options.contentDir, m_App->Resources(), m_Content, errors);
@@ -66,8 +78,19 @@ GameSession::GameSession(const Options& options) {
         return;
     }
 
-    m_App->AddStartup("analytics", &com::qelm::AnalyticsInitializer::Create);
+    StartupServices::Register(*m_App);
     m_GameScene = GameScene::Register(*m_App, m_Content);
+    const int labScene = LabScene::Register(*m_App);
+    const int captureScene = CaptureScene::Register(*m_App, m_Content);
+    m_StartScene = options.scene == "lab"       ? labScene
+                   : options.scene == "capture" ? captureScene
+                                                : m_GameScene;
+    if (options.scene == "capture") {
+        std::fprintf(stderr, "drenchwick: capture keys (the game's own keys work as always):\n");
+        for (const std::string& line : CaptureScene::KeyLines()) {
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        }
+    }
 
     GameAssets assets = GameAssets::From(m_App->Resources());
     if (options.stage) {
@@ -75,11 +98,19 @@ GameSession::GameSession(const Options& options) {
     }
 }
 
+const std::string& GameSession::PreferencesPath() const {
+    static const std::string s_None;
+    return m_Preferences ? m_Preferences->Path() : s_None;
+}
+
 GameSession::~GameSession() {
     m_App.reset();
+    com::qelm::drenchwick::utils::RemoteConfig::Reset();
     AnalyticsHelper::SetService(nullptr);
     AnalyticsHelper::s_Debug = false;
     com::qelm::LocalNotificationHelper::SetService(nullptr);
+    com::qelm::InAppReviewer::SetService(nullptr);
+    com::qelm::AttributionInitializer::SetService(nullptr);
     engine::Log::SetSink(nullptr);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FileNotifications.h"
+#include "engine/services/FileReview.h"
+#include "engine/services/LoggedAttribution.h"
 #include "game/data/GameContent.h"
 
 #include <memory>
@@ -30,9 +32,13 @@ public:
     // Why progress cannot be saved in the data folder, or empty. Headless runs refuse to play;
     // the window plays and says so on screen.
     const std::string& SaveProblem() const { return m_SaveProblem; }
+    // False once a save of progress failed and no later one succeeded.
+    bool ProgressSaved() const { return !m_Preferences || !m_Preferences->SaveFailing(); }
+    const std::string& PreferencesPath() const;
     const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }
     int GameSceneIndex() const { return m_GameScene; }
+    int StartSceneIndex() const { return m_StartScene; } // the scene --scene asks for
 
 private:
     std::vector<std::string> m_Errors;
@@ -44,8 +50,11 @@ private:
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;
     std::unique_ptr<engine::FileNotifications> m_Notifications;
+    std::unique_ptr<engine::FileReview> m_Review;
+    std::unique_ptr<engine::LoggedAttribution> m_Attribution;
     std::unique_ptr<engine::Application> m_App;
     int m_GameScene = -1;
+    int m_StartScene = -1;
 };
 
 } // namespace drenchwick::app

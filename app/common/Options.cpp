@@ -51,6 +51,11 @@ std::string Usage() {
            "(default 1)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
+           "  --scene NAME        game (default), lab (the merge laboratory) or capture (the game with\n"
+           "                      the capture keys, listed on stderr at start)\n"
+           "  --clicks FILE       lab: scripted clicks, one `frame x y` a line (frames from 1, pixels\n"
+           "                      from the top left of the --size screen)\n"
+           "  --remote-config FILE  the remote settings (default remote-config.json in the data folder)\n"
            "\n"
            "  Without --headless the game opens a window (F11 toggles fullscreen).\n"
            "  --size WxH          window and screenshot size in pixels (default 540x960)\n"
@@ -161,6 +166,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.autopilot = v;
+        } else if (a == "--scene") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "game" && v != "lab" && v != "capture") {
+                r.error = "--scene expects game, lab or capture, not \"" + v + "\"";
+                return r;
+            }
+            o.scene = v;
+        } else if (a == "--clicks" || a == "--remote-config") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = a + " expects a file name";
+                return r;
+            }
+            (a == "--clicks" ? o.clicks : o.remoteConfig) = v;
         } else if (a == "--screenshot" || a == "--exit-report" || a == "--exit-screenshot") {
             if (!value(v)) {
                 return r;
@@ -179,6 +202,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.frames = static_cast<int>(n);
+            o.framesSet = true;
         } else if (a == "--size") {
             if (!value(v)) {
                 return r;
@@ -269,6 +293,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.error = "unknown option \"" + a + "\"";
             return r;
         }
+    }
+    if (!o.clicks.empty() && o.scene != "lab") {
+        r.error = "--clicks needs --scene lab: only the laboratory takes scripted clicks";
+        return r;
+    }
+    if (o.scene != "game" && (!o.record.empty() || !o.replay.empty() || o.balance)) {
+        r.error = "--scene " + o.scene + " is not recorded, replayed or balanced; those play the game scene";
+        return r;
     }
     if (!balanceOnly.empty() && !o.balance) {
         r.error = balanceOnly + " goes with --balance";

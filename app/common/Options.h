@@ -19,10 +19,14 @@ struct Options {
     double maxSeconds = 900.0;      // game time before a headless run ends as a timeout
     int runs = 1;                   // headless runs in a row, each through the menu and the end screen
     std::string autopilot = "drag"; // how the headless pilot steers: drag, keys or none
+    std::string scene = "game";     // game, lab (the merge laboratory) or capture (game with capture keys)
+    std::string clicks;             // the laboratory's scripted clicks: `frame x y` a line
+    std::string remoteConfig;       // the remote settings file; empty: remote-config.json in the data folder
 
     // The window front end
     std::string screenshot; // --screenshot: write the last of `frames` scripted frames here
     int frames = 180;       // frames of a scripted screenshot run
+    bool framesSet = false; // --frames was given (a laboratory run otherwise lasts past its last click)
     int width = 540;        // window and screenshot size in pixels
     int height = 960;
     bool sizeGiven = false; // --size was given: the window's remembered size is not used

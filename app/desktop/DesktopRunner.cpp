@@ -27,7 +27,6 @@ extern "C" void RequestQuit(int) {
     g_QuitRequested = 1;
 }
 
-constexpr float kMusicVolume = 0.35f;
 constexpr double kPausedRedraw = 0.1; // seconds between frames while paused
 
 // The last frame again, off-screen at the window's size, written as a PNG.
@@ -70,7 +69,7 @@ int DesktopRunner::Run() {
             sound = audio::OpenAlBackend::Open(bank);
             app.SetAudioBackend(sound.get());
         }
-        app.Audio().Play("music", kMusicVolume, true); // the game's own sounds come with its objects
+        // The music starts with the application's start-up list, when the scene first loads.
 
         std::signal(SIGTERM, &RequestQuit);
         std::signal(SIGINT, &RequestQuit);
@@ -80,7 +79,7 @@ int DesktopRunner::Run() {
         app.SetDrawHook([&](engine::Application& a) {
             if (drawThisStep) {
                 renderer.Render(a);
-                if (!m_Session->SaveProblem().empty()) {
+                if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
                     SaveWarningOverlay::Draw(renderer, glm::vec2(window->FramebufferSize()),
                                              m_Options.dataDir);
                 }
@@ -88,7 +87,7 @@ int DesktopRunner::Run() {
         });
         glm::ivec2 size = window->FramebufferSize();
         app.SetScreenSize(engine::Vec2(size));
-        app.LoadScene(m_Session->GameSceneIndex());
+        app.LoadScene(m_Session->StartSceneIndex());
 
         app::PlayStarter starter(app::PlayStarter::Mode::Player);
         app::RunReport report;

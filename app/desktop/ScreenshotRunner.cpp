@@ -1,6 +1,7 @@
 #include "app/desktop/ScreenshotRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/common/LabRun.h"
 #include "app/common/PlayStarter.h"
 #include "app/common/RunReport.h"
 #include "app/desktop/DesktopWindow.h"
@@ -48,12 +49,15 @@ int ScreenshotRunner::Run() {
         app.SetDrawHook([&](engine::Application& a) {
             target.Bind();
             renderer.Render(a);
-            if (!m_Session->SaveProblem().empty()) {
+            if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
                 SaveWarningOverlay::Draw(renderer, glm::vec2(m_Options.width, m_Options.height),
                                          m_Options.dataDir);
             }
         });
-        app.LoadScene(m_Session->GameSceneIndex());
+        app.LoadScene(m_Session->StartSceneIndex());
+        if (m_Options.scene == "lab") {
+            return Lab(app, renderer, target);
+        }
 
         app::PlayStarter starter(app::PlayStarter::Mode::Scripted);
         app::RunReport report;
@@ -93,6 +97,36 @@ int ScreenshotRunner::Run() {
                     m_Options.screenshot.c_str(), m_Options.width, m_Options.height, m_Options.frames,
                     app::PlayStarter::Describe(starter.StartedBy()));
     }
+    return 0;
+}
+
+int ScreenshotRunner::Lab(engine::Application& app, render::Renderer& renderer,
+                          render::RenderTarget& target) {
+    app::ClickScript script;
+    std::string error;
+    if (!app::LabRun::LoadClicks(m_Options, script, error)) {
+        app.SetDrawHook(nullptr);
+        std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+        return 2;
+    }
+    const int frames = app::LabRun::FrameCount(m_Options, script);
+    const float step = static_cast<float>(FrameStepper::kStep);
+    for (int frame = 1; frame <= frames; ++frame) {
+        script.BeforeFrame(app.Input(), frame);
+        app.Tick(step);
+    }
+    app.SetDrawHook(nullptr);
+    target.Bind();
+    renderer.Render(app); // the last frame once more, whatever the hook drew
+    std::vector<std::uint8_t> pixels = render::RenderTarget::ReadPixels(m_Options.width, m_Options.height);
+    render::RenderTarget::BindDefault();
+    if (!render::PngFile::Write(m_Options.screenshot, m_Options.width, m_Options.height, pixels)) {
+        std::fprintf(stderr, "drenchwick: cannot write %s\n", m_Options.screenshot.c_str());
+        return 1;
+    }
+    std::printf("drenchwick: wrote %s (%d x %d, %d frames of the laboratory, %zu clicks)\n",
+                m_Options.screenshot.c_str(), m_Options.width, m_Options.height, frames,
+                script.Clicks().size());
     return 0;
 }
 

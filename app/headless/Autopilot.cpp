@@ -6,6 +6,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFrame.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiSystem.h"
 #include "game/collectable/CollectableLife.h"
 #include "game/collectable/CollectablePickup.h"
@@ -43,6 +47,31 @@ engine::Vec3 Flat(const engine::Vec3& v) {
     return engine::Vec3(v.x, 0.0f, v.z);
 }
 constexpr float kDragPixels = 160.0f; // how far from the anchor the finger goes
+constexpr int kPatienceFrames = 180;  // three seconds without getting anything done on a screen
+
+engine::Rect ScreenRectOf(engine::Application& app, engine::GameObject& object) {
+    float scaleFactor = 1.0f;
+    engine::UiFrame frame = engine::UiLayout::FrameOf(object, &scaleFactor);
+    return engine::UiLayout::ToScreen(app, frame.CanvasRect(), scaleFactor);
+}
+
+engine::ScrollRect* ListAround(engine::GameObject& object) {
+    for (engine::Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) {
+        engine::ScrollRect* s = t->Owner().GetComponent<engine::ScrollRect>();
+        if (s && s->IsActiveAndEnabled() && s->Content()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+// How far a drag must move the list so that `target` comes to the middle of `view`, at most
+// most of the view's size so each drag stays a drag a finger can make.
+float DragAlong(float target, float viewMin, float viewMax) {
+    float size = viewMax - viewMin;
+    float delta = 0.5f * (viewMin + viewMax) - target;
+    return std::clamp(delta, -0.45f * size, 0.45f * size);
+}
 
 } // namespace
 
@@ -196,6 +225,7 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
 
 engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
     engine::Scene& scene = app.ActiveScene();
+    m_InMenu = false;
     // The end screen covers whatever the run left open.
     if (EndScreen* end = scene.FindObjectOfType<EndScreen>(); end && end->Shown()) {
         if (!m_LeaveEndScreen) {
@@ -237,6 +267,7 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
         return engine::UiSystem::FindButton(scene, "CloseRewardButton");
     }
     if (MenuController* menu = scene.FindObjectOfType<MenuController>(); menu && !menu->Starting()) {
+        m_InMenu = true;
         return ChooseMenuButton(scene);
     }
     return nullptr;
@@ -266,8 +297,14 @@ engine::Selectable* Autopilot::ChooseMenuButton(engine::Scene& scene) {
     }
     bool rowsBuilt = shop && !shop->Items().empty();
     if (shopOpen) {
-        if (!rowsBuilt || m_LastTap == "BackButton") {
-            return nullptr; // the rows come a frame after the shop opens; it takes a second to close
+        if (m_LastTap == "BackButton" && !Stuck()) {
+            return nullptr; // it takes a second to close
+        }
+        if (!rowsBuilt && !m_ShopDone) {
+            if (!Stuck()) {
+                return nullptr; // the rows come a frame after the shop opens
+            }
+            m_ShopDone = true; // an empty shop: nothing to do here
         }
         if (cheapest && !m_ShopDone) {
             return cheapest->GetGameObject().GetComponentInChildren<engine::Button>(); // its buy button
@@ -279,6 +316,43 @@ engine::Selectable* Autopilot::ChooseMenuButton(engine::Scene& scene) {
         return engine::UiSystem::FindButton(scene, "ShopButton");
     }
     return engine::UiSystem::FindButton(scene, "PlayButton");
+}
+
+bool Autopilot::Stuck() {
+    if (++m_StuckFrames < kPatienceFrames) {
+        return false;
+    }
+    m_StuckFrames = 0;
+    return true;
+}
+
+bool Autopilot::StartScroll(engine::Application& app, engine::Selectable& wanted) {
+    if (!wanted.IsActiveAndEnabled() || !wanted.Interactable()) {
+        return false;
+    }
+    engine::ScrollRect* list = ListAround(wanted.GetGameObject());
+    engine::RectTransform* viewport = list ? list->Viewport() : nullptr;
+    if (!viewport) {
+        return false;
+    }
+    const engine::Rect view = ScreenRectOf(app, viewport->GetGameObject());
+    const engine::Vec2 at = engine::UiSystem::ScreenCenter(wanted);
+    engine::Vec2 drag{0.0f};
+    if (list->Vertical() && (at.y < view.min.y || at.y > view.max.y)) {
+        drag.y = DragAlong(at.y, view.min.y, view.max.y);
+    }
+    if (list->Horizontal() && (at.x < view.min.x || at.x > view.max.x)) {
+        drag.x = DragAlong(at.x, view.min.x, view.max.x);
+    }
+    if (drag == engine::Vec2(0.0f) || Stuck()) {
+        return false; // in view but covered, or the list moves no further
+    }
+    engine::InputState& input = app.Input();
+    input.SetPointerPosition(view.Center());
+    input.SetPointerPressed(true);
+    m_ScrollTo = view.Center() + drag;
+    m_ScrollStep = 1;
+    return true;
 }
 
 void Autopilot::Release(engine::InputState& input) {
@@ -298,6 +372,17 @@ void Autopilot::ReleasePointer(engine::Application& app) {
 void Autopilot::BeforeFrame(engine::Application& app) {
     ++m_Frame;
     engine::InputState& input = app.Input();
+    if (m_ScrollStep == 1) {
+        input.SetPointerPosition(m_ScrollTo); // past the drag threshold in one move: the list follows
+        m_ScrollStep = 2;
+        return;
+    }
+    if (m_ScrollStep == 2) {
+        input.SetPointerPressed(false); // a release after a drag clicks nothing
+        m_ScrollStep = 0;
+        m_UiQuiet = 2;
+        return;
+    }
     if (m_Tapping) {
         input.SetPointerPressed(false); // the release over the button is the click
         m_Tapping = false;
@@ -319,10 +404,16 @@ void Autopilot::BeforeFrame(engine::Application& app) {
             input.SetPointerPressed(true);
             m_Tapping = true;
             m_LastTap = button->GetGameObject().Name();
+            m_StuckFrames = 0;
+        } else if (!StartScroll(app, *button) && Stuck()) {
+            m_ShopDone = true; // in the menu this leaves the shop; elsewhere it waits as before
         }
         return;
     }
-    if (m_Mode == Mode::None) {
+    if (m_Mode == Mode::None || m_InMenu) {
+        if (m_InMenu && (m_Dragging || input.PointerHeld())) {
+            ReleasePointer(app); // no steering on a menu: a held finger would only block the taps
+        }
         return;
     }
     engine::Vec3 direction = ChooseDirection(app);

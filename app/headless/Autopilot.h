@@ -26,7 +26,9 @@ namespace drenchwick::app {
 // open chest, takes a card by a simple rule (a weapon it lacks, else the rarest, else the
 // first), closes the reward pop-up and takes the revive offer. In the menu it buys the
 // cheapest permanent level it can afford until none is left, then plays; on the end screen
-// it doubles the coins and goes on to the next stage or tries again.
+// it doubles the coins and goes on to the next stage or tries again. A button scrolled out of
+// its list is brought into view with a drag on the list; a screen it cannot get anything done
+// on (an empty shop, a button that stays out of reach) it leaves, as a player would.
 class Autopilot {
 public:
     enum class Mode { Drag, Keys, None };
@@ -54,6 +56,8 @@ private:
     void ReleasePointer(engine::Application& app);
     void Drag(engine::Application& app, const engine::Vec3& direction);
     void Keys(engine::Application& app, const engine::Vec3& direction);
+    bool StartScroll(engine::Application& app, engine::Selectable& wanted); // false: no list would help
+    bool Stuck(); // one more frame without getting anything done here; true when it is time to leave
 
     Mode m_Mode;
     engine::Vec3 m_Direction{0.0f};
@@ -64,9 +68,13 @@ private:
     int m_Clicks = 0;
     float m_Side = 0.0f; // which way it slides along a wall: -1, 1, or 0 when free
     bool m_LeaveEndScreen = false;
-    int m_MenuVisit = -1;                      // the scene load whose menu it is in
-    bool m_ShopDone = false;                   // nothing more to buy in this menu
-    std::string m_LastTap;                     // the name of the button tapped last
+    int m_MenuVisit = -1;    // the scene load whose menu it is in
+    bool m_ShopDone = false; // nothing more to buy in this menu
+    std::string m_LastTap;   // the name of the button tapped last
+    int m_ScrollStep = 0;    // a drag on a list: 1 pressed, 2 moved, then released
+    engine::Vec2 m_ScrollTo{0.0f};
+    int m_StuckFrames = 0;                     // frames in a row with a button wanted and none pressed
+    bool m_InMenu = false;                     // the main menu is up: nothing to steer
     std::vector<CollectablePickup*> m_Pickups; // reused each frame
     std::vector<EnemyBuildingFire*> m_Fires;
 };

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include "app/common/GameSession.h"
+#include "app/common/LabRun.h"
 #include "app/common/RunReport.h"
 #include "app/headless/Autopilot.h"
 #include "app/replay/InputRecorder.h"
@@ -68,6 +69,9 @@ int HeadlessRunner::Run() {
         return 1;
     }
     engine::Application& app = m_Session->App();
+    if (m_Options.scene == "lab") {
+        return RunLab(app);
+    }
     Autopilot::Mode mode = Autopilot::Mode::Drag;
     Autopilot::Parse(m_Options.autopilot, mode);
     Autopilot pilot(mode);
@@ -75,7 +79,7 @@ int HeadlessRunner::Run() {
     if (m_Replay) {
         app.SetScreenSize({m_Replay->Header().width, m_Replay->Header().height});
     }
-    app.LoadScene(m_Session->GameSceneIndex());
+    app.LoadScene(m_Session->StartSceneIndex());
     Step(app, nullptr); // the scene's first frame: the menu shows
     for (int run = 1; run <= m_Options.runs; ++run) {
         nlohmann::ordered_json summary;
@@ -87,6 +91,13 @@ int HeadlessRunner::Run() {
         if (run < m_Options.runs && !WaitForReload(app, pilot, app.SceneLoadCount())) {
             return 1;
         }
+    }
+    if (!m_Session->ProgressSaved()) {
+        // Said in the log when it happened; the exit code must not call the runs a success.
+        std::fprintf(stderr,
+                     "drenchwick: progress could not be saved to %s; what these runs earned is lost\n",
+                     m_Session->PreferencesPath().c_str());
+        return 1;
     }
     return 0;
 }
@@ -177,6 +188,26 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
     }
     summary["wallet"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN));
     return true;
+}
+
+int HeadlessRunner::RunLab(engine::Application& app) {
+    ClickScript script;
+    std::string error;
+    if (!LabRun::LoadClicks(m_Options, script, error)) {
+        std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+        return 2;
+    }
+    // The clicks are pixels of the --size screen.
+    app.SetScreenSize(
+        engine::Vec2(static_cast<float>(m_Options.width), static_cast<float>(m_Options.height)));
+    app.LoadScene(m_Session->StartSceneIndex());
+    const int frames = LabRun::FrameCount(m_Options, script);
+    for (int frame = 1; frame <= frames; ++frame) {
+        script.BeforeFrame(app.Input(), frame);
+        app.Tick(kStep);
+    }
+    std::printf("%s\n", LabRun::Summary(app, frames, script).dump().c_str());
+    return 0;
 }
 
 void HeadlessRunner::Step(engine::Application& app, Autopilot* pilot) {

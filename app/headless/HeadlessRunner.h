@@ -30,6 +30,7 @@ public:
 private:
     // One run from the menu of a freshly loaded scene to the end screen; false when it cannot finish.
     bool PlayOne(engine::Application& app, Autopilot& pilot, nlohmann::ordered_json& summary);
+    int RunLab(engine::Application& app); // the merge laboratory through its scripted clicks
     bool WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore);
     void Step(engine::Application& app, Autopilot* pilot); // one step of 1/60 s; the pilot may sit it out
 

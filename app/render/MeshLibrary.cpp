@@ -2,6 +2,7 @@
 
 #include "app/render/MeshLibrary.h"
 
+#include "app/render/LabMeshes.h"
 #include "app/render/MeshBuilder.h"
 
 #include <algorithm>
@@ -479,6 +480,11 @@ const std::vector<Entry>& Entries() {
             {"tank", &Tank, Look(0.0f, 0.0f, 0.0f)},
             {"container", &Container, Look(0.0f, 0.0f, 0.0f)},
             {"building", &Building, Look(0.0f, 0.0f, 0.0f)},
+            {"lab_room", &LabMeshes::Room, Look(0.0f, 0.0f, 0.0f)},
+            {"lab_shelf", &LabMeshes::Shelf, Look(0.0f, 0.0f, 0.0f)},
+            {"lab_table", &LabMeshes::Table, Look(0.0f, 0.0f, 0.0f)},
+            {"lab_plate", &LabMeshes::Plate, Look(0.0f, 0.0f, 0.0f)},
+            {"lab_lamp", &LabMeshes::Lamp, Look(0.9f, 0.0f, 0.0f)},
         };
     }();
     return entries;

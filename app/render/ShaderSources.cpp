@@ -30,7 +30,8 @@ void main() {
     p.x += flicker * sin(t * 7.0 + phase + p.y * 3.0) * 0.07 * rise;
     p.z += flicker * cos(t * 6.0 + phase * 1.3 + p.y * 2.5) * 0.07 * rise;
     p.y *= 1.0 + flicker * 0.07 * sin(t * 9.0 + phase * 2.0);
-    float spin = (t * u_Look.z + i_Params.w) * 6.2831853;
+    // Only spinning things start at their own angle; the rest face the way they were placed.
+    float spin = u_Look.z != 0.0 ? (t * u_Look.z + i_Params.w) * 6.2831853 : 0.0;
     float c = cos(spin);
     float s = sin(spin);
     p.xz = vec2(c * p.x + s * p.z, -s * p.x + c * p.z);

@@ -36,6 +36,9 @@ public:
     const std::string& Path() const { return m_Path; }
     const std::string& SetAsidePath() const { return m_SetAside; } // where a damaged file (or its copy) went
     int FilesWritten() const { return m_FilesWritten; }
+    // Whether the last flush failed (or none can succeed this session): what was played since
+    // the last good one is not on disk.
+    bool SaveFailing() const { return m_Blocked || m_WriteFailure.Failing(); }
 
 private:
     void Load();

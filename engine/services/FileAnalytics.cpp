@@ -11,28 +11,41 @@
 
 namespace engine {
 
-FileAnalytics::FileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath)
-    : m_Path(std::move(path)), m_Clock(std::move(clock)), m_RemotePath(std::move(remoteConfigPath)) {}
+FileAnalytics::FileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath,
+                             bool remoteConfigRequired)
+    : m_Path(std::move(path)), m_Clock(std::move(clock)), m_RemotePath(std::move(remoteConfigPath)),
+      m_RemoteRequired(remoteConfigRequired) {}
 
 void FileAnalytics::Initialize() {
     if (m_RemotePath.empty()) {
         return;
     }
     std::string text, error;
-    if (DataFile::Read(m_RemotePath, 1u << 20, text, error) != DataFile::ReadStatus::Ok) {
+    const DataFile::ReadStatus status = DataFile::Read(m_RemotePath, 1u << 20, text, error);
+    if (status != DataFile::ReadStatus::Ok) {
+        if (status != DataFile::ReadStatus::Missing || m_RemoteRequired) {
+            Log::Warning("[Analytics] Cannot read the remote settings " + m_RemotePath + ": " + error +
+                         "; the built-in defaults are kept");
+        }
         return; // no remote configuration: every read gives its default
     }
     StrictJson::Result parsed = StrictJson::Parse(text, 2);
-    nlohmann::json doc = parsed.value ? std::move(*parsed.value) : nlohmann::json();
-    if (!doc.is_object()) {
-        Log::Warning("[Analytics] " + m_RemotePath + ": expected a JSON object of remote values; ignored");
+    std::string problem = parsed.value ? "" : parsed.error;
+    if (parsed.value && !parsed.value->is_object()) {
+        problem = "expected a JSON object of values by key, such as {\"debug_v\": \"1.0\"}";
+    }
+    if (!problem.empty()) {
+        Log::Warning("[Analytics] The remote settings " + m_RemotePath + " are damaged (" + problem +
+                     "); the built-in defaults are kept");
         return;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        m_Remote[it.key()] = it->is_string()
-                                 ? it->get<std::string>()
-                                 : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::map<std::string, std::string> values;
+    for (auto it = parsed.value->begin(); it != parsed.value->end(); ++it) {
+        values[it.key()] = it->is_string()
+                               ? it->get<std::string>()
+                               : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
+    m_Remote = std::move(values);
     m_RemoteReady = true;
     OnRemoteConfigUpdated.Raise();
 }

@@ -3,9 +3,9 @@
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StrictJson.h"
+#include "engine/services/LocalClock.h"
 
 #include <climits>
-#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -73,11 +73,7 @@ FileNotifications::FileNotifications(std::string path) : m_Path(std::move(path))
 }
 
 std::int64_t FileNotifications::Now() const {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    // Seconds since 1970 as read on the local wall clock, the way a device shows its time.
-    return static_cast<std::int64_t>(now) + static_cast<std::int64_t>(local.tm_gmtoff);
+    return LocalClock::Now();
 }
 
 NotificationService::Status FileNotifications::GetStatus(int id) const {

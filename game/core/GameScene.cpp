@@ -27,6 +27,7 @@
 #include "game/player/PlayerLife.h"
 #include "game/player/PlayerLifeRegeneration.h"
 #include "game/player/PlayerRevive.h"
+#include "game/services/InAppReviewController.h"
 #include "game/strydle/CameraFollow.h"
 #include "game/strydle/KeyboardInput.h"
 #include "game/strydle/SteeringInputSelector.h"
@@ -47,7 +48,9 @@
 #include "game/utils/CameraPositionBlendPoint.h"
 #include "game/utils/CameraZoom.h"
 #include "game/utils/FloatingText.h"
+#include "game/utils/QaBuildLabel.h"
 #include "game/utils/TemplateNames.h"
+#include "game/weapons/PlayerShield.h"
 #include "game/weapons/ReviveTemplates.h"
 #include "game/weapons/WeaponTemplates.h"
 #include <memory>
@@ -175,12 +178,17 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     gamePose->AddComponent<CameraPositionBlendPoint>()->m_Camera = camera;
 
     GameUi ui = GameUi::Build(scene);
+    QaBuildLabel::Build(scene, ui.canvas);
     HudUi hud = HudUi::Build(scene, ui.canvas, player);
     auto* playerLife = playerObject->GetComponent<PlayerLife>();
     playerLife->m_HealthContainer = hud.healthBar;
     playerLife->m_HealthCanvas = hud.healthBar;
     playerLife->m_HealthFill = hud.healthFill;
     playerLife->m_HealthBackFill = hud.healthBackFill;
+    if (auto* shield = playerObject->GetComponentInChildren<PlayerShield>(true)) {
+        shield->m_ShieldBar = hud.shieldBar;
+        shield->m_ShieldFill = hud.shieldFill;
+    }
     ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
     UIRewardChest* rewardChest = ui.rewardChest;
     // Settings open over every other screen, from the main menu and from the pause menu.
@@ -224,6 +232,11 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     spawner->m_GlobalDamageBonus = assets.globalDamageBonus;
     spawner->m_ChestResourcesPath = CollectableTemplates::kRewardChest;
     spawner->m_ChestSpawnParticle = app.Resources().LoadTemplate(TemplateNames::kChestSpawnParticle);
+
+    auto* review = scene.CreateGameObject("InAppReviewController")
+                       ->AddComponent<com::qelm::drenchwick::utils::InAppReviewController>();
+    review->m_TotalAttempts = assets.totalAttempts;
+    review->m_GameController = controller;
 
     gameInstaller->m_GameController = controller;
     gameInstaller->m_SpawnController = spawner;

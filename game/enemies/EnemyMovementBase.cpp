@@ -35,11 +35,11 @@ void EnemyMovementBase::ApplySpeedMultiplier(float baseMultiplier, float duratio
 
 engine::Routine EnemyMovementBase::SpeedChangeRoutine(float newSpeed, float duration, engine::Template vfx,
                                                       std::function<void()> endCallback) {
-    if (vfx && !m_SlowFX) {
+    if (vfx && !SlowFX()) {
         if (engine::GameObject* fx = ObjectPoolingSystem::Get(vfx)) {
             fx->GetTransform().SetParent(&GetTransform(), false);
             fx->GetTransform().SetLocalPosition(engine::Vec3(0.0f, m_SlowFXOffsetY, 0.0f));
-            m_SlowFX = fx;
+            m_SlowFX.Reset(fx);
         }
     }
     m_CurrentMovementSpeed = newSpeed;
@@ -56,11 +56,18 @@ engine::Routine EnemyMovementBase::SpeedChangeRoutine(float newSpeed, float dura
     }
 }
 
+engine::GameObject* EnemyMovementBase::SlowFX() const {
+    engine::GameObject* fx = m_SlowFX.Get();
+    return fx && fx->ActiveSelf() && fx->GetTransform().Parent() == &GetTransform() ? fx : nullptr;
+}
+
+// Only an effect still attached goes back: one that parked itself is in its queue already,
+// and putting it there again would hand the same object out twice.
 void EnemyMovementBase::ReturnSlowFX() {
-    if (m_SlowFX) {
-        ObjectPoolingSystem::Put(m_SlowFX);
-        m_SlowFX = nullptr;
+    if (engine::GameObject* fx = SlowFX()) {
+        ObjectPoolingSystem::Put(fx);
     }
+    m_SlowFX.Reset();
 }
 
 void EnemyMovementBase::Dispose() {

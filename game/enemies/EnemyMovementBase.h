@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Component.h"
@@ -28,7 +29,7 @@ public:
 
     float CurrentMovementSpeed() const { return m_CurrentMovementSpeed; }
     bool IsSlowed() const { return m_IsSlowed; }
-    engine::GameObject* SlowFX() const { return m_SlowFX; }
+    engine::GameObject* SlowFX() const; // the slow effect while it is still attached to this enemy
 
     void ApplySpeedMultiplier(float baseMultiplier, float duration, const engine::Template& vfx,
                               std::function<void()> endCallback);
@@ -49,7 +50,9 @@ private:
     float m_CurrentMovementSpeed = 0.0f;
     bool m_IsSlowed = false;
     engine::RoutineHandle m_SpeedChangeRoutine;
-    engine::GameObject* m_SlowFX = nullptr;
+    // Checked: the effect may have parked itself (its particles died out) and been handed to
+    // another enemy since.
+    engine::Handle<engine::GameObject> m_SlowFX;
 };
 
 } // namespace drenchwick

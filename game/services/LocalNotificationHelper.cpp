@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
+#include "engine/services/LocalClock.h"
 #include "engine/services/NotificationService.h"
-
-#include <ctime>
 
 namespace com::qelm {
 namespace {
@@ -27,13 +26,9 @@ const char* IdName(LocalNotificationHelper::NotificationID id) {
     return "D1";
 }
 
-std::string FormatLocalTime(std::int64_t localSeconds) {
-    std::time_t t = static_cast<std::time_t>(localSeconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm); // the value is local time already
-    char buffer[32];
-    std::strftime(buffer, sizeof(buffer), "%Y-%m-%d %H:%M:%S", &tm);
-    return buffer;
+// The device's local time: the service's clock, or the device's own without one.
+std::int64_t Now() {
+    return s_Service ? s_Service->Now() : engine::LocalClock::Now();
 }
 
 } // namespace
@@ -43,13 +38,10 @@ void LocalNotificationHelper::SetService(engine::NotificationService* service) {
 }
 
 void LocalNotificationHelper::SetDailyReminders() {
-    if (!s_Service) {
-        return;
-    }
     CancelAllScheduledNotifications();
-    SendNotification(NotificationID::D1, s_Service->Now() + kDay, kTitle, kText);
-    SendNotification(NotificationID::D2, s_Service->Now() + 2 * kDay, kTitle, kText);
-    SendNotification(NotificationID::D3, s_Service->Now() + 3 * kDay, kTitle, kText);
+    SendNotification(NotificationID::D1, Now() + kDay, kTitle, kText);
+    SendNotification(NotificationID::D2, Now() + 2 * kDay, kTitle, kText);
+    SendNotification(NotificationID::D3, Now() + 3 * kDay, kTitle, kText);
 }
 
 void LocalNotificationHelper::CancelAllScheduledNotifications() {
@@ -68,7 +60,7 @@ void LocalNotificationHelper::CancelNotification(NotificationID id) {
 void LocalNotificationHelper::SendNotification(NotificationID id, std::int64_t fireTime,
                                                const std::string& title, const std::string& text) {
     engine::Log::Info(engine::Format("[LocalNotificationHelper] Trying to Schedule notification {0} on {1}",
-                                     IdName(id), FormatLocalTime(fireTime)));
+                                     IdName(id), engine::LocalClock::Format(fireTime)));
     if (!CanSendNotification || !s_Service) {
         return;
     }

@@ -17,7 +17,7 @@ public:
 
     inline static bool CanSendNotification = true;
 
-    static void SetService(engine::NotificationService* service); // nullptr: reminders are skipped
+    static void SetService(engine::NotificationService* service); // nullptr: reminders are only logged
     static void SetDailyReminders();
     static void CancelAllScheduledNotifications();
     static void StopSendingNotifications() { CanSendNotification = false; }

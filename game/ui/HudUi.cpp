@@ -2,7 +2,7 @@
 //
 // [SECTION] Looks and shared parts
 // [SECTION] Top bars: experience, stage progress, coins, the bosses' life
-// [SECTION] The player's health bar
+// [SECTION] The player's health and shield bars
 // [SECTION] Off-screen markers
 // [SECTION] Build
 
@@ -48,6 +48,7 @@ const glm::vec4 kBoss(0.9f, 0.15f, 0.12f, 1.0f);
 const glm::vec4 kBossLost(1.0f, 0.85f, 0.35f, 1.0f);
 const glm::vec4 kHealth(0.3f, 0.85f, 0.35f, 1.0f);
 const glm::vec4 kHealthLost(1.0f, 0.35f, 0.25f, 1.0f);
+const glm::vec4 kShield(0.45f, 0.8f, 1.0f, 1.0f);
 const glm::vec4 kEnemyMarker(1.0f, 0.5f, 0.1f, 1.0f);
 const glm::vec4 kBossMarker(0.95f, 0.12f, 0.1f, 1.0f);
 const glm::vec4 kChestMarker(1.0f, 0.82f, 0.25f, 1.0f);
@@ -152,13 +153,24 @@ UIBossLife* BuildBossBar(UiBuilder& ui, engine::GameObject* hud) {
     return life;
 }
 
-// [SECTION] The player's health bar
+// [SECTION] The player's health and shield bars
 
 // Fixed a little under the screen's centre, where the player stands: the camera follows the
 // player, so the bar stays under the character without tracking its projected point.
 TwoLayerBar BuildHealthBar(UiBuilder& ui, engine::GameObject* hud) {
     return BuildTwoLayerBar(ui, "PlayerHealthBar", hud, engine::Vec2(0.5f), engine::Vec2(0.0f, -60.0f),
                             engine::Vec2(150.0f, 20.0f), kHealthLost, kHealth, 1.0f);
+}
+
+// Under the health bar, as wide; the bubble widens it with its strength and colours its fill.
+engine::GameObject* BuildShieldBar(UiBuilder& ui, engine::GameObject* hud, engine::Image*& fill) {
+    engine::GameObject* bar =
+        &Quiet(ui.Panel("PlayerShieldBar", hud, engine::Vec2(0.5f), engine::Vec2(0.0f, -80.0f),
+                        engine::Vec2(150.0f, 12.0f), kBarBack))
+             ->GetGameObject();
+    fill = FillLayer(ui, "Fill", bar, kShield, 0.0f);
+    bar->SetActive(false);
+    return bar;
 }
 
 // [SECTION] Off-screen markers
@@ -207,6 +219,7 @@ HudUi HudUi::Build(engine::Scene& scene, engine::GameObject* canvas, Player* pla
     out.healthBar = health.bar;
     out.healthFill = health.front;
     out.healthBackFill = health.back;
+    out.shieldBar = BuildShieldBar(ui, out.root, out.shieldFill);
 
     out.experience = BuildExperienceBar(ui, scene, out.root, player);
     out.stageProgress = BuildStageProgress(ui, out.root);

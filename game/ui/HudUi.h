@@ -33,6 +33,8 @@ struct HudUi {
     engine::GameObject* healthBar = nullptr; // the player's bar: widened with the maximum, shown with the run
     engine::Image* healthFill = nullptr;     // front: jumps to the new value
     engine::Image* healthBackFill = nullptr; // back: trails it
+    engine::GameObject* shieldBar = nullptr; // the bubble's bar under it, hidden until the bubble comes up
+    engine::Image* shieldFill = nullptr;
     MarkerEnemy* enemyMarker = nullptr;
     MarkerBoss* bossMarker = nullptr;
     MarkerChest* chestMarker = nullptr;

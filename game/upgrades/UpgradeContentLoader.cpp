@@ -54,8 +54,9 @@ void ReadLevels(ContentNode& node, Asset& asset,
             continue;
         }
         int level = entry.Int("level", std::nullopt, 0, UpgradeContentLoader::kMaxLevels);
+        // Only a level read as given is compared: one out of range has had its error.
         if (entry.Has("level") && entry.Json()->at("level").is_number_integer() &&
-            level != static_cast<int>(i)) {
+            entry.Json()->at("level") == level && level != static_cast<int>(i)) {
             entry.ErrorAt("level", "expected " + std::to_string(i) + ", found " + std::to_string(level) +
                                        " (levels are listed in order from 0)");
         }
@@ -71,6 +72,14 @@ void ReadLevels(ContentNode& node, Asset& asset,
         }
         asset.m_Levels.push_back(item);
     }
+}
+
+// A passive's value. A percentage is a factor on a stat (1 is no bonus): at 0 the stat (life,
+// speed, damage) is gone, and ten times is past any upgrade a designer would tune. Otherwise it
+// is an amount or a count (regeneration per second, revives, weapons, shots).
+template <class Item> LevelField<Item> ValueField(float Item::*value, bool percentage) {
+    return percentage ? LevelField<Item>{"value", value, nullptr, 0.01f, 10.0f}
+                      : LevelField<Item>{"value", value, nullptr, 0.0f, 100.0f};
 }
 
 // [SECTION] Run upgrades
@@ -132,9 +141,8 @@ UpgradeDataBase* ReadRunUpgrade(const std::string& name, ContentNode node, engin
         if (a) {
             a->m_UnitSymbol = node.String("unit", std::string());
             a->m_IsPercentage = node.Bool("percentage", false);
-            // A percentage is a factor on a stat: at 0 the stat (life, speed, damage) is gone.
-            float least = a->m_IsPercentage ? 0.01f : 0.0f;
-            ReadLevels(node, *a, {{"value", &PassiveUpgradeItem::m_Value, nullptr, least, 100.0f}}, 2);
+            ReadLevels(node, *a,
+                       {ValueField<PassiveUpgradeItem>(&PassiveUpgradeItem::m_Value, a->m_IsPercentage)}, 2);
         }
         return a;
     }
@@ -239,7 +247,7 @@ UpgradeDataPermanentPassive* ReadPermanentUpgrade(const std::string& name, Conte
     a->m_UnlockedByDefault = node.Bool("unlockedByDefault", true);
     ReadLevels(
         node, *a,
-        {{"value", &PermanentPassiveUpgradeItem::m_Value, nullptr, a->m_IsPercentage ? 0.01f : 0.0f, 100.0f},
+        {ValueField<PermanentPassiveUpgradeItem>(&PermanentPassiveUpgradeItem::m_Value, a->m_IsPercentage),
          {"cost", &PermanentPassiveUpgradeItem::m_Cost}},
         2);
     return a;

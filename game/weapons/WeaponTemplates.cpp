@@ -21,8 +21,10 @@
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/LaserEyeTemplates.h"
+#include "game/weapons/NitrogenBombTemplates.h"
 #include "game/weapons/ParabolaMaker.h"
 #include "game/weapons/PlayerInitialWeapon.h"
+#include "game/weapons/ShieldTemplates.h"
 #include "game/weapons/WaterJet.h"
 #include "game/weapons/WaterJetSplash.h"
 #include "game/weapons/WeaponAOEStrip.h"
@@ -174,6 +176,8 @@ engine::SphereCollider* WeaponTemplates::AddRangeTrigger(engine::GameObject& wea
 
 void WeaponTemplates::Register(engine::Application& app, const GameContent& content) {
     LaserEyeTemplates::Register(app, content);
+    ShieldTemplates::Register(app, content);
+    NitrogenBombTemplates::Register(app, content);
     const GameContent* c = &content;
     app.Resources().RegisterTemplate(kWaterSplash, [](engine::Scene& s) { return BuildSplash(s); });
     app.Resources().RegisterTemplate(kWetFloor, [](engine::Scene& s) { return BuildWetFloor(s); });
@@ -187,11 +191,11 @@ void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject&
     const PlayerWeapon weapons[] = {
         {"WaterHose", u.waterHose, &AddWaterHose},
         {"LaserEyes", u.laserEye, &LaserEyeTemplates::AddToPlayer},
-        {"NitrogenBomb", u.nitrogenBomb, nullptr},
+        {"NitrogenBomb", u.nitrogenBomb, &NitrogenBombTemplates::AddToPlayer},
         {"Fairies", u.fairies, nullptr},
         {"Sprinkler", u.sprinkler, nullptr},
         {"Tsunami", u.tsunami, nullptr},
-        {"Bubble", u.bubble, nullptr},
+        {"Bubble", u.bubble, &ShieldTemplates::AddToPlayer},
     };
     for (const PlayerWeapon& w : weapons) {
         if (!w.upgrade) {

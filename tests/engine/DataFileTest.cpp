@@ -318,8 +318,10 @@ TEST_F(DataFileTest, AFailingWriterSaysSoOnceUntilItWritesAgain) {
     }
     EXPECT_EQ(errors, 3) << "one error for each of the three files";
     EXPECT_TRUE(capture.ContainsPart("progress is not being saved"));
+    EXPECT_TRUE(prefs.SaveFailing()) << "so the program can end with a failure";
     s_Fault = Fault::None;
     EXPECT_TRUE(prefs.Flush());
+    EXPECT_FALSE(prefs.SaveFailing());
     EXPECT_TRUE(capture.ContainsPart("saved again"));
     s_Fault = Fault::FailFirstWrite;
     prefs.SetInt("coins", 99);

@@ -7,8 +7,11 @@
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/data/GameSettings.h"
 #include "game/data/Wallet.h"
+#include "game/services/AttributionInitializer.h"
+#include "game/services/InAppReviewer.h"
 #include "game/services/LocalNotificationHelper.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/RemoteConfig.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,11 +39,16 @@ protected:
     static void ResetStatics() {
         ObjectPoolingSystem::Clear();
         Wallet::OnCurrencyUpdated.Clear();
+        com::qelm::drenchwick::utils::RemoteConfig::Reset();
         GameSettings::Forget();
         com::qelm::drenchwick::analytics::AnalyticsHelper::SetService(nullptr);
         com::qelm::drenchwick::analytics::AnalyticsHelper::s_Debug = false;
         com::qelm::LocalNotificationHelper::SetService(nullptr);
         com::qelm::LocalNotificationHelper::CanSendNotification = true;
+        com::qelm::InAppReviewer::SetService(nullptr);
+        com::qelm::InAppReviewer::Instance = nullptr;
+        com::qelm::AttributionInitializer::SetService(nullptr);
+        com::qelm::AttributionInitializer::m_Instance = nullptr;
     }
 
     void Frames(int n, float dt = 1.0f / 60.0f) {

@@ -1,11 +1,13 @@
 #include "engine/di/DiContainer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/FloatVariable.h"
 #include "game/enemies/EnemyMovementFollow.h"
 #include "game/enemies/EnemyMovementRandom.h"
 #include "game/player/Player.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/ParticlePoolObject.h"
 #include "support/GameTestFixture.h"
 
 #include <glm/geometric.hpp>
@@ -110,4 +112,44 @@ TEST_F(EnemyMovementTest, FollowersChaseAndWanderersTurnBackBeyondTheirLeash) {
     EXPECT_EQ(w->m_MovementDirection, first) << "beyond the leash, but no change yet";
     Frames(32);
     EXPECT_LT(w->m_MovementDirection.x, -0.9f) << "at its next change it heads back toward the player";
+}
+
+TEST_F(EnemyMovementTest, ASlowEffectThatParkedItselfIsNeitherParkedTwiceNorTakenFromItsNextEnemy) {
+    // A puff that dies out long before the slow ends, and then parks itself.
+    engine::Template puff = app->Resources().RegisterTemplate("Puff", [](engine::Scene& s) {
+        engine::GameObject* o = s.CreateGameObject("Puff");
+        engine::ParticleSettings settings;
+        settings.duration = 0.05f;
+        settings.looping = false;
+        settings.startLifetimeMin = settings.startLifetimeMax = 0.1f;
+        settings.emissionRate = 60.0f;
+        o->AddComponent<engine::ParticleSystem>(settings);
+        o->AddComponent<ParticlePoolObject>();
+        return o;
+    });
+    EnemyMovementFollow* first = Spawn();
+    EnemyMovementFollow* second = Spawn();
+    Frames(1);
+    first->ApplySpeedMultiplier(0.5f, 2.0f, puff, nullptr);
+    engine::GameObject* fx = first->SlowFX();
+    ASSERT_NE(fx, nullptr);
+    Frames(60);
+    ASSERT_EQ(ObjectPoolingSystem::ParkedCount("Puff"), 1) << "the puff parked itself";
+    EXPECT_EQ(first->SlowFX(), nullptr);
+
+    second->ApplySpeedMultiplier(0.5f, 0.5f, puff, nullptr);
+    ASSERT_EQ(second->SlowFX(), fx) << "the parked puff is handed out again";
+    Frames(5);
+    first->ApplySpeedMultiplier(0.5f, 0.01f, engine::Template(), nullptr); // the first slow ends now
+    Frames(2);
+    EXPECT_FALSE(first->IsSlowed());
+    EXPECT_EQ(second->SlowFX(), fx) << "the first enemy's slow ending leaves the second's effect alone";
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Puff"), 0);
+
+    ObjectPoolingSystem::Put(&second->GetGameObject()); // the second dies with its effect on
+    ObjectPoolingSystem::Put(&first->GetGameObject());
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Puff"), 1);
+    engine::GameObject* a = ObjectPoolingSystem::Get(puff);
+    engine::GameObject* b = ObjectPoolingSystem::Get(puff);
+    EXPECT_NE(a, b) << "one object is never handed out twice";
 }

@@ -43,3 +43,14 @@ TEST_F(LocalNotificationHelperTest, SwitchedOffStillLogsAndCancelsButSchedulesNo
     EXPECT_EQ(capture.Lines().size(), 3u);
     EXPECT_TRUE(capture.ContainsPart("[LocalNotificationHelper] Trying to Schedule notification D2 on "));
 }
+
+TEST_F(LocalNotificationHelperTest, WithoutAServiceTheLinesAreStillWritten) {
+    LocalNotificationHelper::SetService(nullptr);
+    engine::LogCapture capture;
+    LocalNotificationHelper::SetDailyReminders();
+    ASSERT_EQ(capture.Lines().size(), 3u);
+    for (const char* id : {"D1", "D2", "D3"}) {
+        EXPECT_TRUE(capture.ContainsPart(
+            std::string("[LocalNotificationHelper] Trying to Schedule notification ") + id + " on "));
+    }
+}

@@ -1,5 +1,6 @@
 #include "game/weapons/LaserEye.h"
 #include "engine/render/LineRenderer.h"
+#include "game/player/PlayerLife.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/upgrades/UpgradeDataWeaponLaserEye.h"
 #include "game/weapons/WeaponLaserEye.h"
@@ -19,6 +20,16 @@ protected:
         return Find<WeaponLaserEye>();
     }
     engine::Vec3 Eyes() { return PlayerObject().GetComponent<Player>()->Eyes()->Position(); }
+    template <class F> void ExpectOutForGood(F end) {
+        WeaponLaserEye* lasers = TakeLasers();
+        ASSERT_TRUE(lasers->GetGameObject().ActiveInHierarchy());
+        end();
+        EXPECT_FALSE(lasers->GetGameObject().ActiveSelf());
+        content.upgrades.laserEye->Upgrade();
+        Frames(2);
+        EXPECT_FALSE(lasers->GetGameObject().ActiveSelf())
+            << "a level taken afterwards does not bring it back";
+    }
     // A point on the ground `distance` ahead of the eyes, flat.
     engine::Vec3 AheadOfEyes(float distance) {
         engine::Vec3 e = Eyes();
@@ -87,4 +98,22 @@ TEST_F(LaserEyeTest, BurnsWhatLiesAlongTheBeamAndNothingBehind) {
     Frames(90);
     EXPECT_LT(ahead->Life(), ahead->MaxLife());
     EXPECT_FLOAT_EQ(behind->Life(), behind->MaxLife());
+}
+
+TEST_F(LaserEyeTest, AFarEndOverNoGroundStaysWhereTheReachPutsIt) {
+    LaserEye* beam = TakeLasers()->Lasers[0];
+    beam->m_Ground = engine::LayerMask(); // the drop ray meets nothing
+    Frames(2);
+    EXPECT_NEAR(beam->m_EndPoint->LocalPosition().z, beam->Range() * LaserEye::c_RangeConversionBalance,
+                1e-4f);
+    EXPECT_NEAR(Flat(Eyes(), beam->m_EndPoint->Position()),
+                beam->Range() * LaserEye::c_RangeConversionBalance, 1e-3f);
+}
+
+TEST_F(LaserEyeTest, TheFinalDeathPutsTheBeamsOutForGood) {
+    ExpectOutForGood([this] { PlayerObject().GetComponent<PlayerLife>()->Die(); });
+}
+
+TEST_F(LaserEyeTest, TheRewardChestPutsTheBeamsOutForGood) {
+    ExpectOutForGood([this] { spawner->OnChestSpawnBegin.Raise(); });
 }

@@ -9,10 +9,12 @@
 #ifdef DRENCHWICK_DESKTOP
 #include "app/desktop/DesktopRunner.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/ScreenRunner.h"
 #include "app/desktop/ScreenshotRunner.h"
 #endif
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +108,25 @@ int main(int argc, char** argv) {
     }
 #ifdef DRENCHWICK_DESKTOP
     using namespace drenchwick::desktop;
+    if (!options.screen.empty()) {
+        Options staged = options;
+        std::string throwaway;
+        if (!options.dataDirGiven) {
+            throwaway = ScreenRunner::ThrowawayDataDir();
+            if (throwaway.empty()) {
+                std::fprintf(stderr,
+                             "drenchwick: cannot make a folder for the sample save; give --data-dir\n");
+                return 1;
+            }
+            staged.dataDir = throwaway;
+        }
+        int rc = Play(staged, [&](GameSession& s) { return ScreenRunner(s, staged).Run(); });
+        if (!throwaway.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(throwaway, ec);
+        }
+        return rc;
+    }
     if (!options.screenshot.empty()) {
         return Play(options, [&](GameSession& s) { return ScreenshotRunner(s, options).Run(); });
     }

@@ -45,7 +45,7 @@ GameSession::GameSession(const Options& options) {
     if (!m_SaveProblem.empty()) {
         engine::Log::Error("[GameSession] " + m_SaveProblem);
     }
-    for (const char* file : {"/prefs.json", "/notifications.json"}) {
+    for (const char* file : {"/prefs.json", "/notifications.json", "/review.json"}) {
         engine::DataFile::RemoveLeftovers(options.dataDir + file); // of a process killed mid-write
     }
     m_Preferences = std::make_unique<engine::FilePreferences>(options.dataDir + "/prefs.json");

@@ -1,5 +1,7 @@
 #include "app/common/Options.h"
 
+#include "app/common/ScreenStager.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -46,7 +48,8 @@ std::string Usage() {
            "  --stage N           play stage N (one-based); sets the saved stage before the run\n"
            "  --data-dir DIR      where saves, analytics and logs go (default $XDG_DATA_HOME/drenchwick)\n"
            "  --content-dir DIR   designer data to play with instead of the shipped content\n"
-           "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900)\n"
+           "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900, at most "
+           "1e7)\n"
            "  --runs N            headless: play N runs in a row through the menu and the end screen "
            "(default 1)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
@@ -64,6 +67,9 @@ std::string Usage() {
            "PNG\n"
            "                      (off-screen when there is no display)\n"
            "  --frames N          frames of the scripted start (default 180, at 60 a second)\n"
+           "  --screen NAME       with --screenshot or --layout-report: show one screen with sample data\n"
+           "                      (menu, shop, cards, revive, chest, victory, gameover, hud, pause, settings)\n"
+           "  --layout-report FILE  lay out the --screen without drawing; one JSON line per visible widget\n"
            "  --exit-report FILE  when the window closes, write how the run started and where the player "
            "went\n"
            "  --exit-screenshot FILE  when the window closes, write its last frame as a PNG\n"
@@ -166,6 +172,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.autopilot = v;
+        } else if (a == "--screen") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ScreenStager::Known(v)) {
+                std::string names;
+                for (const std::string& n : ScreenStager::Names()) {
+                    names += (names.empty() ? "" : ", ") + n;
+                }
+                r.error = "--screen expects one of " + names + ", not \"" + v + "\"";
+                return r;
+            }
+            o.screen = v;
         } else if (a == "--scene") {
             if (!value(v)) {
                 return r;
@@ -184,7 +203,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (a == "--clicks" ? o.clicks : o.remoteConfig) = v;
-        } else if (a == "--screenshot" || a == "--exit-report" || a == "--exit-screenshot") {
+        } else if (a == "--screenshot" || a == "--exit-report" || a == "--exit-screenshot" ||
+                   a == "--layout-report") {
             if (!value(v)) {
                 return r;
             }
@@ -192,7 +212,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = a + " expects a file name";
                 return r;
             }
-            (a == "--screenshot" ? o.screenshot : a == "--exit-report" ? o.exitReport : o.exitScreenshot) = v;
+            (a == "--screenshot"      ? o.screenshot
+             : a == "--exit-report"   ? o.exitReport
+             : a == "--layout-report" ? o.layoutReport
+                                      : o.exitScreenshot) = v;
         } else if (a == "--frames") {
             if (!value(v)) {
                 return r;
@@ -293,6 +316,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.error = "unknown option \"" + a + "\"";
             return r;
         }
+    }
+    if (!o.layoutReport.empty() && o.screen.empty()) {
+        r.error = "--layout-report needs --screen NAME";
+        return r;
+    }
+    if (!o.screen.empty() && o.screenshot.empty() && o.layoutReport.empty()) {
+        r.error = "--screen needs --screenshot FILE or --layout-report FILE";
+        return r;
+    }
+    if (!o.screen.empty() && o.scene != "game") {
+        r.error = "--screen shows a screen of the game scene, not of --scene " + o.scene;
+        return r;
     }
     if (!o.clicks.empty() && o.scene != "lab") {
         r.error = "--clicks needs --scene lab: only the laboratory takes scripted clicks";

@@ -33,6 +33,8 @@ struct Options {
     std::string exitReport;     // JSON of how the run started and where the player went
     std::string exitScreenshot; // the window's last frame, written when it closes
     bool mute = false;          // no sound device is opened
+    std::string screen;         // --screen: the one screen a screenshot or a layout report shows
+    std::string layoutReport;   // --layout-report: the screen's widgets as JSON lines, nothing drawn
 
     // The balance report: many headless runs in parallel processes, summed up per stage
     bool balance = false;

@@ -9,11 +9,13 @@
 #include "app/desktop/PauseOverlay.h"
 #include "app/desktop/SaveWarningOverlay.h"
 #include "app/desktop/WindowSettings.h"
+#include "app/render/ColorVision.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "game/data/GameSettings.h"
 
 #include <csignal>
 #include <cstdio>
@@ -100,6 +102,7 @@ int DesktopRunner::Run() {
             window->PollEvents();
             window->PollGamepad();
             WindowSettings::Follow(*window);
+            render::ColorVision::SetColorBlindSafe(GameSettings::Current().colorBlindPalette);
             size = window->FramebufferSize();
             double now = DesktopWindow::Now();
             double elapsed = now - last;

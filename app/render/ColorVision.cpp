@@ -24,4 +24,15 @@ glm::mat3 ColorVision::Transform(bool colorBlindSafe) {
     return identity + shift * (identity - SimulateDeuteranopia());
 }
 
+void ColorVision::SetColorBlindSafe(bool safe) {
+    if (safe != s_Safe) {
+        s_Safe = safe;
+        s_Current = Transform(safe);
+    }
+}
+
+const glm::mat3& ColorVision::Current() {
+    return s_Current;
+}
+
 } // namespace drenchwick::render

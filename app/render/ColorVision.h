@@ -11,6 +11,14 @@ namespace drenchwick::render {
 struct ColorVision {
     static glm::mat3 Transform(bool colorBlindSafe);
     static glm::mat3 SimulateDeuteranopia(); // how a deuteranope sees a colour, for tests
+
+    // What the shaders use from their next Use(): the front end sets it from the player's setting.
+    static void SetColorBlindSafe(bool safe);
+    static const glm::mat3& Current();
+
+private:
+    inline static glm::mat3 s_Current{1.0f};
+    inline static bool s_Safe = false;
 };
 
 } // namespace drenchwick::render

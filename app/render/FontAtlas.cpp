@@ -187,4 +187,31 @@ glm::vec2 FontAtlas::Measure(std::string_view text, float size) const {
     return extent;
 }
 
+glm::vec2 FontAtlas::Measure(std::string_view text, float size, float wrapWidth) const {
+    glm::vec2 extent(0.0f);
+    if (!Ok() || text.empty()) {
+        return extent;
+    }
+    int lines = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        float width = 0.0f;
+        std::size_t end = LineEnd(text, start, size, wrapWidth, wrapWidth > 0.0f, width);
+        extent.x = std::max(extent.x, width);
+        ++lines;
+        if (end >= text.size()) {
+            break;
+        }
+        start = end;
+    }
+    // Layout breaks a word too long for the box inside it; measured whole, it shows the overflow.
+    float word = 0.0f;
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t cp = NextCodepoint(text, i);
+        word = (cp == ' ' || cp == '\n') ? 0.0f : word + Advance(cp, size);
+        extent.x = std::max(extent.x, word);
+    }
+    extent.y = LineHeight(size) * static_cast<float>(lines);
+    return extent;
+}
+
 } // namespace drenchwick::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/TextMetrics.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -12,7 +13,8 @@ namespace drenchwick::render {
 
 // A TrueType font baked once into a one-channel atlas, and the text layout every text
 // drawer shares (UI labels, world labels, overlays). Without a font it lays out nothing.
-class FontAtlas {
+// It also measures for the user interface, so labels shrink in the font they are drawn in.
+class FontAtlas : public engine::TextMetrics {
 public:
     struct Glyph {
         std::uint32_t codepoint = 0;
@@ -50,6 +52,8 @@ public:
     void Layout(std::string_view text, float size, glm::vec2 boxSize, engine::TextAnchor anchor, bool wrap,
                 Emit&& emit) const;
     glm::vec2 Measure(std::string_view text, float size) const; // one unwrapped block
+    // The block Layout fills when wrapping at `wrapWidth`, widened to a word that alone is wider.
+    glm::vec2 Measure(std::string_view text, float size, float wrapWidth) const override;
 
     static std::uint32_t NextCodepoint(std::string_view text, std::size_t& i); // UTF-8; U+FFFD if broken
 

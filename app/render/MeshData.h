@@ -24,6 +24,7 @@ struct MeshLook {
     float alpha = 1.0f;         // see-through by nature (bubbles, water)
     float shadowRadius = 0.0f;  // a soft blob on the ground under it; 0 for flat things
     bool groundPattern = false; // tiles drawn across it, so movement shows on open ground
+    float glow = 0.0f;          // fire: a light on the ground and a halo, rising sparks and smoke
 };
 
 // Triangles in model space: origin on the ground at the object's centre, +y up, +z forward.

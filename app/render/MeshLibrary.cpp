@@ -236,19 +236,34 @@ void Explosion(B& b) {
 // [SECTION] Pickups and effects
 
 void Coin(B& b) {
+    // The yellow of the interface's coin (not tinted, so no material turns it orange), with
+    // a raised rim and a star on each face like the icon.
+    const vec4 face(1.0f, 0.8f, 0.2f, 0.0f), rim(0.85f, 0.6f, 0.1f, 0.0f), mark(1.0f, 0.93f, 0.55f, 0.0f);
     glm::mat4 upright = B::At(vec3(0.0f, 0.45f, 0.0f), vec3(90.0f, 0.0f, 0.0f));
-    b.Cylinder(upright * B::At(vec3(0.0f, -0.04f, 0.0f)), 0.32f, 0.32f, 0.08f, 12, kGold);
-    b.Box(upright * B::At(vec3(0.0f, 0.0f, 0.0f)), vec3(0.08f, 0.1f, 0.34f),
-          vec4(0.85f, 0.6f, 0.1f, 1.0f)); // the mark
+    b.Cylinder(upright * B::At(vec3(0.0f, -0.04f, 0.0f)), 0.34f, 0.34f, 0.08f, 14, face);
+    b.Torus(upright, 0.31f, 0.045f, 14, 4, rim);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Extrude(B::At(vec3(0.0f, 0.45f, 0.045f * side), vec3(0.0f), vec3(0.16f)),
+                  {vec2(0.0f, 1.0f), vec2(0.24f, 0.33f), vec2(0.95f, 0.31f), vec2(0.38f, -0.12f),
+                   vec2(0.59f, -0.81f), vec2(0.0f, -0.4f), vec2(-0.59f, -0.81f), vec2(-0.38f, -0.12f),
+                   vec2(-0.95f, 0.31f), vec2(-0.24f, 0.33f)},
+                  0.02f, mark);
+    }
 }
 
 void LifePickup(B& b) {
-    // A heart standing up.
-    b.Extrude(B::At(vec3(0.0f, 0.55f, 0.0f), vec3(0.0f), vec3(0.42f)),
+    // A big heart leaning back to face the camera above, with a white cross: life, at a glance.
+    glm::mat4 at = B::At(vec3(0.0f, 0.6f, 0.0f), vec3(-50.0f, 0.0f, 0.0f), vec3(0.55f));
+    b.Extrude(at,
               {vec2(0.0f, -0.9f), vec2(0.55f, -0.35f), vec2(0.85f, 0.05f), vec2(0.8f, 0.42f),
                vec2(0.55f, 0.62f), vec2(0.25f, 0.55f), vec2(0.0f, 0.3f), vec2(-0.25f, 0.55f),
                vec2(-0.55f, 0.62f), vec2(-0.8f, 0.42f), vec2(-0.85f, 0.05f), vec2(-0.55f, -0.35f)},
-              0.3f, vec4(0.92f, 0.15f, 0.22f, 1.0f));
+              0.35f, vec4(0.92f, 0.15f, 0.22f, 0.0f));
+    for (float side : {-1.0f, 1.0f}) {
+        glm::mat4 face = at * B::At(vec3(0.0f, 0.02f, 0.19f * side));
+        b.Box(face, vec3(0.5f, 0.15f, 0.02f), vec4(1.0f, 0.97f, 0.95f, 0.0f));
+        b.Box(face, vec3(0.15f, 0.5f, 0.02f), vec4(1.0f, 0.97f, 0.95f, 0.0f));
+    }
 }
 
 void Chest(B& b) {
@@ -430,12 +445,20 @@ struct Entry {
 MeshLook Look(float emissive, float flicker, float shadow, float spin = 0.0f, float hover = 0.0f,
               float alpha = 1.0f) {
     MeshLook l;
+    l.glow = flicker >= 0.6f && emissive >= 0.5f ? 1.0f : 0.0f; // the flames light what is around them
     l.emissive = emissive;
     l.flicker = flicker;
     l.shadowRadius = shadow;
     l.spin = spin;
     l.hover = hover;
     l.alpha = alpha;
+    return l;
+}
+
+// Burning floor: it flickers, but so many pieces would drown the field in light.
+MeshLook Trail() {
+    MeshLook l = Look(0.8f, 1.0f, 0.0f);
+    l.glow = 0.0f;
     return l;
 }
 
@@ -456,11 +479,11 @@ const std::vector<Entry>& Entries() {
             {"fire_pillar", &FirePillar, Look(0.55f, 0.6f, 0.55f)},
             {"spark", &Spark, Look(0.85f, 0.3f, 0.3f, 0.6f)},
             {"ember", &Ember, Look(0.6f, 0.5f, 0.4f)},
-            {"fire_trail", &FireTrail, Look(0.8f, 1.0f, 0.0f)},
+            {"fire_trail", &FireTrail, Trail()},
             {"projectile", &Projectile, Look(0.9f, 0.0f, 0.15f)},
             {"explosion", &Explosion, Look(0.9f, 0.4f, 0.0f, 0.0f, 0.0f, 0.8f)},
-            {"coin", &Coin, Look(0.25f, 0.0f, 0.25f, 0.8f, 0.1f)},
-            {"life_pickup", &LifePickup, Look(0.25f, 0.0f, 0.25f, 0.5f, 0.1f)},
+            {"coin", &Coin, Look(0.35f, 0.0f, 0.25f, 0.8f, 0.1f)},
+            {"life_pickup", &LifePickup, Look(0.35f, 0.0f, 0.3f, 0.0f, 0.12f)},
             {"chest", &Chest, Look(0.0f, 0.0f, 0.55f)},
             {"splash", &Splash, Look(0.3f, 0.0f, 0.0f, 0.0f, 0.0f, 0.85f)},
             {"wet_floor", &WetFloor, Look(0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.55f)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/render/FontAtlas.h"
+#include "app/render/IconAtlas.h"
 #include "app/render/RenderStats.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/UiBatch.h"
@@ -9,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,8 @@ class Renderer {
 public:
     struct Settings {
         ShaderDialect dialect = ShaderDialect::Core330;
-        std::vector<std::string> fontPaths; // empty: the DejaVu fonts of fonts-dejavu-core
-        glm::vec4 clearColor{0.09f, 0.11f, 0.15f, 1.0f};
+        std::vector<std::string> fontPaths;             // empty: the DejaVu fonts of fonts-dejavu-core
+        glm::vec4 clearColor{0.62f, 0.72f, 0.8f, 1.0f}; // the sky, where the town fades into it
     };
 
     Renderer() = default;
@@ -43,12 +45,15 @@ public:
     UiBatch& BeginOverlay(const glm::vec2& screenPixels);
     void EndOverlay();
 
-    const FontAtlas& Font() const { return m_Font; }
+    const FontAtlas& Font() const { return *m_Font; }
+    std::shared_ptr<const FontAtlas> SharedFont() const { return m_Font; }
 
 private:
     Settings m_Settings;
-    FontAtlas m_Font;
+    std::shared_ptr<FontAtlas> m_Font = std::make_shared<FontAtlas>();
     GLuint m_FontTexture = 0;
+    IconAtlas m_Icons;
+    GLuint m_IconTexture = 0;
     WorldRenderer m_World;
     UiRenderer m_Ui;
     UiBatch m_Batch;

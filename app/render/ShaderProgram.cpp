@@ -1,5 +1,9 @@
 #include "app/render/ShaderProgram.h"
 
+#include "app/render/ColorVision.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/core/Log.h"
 
 #include <vector>
@@ -79,7 +83,15 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertexBody, st
         glDeleteProgram(m_Program);
     }
     m_Program = program;
+    m_Vision = glGetUniformLocation(program, "u_Vision");
     return true;
+}
+
+void ShaderProgram::Use() const {
+    glUseProgram(m_Program);
+    if (m_Vision >= 0) {
+        glUniformMatrix3fv(m_Vision, 1, GL_FALSE, glm::value_ptr(ColorVision::Current()));
+    }
 }
 
 } // namespace drenchwick::render

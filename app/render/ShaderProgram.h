@@ -24,12 +24,13 @@ public:
     bool Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody,
                ShaderDialect dialect);
     bool Ok() const { return m_Program != 0; }
-    void Use() const { glUseProgram(m_Program); }
+    void Use() const; // also hands it the colour transform of the moment (u_Vision, where it has one)
     GLint Uniform(const char* name) const { return glGetUniformLocation(m_Program, name); }
     GLuint Id() const { return m_Program; }
 
 private:
     GLuint m_Program = 0;
+    GLint m_Vision = -1;
 };
 
 } // namespace drenchwick::render

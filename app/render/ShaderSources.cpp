@@ -20,7 +20,9 @@ out vec3 v_Normal;
 out vec3 v_World;
 out vec3 v_Albedo;
 out vec2 v_Tint; // hit tint, alpha
+out float v_Block; // the ground: half the size of the play block
 void main() {
+    v_Block = i_Extra.y;
     vec3 p = a_Position;
     vec3 n = a_Normal;
     float phase = i_Params.w * 6.2831853;
@@ -54,25 +56,61 @@ in vec3 v_Normal;
 in vec3 v_World;
 in vec3 v_Albedo;
 in vec2 v_Tint;
+in float v_Block;
 uniform vec3 u_LightDir;
+uniform vec3 u_Eye;
+uniform vec3 u_Haze;
 uniform vec4 u_Look;
 uniform float u_Pattern;
+uniform vec4 u_Silhouette; // alpha 0: lit as usual; else one flat colour (a hidden outline)
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
+    if (u_Silhouette.a > 0.0) {
+        o_Color = u_Silhouette;
+        return;
+    }
     vec3 n = normalize(v_Normal);
     float sun = max(dot(n, u_LightDir), 0.0);
     float sky = 0.5 + 0.5 * n.y;
     vec3 color = v_Albedo * (0.32 + 0.28 * sky + 0.5 * sun);
     color = mix(color, v_Albedo, u_Look.x);
     if (u_Pattern > 0.5) {
-        vec2 tile = floor(v_World.xz / 4.0);
+        // The play block (its own ground, tiled), a kerb round it, the road round that, and
+        // beyond, the town's grid of streets and paved blocks.
+        vec2 w = v_World.xz;
+        float outside = max(abs(w.x), abs(w.y)) - v_Block;
+        vec2 tile = floor(w / 4.0);
         float checker = mod(tile.x + tile.y, 2.0);
-        vec2 edge = abs(fract(v_World.xz / 4.0) - 0.5);
+        vec2 edge = abs(fract(w / 4.0) - 0.5);
         float line = step(0.48, max(edge.x, edge.y));
-        color *= (0.94 + 0.06 * checker) * (1.0 - 0.06 * line);
+        float light = 0.32 + 0.28 + 0.5 * max(u_LightDir.y, 0.0);
+        vec3 asphalt = vec3(0.25, 0.26, 0.29) * light;
+        vec3 kerb = vec3(0.74, 0.72, 0.68) * light;
+        vec3 paving = vec3(0.62, 0.6, 0.56) * light;
+        if (outside < -1.4) {
+            color *= (0.94 + 0.06 * checker) * (1.0 - 0.06 * line);
+        } else if (outside < 0.0) {
+            color = kerb * (1.0 - 0.08 * line);
+        } else if (outside < 9.0) {
+            float along = abs(w.x) > abs(w.y) ? w.y : w.x;
+            float dash = step(abs(outside - 4.5), 0.12) * step(0.5, fract(along / 3.0));
+            color = mix(asphalt, vec3(0.95, 0.9, 0.6) * light, dash);
+        } else {
+            vec2 g = abs(mod(abs(w) - (v_Block + 4.5) + 18.0, 36.0) - 18.0); // in line with the ring road
+            float street = min(g.x, g.y);
+            if (street < 3.5) {
+                color = asphalt;
+            } else if (street < 5.0) {
+                color = kerb;
+            } else {
+                color = paving * (0.95 + 0.05 * checker) * (1.0 - 0.08 * line);
+            }
+        }
     }
     color = mix(color, vec3(1.0, 0.88, 0.84), clamp(v_Tint.x, 0.0, 1.0) * 0.7);
-    o_Color = vec4(color, clamp(v_Tint.y, 0.0, 1.0));
+    color = mix(color, u_Haze, smoothstep(50.0, 170.0, distance(v_World, u_Eye)));
+    o_Color = vec4(u_Vision * color, clamp(v_Tint.y, 0.0, 1.0));
 }
 )";
 
@@ -96,6 +134,7 @@ void main() {
 const char* const ShaderSources::kSpriteFragment = R"(
 in vec2 v_Corner;
 in vec4 v_Color;
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     float d = length(v_Corner);
@@ -103,7 +142,7 @@ void main() {
     if (a <= 0.003) {
         discard;
     }
-    o_Color = vec4(v_Color.rgb, a);
+    o_Color = vec4(u_Vision * v_Color.rgb, a);
 }
 )";
 
@@ -126,6 +165,7 @@ in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Atlas;
 uniform float u_Glyphs; // 1: uv samples the font, 0: uv.y runs -1..1 across a ribbon
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     float a;
@@ -143,7 +183,7 @@ void main() {
     if (u_Glyphs < 0.5) {
         rgb = mix(rgb, vec3(1.0), (1.0 - abs(v_Uv.y)) * 0.35); // a bright core down the middle
     }
-    o_Color = vec4(rgb, a);
+    o_Color = vec4(u_Vision * rgb, a);
 }
 )";
 
@@ -169,11 +209,18 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec2 v_Params;
 uniform sampler2D u_Atlas;
+uniform sampler2D u_Icons;
+uniform mat3 u_Vision; // the colour-blind-safe palette, or none
 out vec4 o_Color;
 void main() {
     float a = v_Color.a;
+    vec3 rgb = v_Color.rgb;
     if (v_Params.x > 0.5 && v_Params.x < 1.5) {
         a *= texture(u_Atlas, v_Uv).r;
+    } else if (v_Params.x > 2.5) {
+        vec4 icon = texture(u_Icons, v_Uv);
+        rgb *= icon.rgb;
+        a *= icon.a;
     } else if (v_Params.x > 1.5) {
         // Radial fill: clockwise from the top, uv being the unit square of the image.
         vec2 d = v_Uv - vec2(0.5);
@@ -188,7 +235,7 @@ void main() {
     if (a <= 0.003) {
         discard;
     }
-    o_Color = vec4(v_Color.rgb, a);
+    o_Color = vec4(u_Vision * rgb, a);
 }
 )";
 

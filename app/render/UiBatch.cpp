@@ -43,6 +43,15 @@ bool UiBatch::Init(ShaderDialect dialect, GLuint fontTexture, const FontAtlas* f
     return true;
 }
 
+void UiBatch::SetIcons(GLuint texture, const IconAtlas* icons) {
+    m_IconTexture = texture;
+    m_Icons = icons;
+}
+
+bool UiBatch::IconUv(std::string_view name, glm::vec2& uvMin, glm::vec2& uvMax) const {
+    return m_Icons && m_IconTexture && m_Icons->Find(name, uvMin, uvMax);
+}
+
 void UiBatch::Begin(const glm::vec2& screenPixels) {
     m_Screen = glm::max(screenPixels, glm::vec2(1.0f));
     m_Pending.clear();
@@ -128,6 +137,9 @@ void UiBatch::Flush() {
     m_Shader.Use();
     glUniform2f(m_Shader.Uniform("u_Screen"), m_Screen.x, m_Screen.y);
     glUniform1i(m_Shader.Uniform("u_Atlas"), 0);
+    glUniform1i(m_Shader.Uniform("u_Icons"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_IconTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     if (m_Clipped) {

@@ -2,6 +2,7 @@
 
 #include "app/render/FontAtlas.h"
 #include "app/render/GlApi.h"
+#include "app/render/IconAtlas.h"
 #include "app/render/ShaderProgram.h"
 #include "engine/math/Rect.h"
 
@@ -16,7 +17,7 @@ namespace drenchwick::render {
 // clip rectangles allow: the user interface and the front end's overlays.
 class UiBatch {
 public:
-    enum class Mode { Solid = 0, Glyph = 1, Radial = 2 };
+    enum class Mode { Solid = 0, Glyph = 1, Radial = 2, Icon = 3 };
 
     struct Vertex {
         glm::vec2 position;
@@ -31,6 +32,9 @@ public:
     UiBatch& operator=(const UiBatch&) = delete;
 
     bool Init(ShaderDialect dialect, GLuint fontTexture, const FontAtlas* font);
+    void SetIcons(GLuint texture, const IconAtlas* icons); // the pictures Mode::Icon samples
+    // Where a picture lies in the icon texture; false when there is no such picture.
+    bool IconUv(std::string_view name, glm::vec2& uvMin, glm::vec2& uvMax) const;
 
     void Begin(const glm::vec2& screenPixels);
     void SetClip(const engine::Rect* clip); // null: the whole screen
@@ -56,6 +60,8 @@ private:
     GLuint m_Vertices = 0;
     GLuint m_Indices = 0;
     GLuint m_Texture = 0;
+    GLuint m_IconTexture = 0;
+    const IconAtlas* m_Icons = nullptr;
     GLsizeiptr m_VertexCapacity = 0; // bytes
     std::size_t m_IndexQuads = 0;    // quads the index buffer covers
     const FontAtlas* m_Font = nullptr;

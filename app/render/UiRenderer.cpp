@@ -122,6 +122,16 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& fr
         return ToScreen(affine, frame.ToCanvas(glm::vec2(fx, fy) * frame.size), walk);
     };
     const glm::vec2 corners[4] = {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
+    glm::vec2 uvMin, uvMax;
+    if (mode == UiBatch::Mode::Solid && !image.Picture().empty() &&
+        walk.batch->IconUv(image.Picture(), uvMin, uvMax)) {
+        // The picture, kept square in the middle of its rect, cut like a fill would cut it.
+        glm::vec2 span = uvMax - uvMin;
+        const glm::vec2 uv[4] = {uvMin + span * lo, uvMin + span * glm::vec2(hi.x, lo.y), uvMin + span * hi,
+                                 uvMin + span * glm::vec2(lo.x, hi.y)};
+        walk.batch->Quad(corners, uv, color, UiBatch::Mode::Icon);
+        return;
+    }
     const glm::vec2 uv[4] = {glm::vec2(lo.x, lo.y), glm::vec2(hi.x, lo.y), glm::vec2(hi.x, hi.y),
                              glm::vec2(lo.x, hi.y)};
     walk.batch->Quad(corners, uv, color, mode, fill);
@@ -136,7 +146,7 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UiFrame& frame
     glm::vec2 corner = ToScreen(affine, frame.origin, walk);
     glm::vec2 axisX = affine.m * glm::vec2(frame.scale.x, 0.0f) * walk.scaleFactor;
     glm::vec2 axisY = affine.m * glm::vec2(0.0f, frame.scale.y) * walk.scaleFactor;
-    walk.batch->Text(text.GetText(), corner, axisX, axisY, frame.size, text.FontSize(), color,
+    walk.batch->Text(text.GetText(), corner, axisX, axisY, frame.size, text.FittedFontSize(frame.size), color,
                      text.Alignment(), true);
 }
 

@@ -20,6 +20,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 namespace drenchwick::render {
 
@@ -27,6 +28,37 @@ namespace {
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f)); // toward the sun
 const glm::vec3 kBlobColor(0.02f, 0.03f, 0.04f);
 constexpr float kBlobAlpha = 0.35f;
+constexpr const char* kPlayerMesh = "firefighter";
+constexpr float kTownSize = 800.0f;  // the ground drawn round the play block, in world units
+constexpr float kSeeThrough = 0.28f; // what is left of a building in front of the player
+const glm::vec4 kSilhouette(1.0f, 0.85f, 0.3f, 0.65f);
+// Things tall enough to hide the firefighter from the camera.
+constexpr const char* kTallMeshes[] = {"building", "tree", "container", "tank", "car", "fountain", "crate"};
+
+// Whether the segment from `a` to `b` passes through the unit box of `model` (x and z from
+// -0.5 to 0.5, y from 0 to 1: how the library's models stand).
+bool SegmentHitsModelBox(const glm::mat4& model, const glm::vec3& a, const glm::vec3& b) {
+    glm::mat4 inverse = glm::inverse(model);
+    glm::vec3 p = glm::vec3(inverse * glm::vec4(a, 1.0f));
+    glm::vec3 d = glm::vec3(inverse * glm::vec4(b, 1.0f)) - p;
+    const glm::vec3 lo(-0.5f, 0.0f, -0.5f), hi(0.5f, 1.0f, 0.5f);
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-6f) {
+            if (p[axis] < lo[axis] || p[axis] > hi[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float ta = (lo[axis] - p[axis]) / d[axis], tb = (hi[axis] - p[axis]) / d[axis];
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
+}
 
 float Fract(float v) {
     return v - std::floor(v);
@@ -164,6 +196,8 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     }
     m_Particles.clear();
     m_Blobs.clear();
+    m_GroundGlows.clear();
+    m_Glows.clear();
     m_Ribbons.clear();
     m_Labels.clear();
     for (engine::Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
@@ -174,7 +208,7 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
                 continue;
             }
             if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
-                AddMesh(*mesh);
+                AddMesh(*mesh, app.Time().Time());
             } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
                 AddParticles(*particles);
             } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
@@ -185,9 +219,117 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
         }
     }
     m_Components.clear();
+    if (m_TownSeen) {
+        AddTown(m_TownCentre, m_TownHalf);
+        m_TownSeen = false;
+    }
+    FadeWhatHidesThePlayer(view);
 }
 
-void WorldRenderer::AddMesh(engine::MeshRenderer& renderer) {
+void WorldRenderer::AddTown(const glm::vec3& centre, float half) {
+    static const glm::vec4 kWalls[] = {{0.78f, 0.66f, 0.52f, 1.0f},
+                                       {0.66f, 0.7f, 0.74f, 1.0f},
+                                       {0.82f, 0.56f, 0.46f, 1.0f},
+                                       {0.72f, 0.74f, 0.62f, 1.0f}};
+    Batch& batch = BatchFor("building");
+    const float street = half + 4.5f; // the middle of the ring road, in line with the grid
+    // Streets run at `street` plus multiples of 36 either way; the blocks lie between them.
+    // The blocks next to the play block; farther ones would be lost in the haze anyway.
+    const float across[] = {0.0f, street - 18.0f, -(street - 18.0f), street + 18.0f, -(street + 18.0f)};
+    int i = 0;
+    for (float x : across) {
+        ++i;
+        int j = 0;
+        for (float z : across) {
+            ++j;
+            glm::vec2 c(x, z);
+            if (std::max(std::fabs(c.x), std::fabs(c.y)) < street) {
+                continue; // the play block itself
+            }
+            float hash = Fract(std::sin(static_cast<float>(i * 37 + j * 101) * 12.9898f) * 43758.547f);
+            glm::vec3 size(16.0f + 8.0f * hash, 6.0f + 12.0f * Fract(hash * 7.13f),
+                           14.0f + 10.0f * Fract(hash * 3.7f));
+            glm::mat4 model =
+                glm::scale(glm::translate(glm::mat4(1.0f), centre + glm::vec3(c.x, 0.0f, c.y)), size);
+            MeshInstance instance;
+            for (int k = 0; k < 4; ++k) {
+                instance.model[k] = model[k];
+            }
+            instance.color = kWalls[static_cast<int>(hash * 4.0f) % 4];
+            instance.params = glm::vec4(0.0f, 0.0f, 1.0f, hash);
+            instance.extra = glm::vec4(0.0f);
+            batch.opaque.push_back(instance);
+        }
+    }
+}
+
+void WorldRenderer::FadeWhatHidesThePlayer(const ViewSetup& view) {
+    auto player = m_Index.find(kPlayerMesh);
+    if (player == m_Index.end()) {
+        return;
+    }
+    const std::vector<MeshInstance>& players = m_Batches[static_cast<std::size_t>(player->second)].opaque;
+    for (const MeshInstance& who : players) {
+        const glm::vec3 feet(who.model[3]);
+        // Feet, waist and head: fading starts as soon as any of them is hidden.
+        const glm::vec3 marks[3] = {feet + glm::vec3(0.0f, 0.2f, 0.0f), feet + glm::vec3(0.0f, 0.8f, 0.0f),
+                                    feet + glm::vec3(0.0f, 1.5f, 0.0f)};
+        for (const char* name : kTallMeshes) {
+            auto it = m_Index.find(name);
+            if (it == m_Index.end()) {
+                continue;
+            }
+            Batch& batch = m_Batches[static_cast<std::size_t>(it->second)];
+            for (std::size_t i = 0; i < batch.opaque.size();) {
+                const MeshInstance& thing = batch.opaque[i];
+                glm::mat4 model(thing.model[0], thing.model[1], thing.model[2], thing.model[3]);
+                bool hides = false;
+                for (const glm::vec3& mark : marks) {
+                    hides = hides || SegmentHitsModelBox(model, view.eye, mark);
+                }
+                if (!hides) {
+                    ++i;
+                    continue;
+                }
+                MeshInstance faded = thing;
+                faded.params.z *= kSeeThrough;
+                batch.translucent.push_back(faded);
+                batch.opaque[i] = batch.opaque.back();
+                batch.opaque.pop_back();
+            }
+        }
+    }
+}
+
+void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scale, float time) {
+    const glm::vec3 base(model[3]);
+    const float height = glm::length(glm::vec3(model[1]));
+    const float pulse = 0.85f + 0.15f * std::sin(time * 9.0f + phase * 6.2831853f);
+    m_GroundGlows.push_back(
+        {glm::vec4(base.x, 0.03f, base.z, 2.0f * scale), glm::vec4(1.0f, 0.42f, 0.1f, 0.32f * pulse)});
+    m_Glows.push_back({glm::vec4(base + glm::vec3(0.0f, 0.55f * height, 0.0f), 1.7f * scale),
+                       glm::vec4(1.0f, 0.5f, 0.12f, 0.16f * pulse)});
+    // Sparks rise fast and go out; smoke rises slower above the flame and spreads as it fades.
+    // Each follows its own loop in time, so nothing is simulated or kept between frames.
+    for (int k = 0; k < 2; ++k) {
+        float seed = phase * 13.0f + static_cast<float>(k) * 2.39996f;
+        float t = Fract(time * 0.9f + phase + static_cast<float>(k) * 0.5f);
+        glm::vec3 drift(std::sin(seed * 3.1f) * 0.35f, 0.0f, std::cos(seed * 2.3f) * 0.35f);
+        glm::vec3 spark =
+            base + drift * (0.4f + t) * scale + glm::vec3(0.0f, (0.4f + 2.2f * t) * height, 0.0f);
+        m_Glows.push_back({glm::vec4(spark, 0.13f * scale), glm::vec4(1.0f, 0.8f, 0.3f, 0.9f * (1.0f - t))});
+    }
+    {
+        float seed = phase * 7.0f;
+        float t = Fract(time * 0.35f + phase * 0.5f);
+        glm::vec3 drift(std::sin(seed) * 0.5f + t * 0.6f, 0.0f, std::cos(seed) * 0.4f);
+        glm::vec3 puff = base + drift * scale + glm::vec3(0.0f, (1.1f + 1.8f * t) * height, 0.0f);
+        m_Particles.push_back({glm::vec4(puff, (0.5f + 0.9f * t) * scale),
+                               glm::vec4(0.22f, 0.2f, 0.2f, 0.3f * t * (1.0f - t) * 4.0f * 0.5f)});
+    }
+}
+
+void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
     if (renderer.Mesh().empty()) {
         return;
     }
@@ -235,12 +377,28 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer) {
     phase += Fract(static_cast<float>(owner.InstanceId() % 1000u) * 0.618034f);
     instance.params = glm::vec4(damage, shake, alpha, Fract(phase));
     instance.extra = glm::vec4(0.0f);
+    if (look.groundPattern) {
+        // The town goes on past the play block, as far as any camera sees.
+        instance.extra.y = 0.5f * std::max(stretch.x, stretch.z);
+        m_TownSeen = true;
+        m_TownCentre = glm::vec3(owner.GetTransform().Position());
+        m_TownHalf = instance.extra.y;
+        glm::mat4 wide =
+            glm::scale(owner.GetTransform().LocalToWorld(), glm::vec3(kTownSize, 1.0f, kTownSize));
+        for (int i = 0; i < 4; ++i) {
+            instance.model[i] = wide[i];
+        }
+    }
     if (batch.runBob) {
         if (const auto* animator = owner.GetComponentInParent<engine::Animator>()) {
             instance.extra.x = engine::Clamp01(animator->GetFloat("Speed"));
         }
     }
     (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).push_back(instance);
+    if (look.glow > 0.0f && alpha * color.w > 0.2f) {
+        float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+        AddFireLight(model, instance.params.w, across * look.glow * alpha, time);
+    }
 
     if (look.shadowRadius > 0.0f) {
         glm::vec3 at(model[3]);
@@ -339,12 +497,20 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
         glUniform1f(m_MeshShader.Uniform("u_Time"), time);
         glUniform3f(m_MeshShader.Uniform("u_LightDir"), kLightDirection.x, kLightDirection.y,
                     kLightDirection.z);
+        glUniform3f(m_MeshShader.Uniform("u_Eye"), view.eye.x, view.eye.y, view.eye.z);
+        glUniform3f(m_MeshShader.Uniform("u_Haze"), m_Haze.x, m_Haze.y, m_Haze.z);
         GLint lookSlot = m_MeshShader.Uniform("u_Look");
+        GLint silhouetteSlot = m_MeshShader.Uniform("u_Silhouette");
+        glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);
         GLint patternSlot = m_MeshShader.Uniform("u_Pattern");
+        Batch* player = nullptr;
+        if (auto it = m_Index.find(kPlayerMesh); it != m_Index.end()) {
+            player = &m_Batches[static_cast<std::size_t>(it->second)];
+        }
         auto drawPass = [&](bool translucent) {
             for (Batch& b : m_Batches) {
                 std::vector<MeshInstance>& list = translucent ? b.translucent : b.opaque;
-                if (list.empty()) {
+                if (list.empty() || (!translucent && &b == player)) {
                     continue;
                 }
                 const MeshLook& look = b.mesh->Look();
@@ -356,6 +522,26 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
             }
         };
         drawPass(false);
+        if (player && !player->opaque.empty()) {
+            // Against the rest of the world only: where it stands in front of the firefighter,
+            // an outline shows; the firefighter drawn next covers the outline where seen.
+            const MeshLook& look = player->mesh->Look();
+            glUniform4f(lookSlot, look.emissive, look.flicker, look.spin, look.hover);
+            glUniform1f(patternSlot, 0.0f);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            glDepthFunc(GL_GREATER);
+            glUniform4f(silhouetteSlot, kSilhouette.x, kSilhouette.y, kSilhouette.z, kSilhouette.w);
+            stats.drawCalls += player->mesh->Draw(player->opaque);
+            glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+            stats.drawCalls += player->mesh->Draw(player->opaque);
+            stats.meshInstances += static_cast<int>(player->opaque.size());
+            stats.triangles += player->mesh->TriangleCount() * static_cast<int>(player->opaque.size());
+        }
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -376,6 +562,12 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
     m_SpriteShader.Use();
     stats.drawCalls += DrawSprites(m_Particles, view.right, view.up);
     stats.particles += static_cast<int>(m_Particles.size());
+    // The light on the ground blends, so a crowd of fires stays orange instead of burning
+    // white; halos and sparks add up.
+    stats.drawCalls += DrawSprites(m_GroundGlows, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    stats.drawCalls += DrawSprites(m_Glows, view.right, view.up);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST); // labels read over whatever stands in front of them
     m_StripShader.Use();
     stats.drawCalls += DrawStrip(m_Labels, true);

@@ -35,6 +35,8 @@ struct ViewSetup {
 // material's colour, hit tint, shake, fade and phase), ground blobs under standing things,
 // particle systems as instanced soft dots, line renderers as camera-facing ribbons and text
 // meshes as camera-facing labels. Without a main camera it looks from the game's usual rig.
+// Whatever tall thing stands between the camera and the firefighter is drawn see-through,
+// and a firefighter hidden behind anything else shows as a silhouette.
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -44,6 +46,7 @@ public:
 
     bool Init(ShaderDialect dialect, GLuint fontTexture, const FontAtlas* font);
     void Draw(engine::Application& app, RenderStats& stats);
+    void SetHaze(const glm::vec3& haze) { m_Haze = haze; } // what the distance fades to: the sky
 
     static ViewSetup ViewOf(engine::Application& app); // the main camera's, or the rig's stand-in
 
@@ -65,7 +68,10 @@ private:
     };
 
     void Collect(engine::Application& app, const ViewSetup& view);
-    void AddMesh(engine::MeshRenderer& renderer);
+    void FadeWhatHidesThePlayer(const ViewSetup& view);
+    void AddTown(const glm::vec3& centre, float half); // the blocks of houses round the play block
+    void AddMesh(engine::MeshRenderer& renderer, float time);
+    void AddFireLight(const glm::mat4& model, float phase, float scale, float time);
     void AddParticles(const engine::ParticleSystem& system);
     void AddLine(const engine::LineRenderer& line, const ViewSetup& view);
     void AddText(const engine::TextMesh& text, const ViewSetup& view);
@@ -85,9 +91,15 @@ private:
     std::vector<engine::Component*> m_Components;    // scratch, reused every frame
     std::vector<SpriteInstance> m_Particles;
     std::vector<SpriteInstance> m_Blobs;
+    std::vector<SpriteInstance> m_GroundGlows; // added light on the ground under fires
+    std::vector<SpriteInstance> m_Glows;       // added light facing the camera: halos, sparks
     std::vector<StripVertex> m_Ribbons;
     std::vector<StripVertex> m_Labels;
     glm::mat4 m_ViewProjection{1.0f};
+    glm::vec3 m_Haze{0.62f, 0.72f, 0.8f};
+    bool m_TownSeen = false; // this frame's ground asked for the town round it
+    glm::vec3 m_TownCentre{0.0f};
+    float m_TownHalf = 0.0f;
 
     GLuint m_SpriteVao = 0;
     GLuint m_SpriteCorners = 0;

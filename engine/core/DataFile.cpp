@@ -280,7 +280,9 @@ void DataFile::RemoveLeftovers(const std::string& path) {
     std::vector<std::string> found;
     while (const dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+        // Also the one shared name earlier versions used ("prefs.json.tmp").
+        bool shared = name.size() + 1 == prefix.size() && prefix.compare(0, name.size(), name) == 0;
+        if (shared || (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)) {
             found.push_back(folder + "/" + name);
         }
     }

@@ -25,8 +25,17 @@ std::string PathOf(const std::vector<Frame>& frames) {
     std::string path;
     for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
         const Frame& parent = frames[i];
-        path += parent.object ? (path.empty() ? parent.key : "." + parent.key)
-                              : "[" + std::to_string(parent.index) + "]";
+        // Appends, not "." + key: GCC 12 warns wrongly (-Wrestrict) on that temporary when optimising.
+        if (parent.object) {
+            if (!path.empty()) {
+                path += '.';
+            }
+            path += parent.key;
+        } else {
+            path += '[';
+            path += std::to_string(parent.index);
+            path += ']';
+        }
     }
     return path;
 }

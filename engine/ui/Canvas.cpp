@@ -3,18 +3,38 @@
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
+Vec2 Canvas::EffectiveReference() const {
+    const Vec2& screen = App().ScreenSize();
+    bool screenWide = screen.x > screen.y;
+    bool referenceWide = m_Reference.x > m_Reference.y;
+    if (m_Turns && screenWide != referenceWide && m_Reference.x != m_Reference.y) {
+        return Vec2(m_Reference.y, m_Reference.x);
+    }
+    return m_Reference;
+}
+
 float Canvas::ScaleFactor() const {
     const Vec2& screen = App().ScreenSize();
-    if (!(screen.x > 0.0f && screen.y > 0.0f && m_Reference.x > 0.0f && m_Reference.y > 0.0f)) {
+    Vec2 reference = EffectiveReference();
+    if (!(screen.x > 0.0f && screen.y > 0.0f && reference.x > 0.0f && reference.y > 0.0f)) {
         return 1.0f;
     }
-    float logWidth = std::log2(screen.x / m_Reference.x);
-    float logHeight = std::log2(screen.y / m_Reference.y);
-    return std::exp2(LerpUnclamped(logWidth, logHeight, m_Match));
+    float byWidth = screen.x / reference.x;
+    float byHeight = screen.y / reference.y;
+    switch (m_Mode) {
+    case ScreenMatchMode::Expand:
+        return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+        return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight:
+        break;
+    }
+    return std::exp2(LerpUnclamped(std::log2(byWidth), std::log2(byHeight), m_Match));
 }
 
 Vec2 Canvas::Size() const {

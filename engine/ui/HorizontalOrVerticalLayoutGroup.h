@@ -18,6 +18,7 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_Vertical(vertical) {}
 
+    void SetVertical(bool vertical) { m_Vertical = vertical; }
     Vec2 MeasureContent(const Vec2& innerSize) const override;
     void PlaceChildren(const Vec2& innerSize) override;
 

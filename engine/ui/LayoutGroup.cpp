@@ -50,6 +50,9 @@ Vec2 LayoutGroup::PreferredSize(const Vec2& currentSize) const {
 }
 
 void LayoutGroup::Arrange(const Vec2& size) {
+    if (!FitsContent()) {
+        ChooseArrangement(size);
+    }
     Collect(size);
     PlaceChildren(InnerSize(size));
 }
@@ -59,6 +62,7 @@ void LayoutGroup::FitSelf(const Vec2& parentSize) {
     if (!rt) {
         return;
     }
+    ChooseArrangement(parentSize);
     Vec2 span = rt->AnchorMax() - rt->AnchorMin();
     Vec2 current = span * parentSize + rt->SizeDelta();
     Vec2 preferred = PreferredSize(current);

@@ -3,20 +3,13 @@
 #include "engine/math/MathUtil.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Padding.h"
 
 #include <vector>
 
 namespace engine {
 
 class RectTransform;
-
-// Space kept free inside a layout group's rect.
-struct Padding {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-};
 
 // Places the active children that have a RectTransform, in sibling order, inside this
 // object's rect (less the padding); children switched off take no room. The group takes
@@ -44,6 +37,9 @@ public:
     static Vec2 LayoutSizeOf(const GameObject& child, const Vec2& groupSize);
 
 protected:
+    // A group whose arrangement depends on the room it has picks it here: the parent's size
+    // when it fits its content, else its own, before measuring or placing.
+    virtual void ChooseArrangement(const Vec2& room) { (void)room; }
     // From the children collected (Children(), ChildSizes()): the space they need, padding excluded.
     virtual Vec2 MeasureContent(const Vec2& innerSize) const = 0;
     // Places the collected children in the inner area (padding excluded).
@@ -56,9 +52,9 @@ protected:
     void SetChildRect(RectTransform& child, const Vec2& topLeft, const Vec2& size) const;
     Vec2 InnerSize(const Vec2& size) const;
 
-private:
     void Collect(const Vec2& size) const;
 
+private:
     Padding m_Padding;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     bool m_FitWidth = false;

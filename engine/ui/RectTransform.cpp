@@ -11,6 +11,19 @@ void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
     m_AnchorMax = max;
 }
 
+void RectTransform::SetSafeMargin(const Padding& margin) {
+    m_AnchorMin = Vec2(0.0f);
+    m_AnchorMax = Vec2(1.0f);
+    m_Pivot = Vec2(0.5f);
+    m_SizeDelta = -Vec2(margin.left + margin.right, margin.top + margin.bottom);
+    m_AnchoredPosition = Vec2(margin.left - margin.right, margin.bottom - margin.top) * 0.5f;
+}
+
+void RectTransform::SetFitInParent(bool fit, float margin) {
+    m_FitInParent = fit;
+    m_FitMargin = margin;
+}
+
 Vec2 RectTransform::Size() const {
     return Frame().size;
 }

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Padding.h"
 #include "engine/ui/UiFrame.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ class Canvas;
 // about the pivot; its rotation about z only turns the element when drawn, hit-testing
 // stays upright. Rects are worked out from the hierarchy whenever they are read, after the
 // layout groups above have placed their children.
+//
+// Two rules keep an element on any screen: a safe margin stretches it over its parent less
+// a margin on each side, and fitting in the parent scales it down (never up, keeping its
+// shape) and moves it in from the edges until its rect lies inside the parent's, less a
+// margin. A fitted element keeps its designed size for its children; only its scale and
+// place change, as it is read.
 class RectTransform : public Component {
 public:
     const Vec2& AnchorMin() const { return m_AnchorMin; }
@@ -29,6 +36,11 @@ public:
     void SetAnchoredPosition(const Vec2& p) { m_AnchoredPosition = p; }
     const Vec2& SizeDelta() const { return m_SizeDelta; }
     void SetSizeDelta(const Vec2& d) { m_SizeDelta = d; }
+
+    void SetSafeMargin(const Padding& margin); // stretched over the parent, `margin` in from each side
+    bool FitsInParent() const { return m_FitInParent; }
+    float FitMargin() const { return m_FitMargin; }
+    void SetFitInParent(bool fit, float margin = 0.0f);
 
     Vec2 Size() const;              // width and height in its own units, before its scale
     void SetSize(const Vec2& size); // through the size delta, under the current anchors
@@ -45,6 +57,8 @@ private:
     Vec2 m_Pivot{0.5f};
     Vec2 m_AnchoredPosition{0.0f};
     Vec2 m_SizeDelta{100.0f};
+    bool m_FitInParent = false;
+    float m_FitMargin = 0.0f;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -57,19 +59,46 @@ UiLayout::Placement UiLayout::Place(const GameObject& object, const Vec2& parent
     Vec2 pivot(0.5f);
     Vec2 anchored(0.0f);
     Vec2 delta(0.0f);
+    bool fit = false;
+    float fitMargin = 0.0f;
     if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
         anchorMin = rt->AnchorMin();
         anchorMax = rt->AnchorMax();
         pivot = rt->Pivot();
         anchored = rt->AnchoredPosition();
         delta = rt->SizeDelta();
+        fit = rt->FitsInParent();
+        fitMargin = rt->FitMargin();
     }
     const Vec3& s = object.GetTransform().LocalScale();
     Placement p;
     p.scale = Vec2(s.x, s.y);
     p.size = (anchorMax - anchorMin) * parentSize + delta;
+    if (fit) {
+        Vec2 room = glm::max(parentSize - Vec2(2.0f * fitMargin), Vec2(0.0f));
+        Vec2 scaled = glm::abs(p.scale) * p.size;
+        float factor = 1.0f;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (scaled[axis] > room[axis] && scaled[axis] > 0.0f) {
+                factor = std::min(factor, room[axis] / scaled[axis]);
+            }
+        }
+        p.scale *= factor;
+    }
     Vec2 pivotPoint = (anchorMin + (anchorMax - anchorMin) * pivot) * parentSize + anchored;
     p.offset = pivotPoint - p.scale * (pivot * p.size);
+    if (fit) {
+        // Shrunk to fit, it is also moved in from any edge it would cross.
+        for (int axis = 0; axis < 2; ++axis) {
+            float lo = std::min(p.offset[axis], p.offset[axis] + p.scale[axis] * p.size[axis]);
+            float hi = std::max(p.offset[axis], p.offset[axis] + p.scale[axis] * p.size[axis]);
+            float room = parentSize[axis] - 2.0f * fitMargin;
+            if (hi - lo <= room + 1e-3f) {
+                p.offset[axis] +=
+                    std::max(0.0f, fitMargin - lo) - std::max(0.0f, hi - (parentSize[axis] - fitMargin));
+            }
+        }
+    }
     return p;
 }
 

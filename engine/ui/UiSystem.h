@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ class GameObject;
 class Scene;
 class ScrollRect;
 class Selectable;
+class TextMetrics;
 class Toggle;
 struct Rect;
 struct UiFrame;
@@ -45,6 +47,9 @@ public:
     void UpdateLayout();                                     // lays out every active canvas; before drawing
     // Enabled canvases by draw order: ascending sort order, ties in the order they were enabled.
     const std::vector<Canvas*>& CanvasesInDrawOrder();
+    // The front end's font, for labels that shrink to fit; none until a front end gives one.
+    const TextMetrics* Metrics() const { return m_Metrics.get(); }
+    void SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) { m_Metrics = std::move(metrics); }
     float DragThreshold() const { return m_DragThreshold; } // pixels
     void SetDragThreshold(float pixels) { m_DragThreshold = pixels; }
 
@@ -73,6 +78,7 @@ private:
     void RefreshTouched();
 
     Application* m_App;
+    std::shared_ptr<const TextMetrics> m_Metrics;
     std::vector<Canvas*> m_Canvases; // enabled, in the order they were enabled
     std::vector<Canvas*> m_DrawOrder;
     Handle<Selectable> m_Hovered;

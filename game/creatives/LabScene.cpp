@@ -206,6 +206,10 @@ void LabScene::Build(engine::Scene& scene) {
     for (const ResultLook& r : results) {
         engine::GameObject* result = scene.CreateGameObject(std::string("Result ") + r.name);
         result->GetTransform().SetPosition(resultAt);
+        if (std::string(r.mesh) == "tsunami") {
+            result->GetTransform().SetEulerAngles(
+                engine::Vec3(0.0f, 55.0f, 0.0f)); // the curl shows from the side
+        }
         AddModel(scene, result, r.mesh, r.color, r.scale,
                  engine::Vec3(0.0f, std::string(r.mesh) == "fairy" ? -0.7f : -0.4f, 0.0f));
         result->SetActive(false);
@@ -218,9 +222,10 @@ void LabScene::Build(engine::Scene& scene) {
     }
 
     engine::GameObject* lights = scene.CreateGameObject("AfterMergeLights");
-    for (float x : {-1.8f, 0.0f, 1.8f}) {
+    // Two lamps over the ends of the table, clear of the status line on a wide screen.
+    for (float x : {-1.8f, 1.8f}) {
         engine::GameObject* lamp =
-            Prop(scene, "Lamp", "lab_lamp", engine::Vec3(x, 3.6f, 0.6f), glm::vec4(1.0f, 0.9f, 0.55f, 1.0f));
+            Prop(scene, "Lamp", "lab_lamp", engine::Vec3(x, 3.3f, 0.2f), glm::vec4(1.0f, 0.9f, 0.55f, 1.0f));
         lamp->GetTransform().SetParent(&lights->GetTransform(), true);
     }
     lights->SetActive(false);

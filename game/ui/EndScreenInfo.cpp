@@ -20,6 +20,10 @@ void EndScreenInfo::SetupInfo(int enemiesKilled, int npcRescued, int coinsCollec
     Show(m_TotalEnemiesKilledNumber, enemiesKilled);
     Show(m_TotalRescuedCiviliansNumber, npcRescued);
     Show(m_CollectedCoinsNumber, coinsCollect);
+    // Doubling nothing is no offer: it shows only when the run earned coins.
+    if (m_RewardedVideoContent) {
+        m_RewardedVideoContent->SetActive(coinsCollect > 0);
+    }
 }
 
 void EndScreenInfo::UpdateCoinsCollected(int coinsCollected) {

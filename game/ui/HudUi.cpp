@@ -20,6 +20,7 @@
 #include "game/data/ExperienceTable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerExperience.h"
+#include "game/ui/Icons.h"
 #include "game/ui/MarkerBoss.h"
 #include "game/ui/MarkerChest.h"
 #include "game/ui/MarkerEnemy.h"
@@ -133,8 +134,8 @@ UICoin* BuildCoinCounter(UiBuilder& ui, engine::GameObject* hud) {
     engine::GameObject* counter = ui.Element("CoinCounter", hud, engine::Vec2(1.0f, 1.0f),
                                              engine::Vec2(-180.0f, kSecondRow), engine::Vec2(280.0f, 80.0f));
     engine::Image* icon = Quiet(ui.Panel("CoinIcon", counter, engine::Vec2(0.0f, 0.5f),
-                                         engine::Vec2(40.0f, 0.0f), engine::Vec2(44.0f), kGold));
-    icon->GetTransform().SetLocalEulerAngles(engine::Vec3(0.0f, 0.0f, 45.0f));
+                                         engine::Vec2(35.0f, 0.0f), engine::Vec2(60.0f), kWhite));
+    icon->SetPicture(Icons::kCoin); // the coin of the menu, the shop and the pickups
     auto* coins = counter->AddComponent<UICoin>();
     coins->m_Label = ui.Label("CoinLabel", counter, engine::Vec2(0.5f), engine::Vec2(30.0f, 0.0f),
                               engine::Vec2(210.0f, 80.0f), "0000", 60.0f, kGold);

@@ -47,18 +47,20 @@ PauseMenu* PauseMenu::Build(engine::Scene& scene, engine::GameObject* canvas, Se
 
     engine::GameObject* panel = ui.Stretch(kRoot, holder);
     panel->AddComponent<engine::Image>()->SetColor(kDim); // the run below takes no press
-    ui.Label("PauseTitle", panel, Vec2(0.5f, 0.72f), Vec2(0.0f), Vec2(900.0f, 160.0f), "PAUSED", 120.0f,
+    // One block, shrunk to fit short landscape windows.
+    engine::GameObject* box =
+        ui.Block("PauseBox", panel, Vec2(0.5f), Vec2(0.0f), Vec2(700.0f, 900.0f), 30.0f);
+    ui.Label("PauseTitle", box, Vec2(0.5f, 1.0f), Vec2(0.0f, -90.0f), Vec2(700.0f, 160.0f), "PAUSED", 120.0f,
              kGold);
-    ui.Button("ResumeButton", panel, Vec2(0.5f, 0.5f), Vec2(0.0f, 200.0f), Vec2(640.0f, 170.0f), "RESUME",
-              kGreen)
+    ui.Button("ResumeButton", box, Vec2(0.5f), Vec2(0.0f, 120.0f), Vec2(640.0f, 170.0f), "RESUME", kGreen)
         ->OnClick()
         .Add(menu, &PauseMenu::Resume);
-    ui.Button("PauseSettingsButton", panel, Vec2(0.5f, 0.5f), Vec2(0.0f, 0.0f), Vec2(640.0f, 150.0f),
-              "SETTINGS", kBlue)
+    ui.Button("PauseSettingsButton", box, Vec2(0.5f), Vec2(0.0f, -80.0f), Vec2(640.0f, 150.0f), "SETTINGS",
+              kBlue)
         ->OnClick()
         .Add(menu, &PauseMenu::OpenSettings);
-    ui.Button("QuitToMenuButton", panel, Vec2(0.5f, 0.5f), Vec2(0.0f, -200.0f), Vec2(640.0f, 150.0f),
-              "QUIT TO MENU", kRed)
+    ui.Button("QuitToMenuButton", box, Vec2(0.5f), Vec2(0.0f, -270.0f), Vec2(640.0f, 150.0f), "QUIT TO MENU",
+              kRed)
         ->OnClick()
         .Add(menu, &PauseMenu::QuitToMenu);
     menu->m_Panel = panel;
@@ -71,6 +73,9 @@ void PauseMenu::Inject(engine::DiContainer& container) {
 }
 
 void PauseMenu::Start() {
+    if (m_GamePaused) {
+        m_GamePaused->OnValueChanged.Add(this, &PauseMenu::ShowPauseButton);
+    }
     if (m_GameController) {
         m_GameController->OnGameStarted.Add(this, &PauseMenu::RunStarted);
         m_GameController->OnGameEnded.Add(this, &PauseMenu::RunEnded);
@@ -79,6 +84,9 @@ void PauseMenu::Start() {
 }
 
 void PauseMenu::OnDestroy() {
+    if (m_GamePaused) {
+        m_GamePaused->OnValueChanged.Remove(this, &PauseMenu::ShowPauseButton);
+    }
     if (m_GameController) {
         m_GameController->OnGameStarted.Remove(this, &PauseMenu::RunStarted);
         m_GameController->OnGameEnded.Remove(this, &PauseMenu::RunEnded);
@@ -108,9 +116,8 @@ void PauseMenu::Open() {
         return;
     }
     m_Open = true;
-    m_GamePaused->SetValue(true);
+    m_GamePaused->SetValue(true); // hides the pause button
     m_Panel->SetActive(true);
-    m_PauseButton->SetActive(false);
 }
 
 void PauseMenu::Resume() {
@@ -122,8 +129,7 @@ void PauseMenu::Resume() {
     }
     m_Open = false;
     m_Panel->SetActive(false);
-    m_PauseButton->SetActive(m_InRun);
-    m_GamePaused->SetValue(false);
+    m_GamePaused->SetValue(false); // shows the pause button again
 }
 
 void PauseMenu::OpenSettings() {
@@ -145,14 +151,19 @@ void PauseMenu::QuitToMenu() {
     m_GameController->EndGame(false); // holds the game paused until the scene reloads
 }
 
+// Only while the run plays: over the cards, the chest or the revive offer it would mean nothing.
+void PauseMenu::ShowPauseButton() {
+    m_PauseButton->SetActive(m_InRun && !m_Open && m_GamePaused && !m_GamePaused->Value());
+}
+
 void PauseMenu::RunStarted() {
     m_InRun = true;
-    m_PauseButton->SetActive(true);
+    ShowPauseButton();
 }
 
 void PauseMenu::RunEnded(bool) {
     m_InRun = false;
-    m_PauseButton->SetActive(false);
+    ShowPauseButton();
 }
 
 void PauseMenu::RunEndedDelayed(bool) {

@@ -39,6 +39,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ShowPauseButton();
     void RunStarted();
     void RunEnded(bool success);
     void RunEndedDelayed(bool success);

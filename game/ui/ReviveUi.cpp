@@ -30,21 +30,25 @@ ReviveUi ReviveUi::Build(engine::Scene& scene, engine::GameObject* canvas, Playe
     // The dim panel takes every press, so nothing of the run below reacts while it shows.
     out.root = ui.Stretch(kRoot, canvas);
     out.root->AddComponent<engine::Image>()->SetColor(kDim);
-    ui.Label("ReviveTitle", out.root, engine::Vec2(0.5f, 0.7f), engine::Vec2(0.0f),
-             engine::Vec2(1000.0f, 160.0f), "REVIVE?", 120.0f, kGold);
-
-    engine::Image* bar = ui.Panel("ReviveTimeBar", out.root, engine::Vec2(0.5f, 0.55f), engine::Vec2(0.0f),
-                                  engine::Vec2(800.0f, 70.0f), kBarBack);
+    // The offer keeps above and below the middle of the screen, where the firefighter lies.
+    engine::GameObject* top = ui.Block("ReviveTop", out.root, engine::Vec2(0.5f, 0.76f), engine::Vec2(0.0f),
+                                       engine::Vec2(1000.0f, 260.0f), 20.0f);
+    ui.Label("ReviveTitle", top, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -70.0f),
+             engine::Vec2(1000.0f, 140.0f), "REVIVE?", 120.0f, kGold);
+    engine::Image* bar = ui.Panel("ReviveTimeBar", top, engine::Vec2(0.0f, 0.0f), engine::Vec2(420.0f, 50.0f),
+                                  engine::Vec2(760.0f, 70.0f), kBarBack);
     out.timeBar = ui.Panel("Fill", &bar->GetGameObject(), engine::Vec2(0.5f), engine::Vec2(0.0f),
-                           engine::Vec2(800.0f, 70.0f), kBarFill);
+                           engine::Vec2(760.0f, 70.0f), kBarFill);
     out.timeBar->SetFillMethod(engine::FillMethod::Horizontal);
-    out.timeLabel = ui.Label("ReviveSeconds", out.root, engine::Vec2(0.5f, 0.55f),
-                             engine::Vec2(0.0f, -110.0f), engine::Vec2(400.0f, 120.0f), "5", 96.0f);
+    out.timeLabel = ui.Label("ReviveSeconds", top, engine::Vec2(1.0f, 0.0f), engine::Vec2(-90.0f, 50.0f),
+                             engine::Vec2(140.0f, 100.0f), "5", 96.0f);
 
-    out.reviveButton = ui.Button("ReviveButton", out.root, engine::Vec2(0.5f, 0.35f), engine::Vec2(0.0f),
-                                 engine::Vec2(640.0f, 180.0f), "REVIVE", kGreen);
-    out.giveUpButton = ui.Button("GiveUpButton", out.root, engine::Vec2(0.5f, 0.35f),
-                                 engine::Vec2(0.0f, -240.0f), engine::Vec2(480.0f, 130.0f), "GIVE UP", kGrey);
+    engine::GameObject* buttons = ui.Block("ReviveButtons", out.root, engine::Vec2(0.5f, 0.22f),
+                                           engine::Vec2(0.0f), engine::Vec2(640.0f, 360.0f), 20.0f);
+    out.reviveButton = ui.Button("ReviveButton", buttons, engine::Vec2(0.5f, 1.0f),
+                                 engine::Vec2(0.0f, -90.0f), engine::Vec2(640.0f, 180.0f), "REVIVE", kGreen);
+    out.giveUpButton = ui.Button("GiveUpButton", buttons, engine::Vec2(0.5f, 0.0f), engine::Vec2(0.0f, 65.0f),
+                                 engine::Vec2(480.0f, 130.0f), "GIVE UP", kGrey);
     out.root->SetActive(false);
 
     if (revive) {

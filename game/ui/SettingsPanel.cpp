@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameSettings.h"
 #include "game/ui/UiBuilder.h"
@@ -60,6 +61,7 @@ SettingsPanel* SettingsPanel::Build(engine::Scene& scene, engine::GameObject* ca
     engine::GameObject* box =
         &ui.Panel("SettingsBox", root, Vec2(0.5f), Vec2(0.0f), Vec2(kBoxWidth, boxHeight), kBox)
              ->GetGameObject();
+    box->GetComponent<engine::RectTransform>()->SetFitInParent(true, 30.0f); // wide and short screens too
     ui.Label("SettingsTitle", box, Vec2(0.5f, 1.0f), Vec2(0.0f, -110.0f), Vec2(kBoxWidth - 60.0f, 110.0f),
              "SETTINGS", 80.0f, kGold);
 

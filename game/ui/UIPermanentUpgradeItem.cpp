@@ -42,6 +42,30 @@ void UIPermanentUpgradeItem::RefreshValues() {
         m_UpgradeValueLabel->SetText(engine::Format(
             "+{0}{1}", engine::DoubleText(engine::RoundHalfEven(v, 1)), m_Upgrade->m_UnitSymbol));
     }
+    RefreshAffordable();
+}
+
+bool UIPermanentUpgradeItem::CanAfford() const {
+    return m_Upgrade && !m_Upgrade->IsAtMaxLevel() &&
+           Wallet::GetCurrency(Currency::COIN) >= m_Upgrade->NextBonus().m_Cost;
+}
+
+void UIPermanentUpgradeItem::RefreshAffordable() {
+    if (!m_BuyBackground || !m_Upgrade) {
+        return;
+    }
+    m_BuyBackground->SetColor(m_Upgrade->IsAtMaxLevel() ? m_MaxLevelColor
+                              : CanAfford()             ? m_AffordableColor
+                                                        : m_UnaffordableColor);
+}
+
+void UIPermanentUpgradeItem::OnEnable() {
+    Wallet::OnCurrencyUpdated.Add(this, &UIPermanentUpgradeItem::RefreshAffordable);
+    RefreshAffordable();
+}
+
+void UIPermanentUpgradeItem::OnDisable() {
+    Wallet::OnCurrencyUpdated.Remove(this, &UIPermanentUpgradeItem::RefreshAffordable);
 }
 
 void UIPermanentUpgradeItem::BuyUpgrade() {

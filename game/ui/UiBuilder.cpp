@@ -13,8 +13,11 @@ engine::GameObject* UiBuilder::Canvas(const std::string& name, int sortOrder) {
     engine::GameObject* go = m_Scene->CreateGameObject(name);
     go->AddComponent<engine::RectTransform>();
     auto* canvas = go->AddComponent<engine::Canvas>();
+    // The design always fits: the canvas is at least 1080 x 1920 units on an upright screen
+    // and 1920 x 1080 on a wide one, and a panel uses the rest of a longer side.
     canvas->SetReferenceResolution(engine::Vec2(1080.0f, 1920.0f));
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetMatchMode(engine::ScreenMatchMode::Expand);
+    canvas->SetReferenceTurnsWithScreen(true);
     canvas->SetSortOrder(sortOrder);
     return go;
 }
@@ -28,6 +31,21 @@ engine::GameObject* UiBuilder::Element(const std::string& name, engine::GameObje
     rt->SetPivot(engine::Vec2(0.5f));
     rt->SetAnchoredPosition(offset);
     rt->SetSizeDelta(size);
+    return go;
+}
+
+engine::GameObject* UiBuilder::Block(const std::string& name, engine::GameObject* parent,
+                                     const engine::Vec2& anchor, const engine::Vec2& offset,
+                                     const engine::Vec2& size, float margin) {
+    engine::GameObject* go = Element(name, parent, anchor, offset, size);
+    go->GetComponent<engine::RectTransform>()->SetFitInParent(true, margin);
+    return go;
+}
+
+engine::GameObject* UiBuilder::Inset(const std::string& name, engine::GameObject* parent,
+                                     const engine::Padding& margin) {
+    engine::GameObject* go = m_Scene->CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+    go->AddComponent<engine::RectTransform>()->SetSafeMargin(margin);
     return go;
 }
 
@@ -56,6 +74,7 @@ engine::Text* UiBuilder::Label(const std::string& name, engine::GameObject* pare
     label->SetFontSize(fontSize);
     label->SetColor(color);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetBestFit(true, fontSize * kSmallestFontShare);
     return label;
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScalePunchFeedback.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/data/GameContent.h"
@@ -88,6 +90,9 @@ void ShieldTemplates::AddToPlayer(engine::Scene& s, engine::GameObject& weapon, 
     shield->m_PlayerLife = player ? player->Owner().GetComponent<PlayerLife>() : nullptr;
     shield->m_Upgrade = c.upgrades.bubble;
     shield->m_GamePaused = GameAssets::From(s.App().Resources()).gamePaused;
+    // The bubble pops up with a wobble each time it comes back.
+    shield->m_ActivateShieldFeedbacks = weapon.AddComponent<engine::FeedbackPlayer>();
+    shield->m_ActivateShieldFeedbacks->Add<engine::ScalePunchFeedback>(*model, 0.18f, 0.3f);
 }
 
 } // namespace drenchwick

@@ -34,3 +34,25 @@ TEST(WindowOptionsTest, BadWindowValuesAreRefused) {
         EXPECT_NE(ParseOptions(args).error, "");
     }
 }
+
+TEST(WindowOptionsTest, OneScreenIsAskedByName) {
+    ParseResult r = ParseOptions({"--screen", "shop", "--layout-report", "l.jsonl", "--size", "1280x720"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.screen, "shop");
+    EXPECT_EQ(r.options.layoutReport, "l.jsonl");
+    EXPECT_FALSE(r.options.dataDirGiven) << "the sample save then goes to a throwaway folder";
+    EXPECT_TRUE(
+        ParseOptions({"--screen", "menu", "--screenshot", "m.png", "--data-dir", "d"}).options.dataDirGiven);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--screen", "options", "--screenshot", "a.png"}, // no such screen
+        {"--screen", "menu"},                              // nothing to write
+        {"--layout-report", "l.jsonl"},                    // no screen to lay out
+        {"--screen"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_NE(ParseOptions(args).error, "");
+    }
+    EXPECT_NE(ParseOptions(bad[0]).error.find("gameover"), std::string::npos) << "the error lists the names";
+}

@@ -293,8 +293,10 @@ TEST_F(DataFileTest, AKillAtAnyPointOfAnyWriteLeavesAReadableFile) {
             ::waitpid(child, &status, 0);
             s_Fault = Fault::None;
             w.check(path);
-            DataFile::RemoveLeftovers(
-                path); // a killed replacement leaves its temporary file to the next start
+            // A killed replacement leaves its temporary file to the next start, as earlier
+            // versions left theirs under one shared name.
+            std::ofstream(path + ".tmp") << "{";
+            DataFile::RemoveLeftovers(path);
             EXPECT_TRUE(Leftovers(dir, w.name).empty());
         }
     }

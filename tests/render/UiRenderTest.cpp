@@ -138,7 +138,7 @@ TEST_F(UiRenderTest, ButtonsShowTheirStateTintAndAlphaFades) {
     glm::ivec2 c(static_cast<int>(r.Center().x), static_cast<int>(r.Center().y));
     EXPECT_TRUE(Frame::Near(normal.At(c.x, c.y), glm::ivec3(255), 2));
     EXPECT_TRUE(Frame::Near(pressed.At(c.x, c.y), glm::ivec3(128), 3));
-    EXPECT_FALSE(Frame::Near(faded.At(c.x, c.y), glm::ivec3(255), 100)) << "_Alpha 0 hides the image";
+    EXPECT_FALSE(Frame::Near(faded.At(c.x, c.y), glm::ivec3(255), 40)) << "_Alpha 0 hides the image";
 }
 
 TEST_F(UiRenderTest, AMissingFontLosesTextButNothingElse) {

@@ -130,3 +130,42 @@ TEST_F(WorldRenderTest, ParticlesAndLabelsFaceTheCamera) {
     EXPECT_GT(Count(f, {0, 0}, {f.width, f.height}, cyan), 30) << "the label's digits show";
     EXPECT_EQ(renderer->Stats().particles, 1);
 }
+
+TEST_F(WorldRenderTest, TheFirefighterShowsThroughABuildingInFrontOfTheCamera) {
+    const glm::vec4 grass(0.2f, 0.45f, 0.2f, 1.0f);
+    const glm::vec4 wall(0.75f, 0.62f, 0.5f, 1.0f);
+    auto scene = [&](bool building, bool player) {
+        Fresh();
+        engine::Camera* camera = GameCamera();
+        Ground(grass);
+        if (building) { // between the camera (0, 16, -9) and the firefighter at the origin
+            engine::MeshRenderer* house = Mesh("building", glm::vec3(0.0f, 0.0f, -4.0f), wall);
+            house->GetMaterial()->SetFloat("_width", 6.0f);
+            house->GetMaterial()->SetFloat("_depth", 4.0f);
+            house->GetMaterial()->SetFloat("_height", 9.0f);
+        }
+        if (player) {
+            Mesh("firefighter", glm::vec3(0.0f), glm::vec4(1.0f));
+        }
+        return camera->WorldToScreenPoint(glm::vec3(0.0f, 0.8f, 0.0f));
+    };
+    auto differing = [](const Frame& a, const Frame& b, glm::ivec2 c) {
+        int n = 0;
+        for (int y = c.y - 6; y <= c.y + 6; ++y) {
+            for (int x = c.x - 6; x <= c.x + 6; ++x) {
+                n += Frame::Near(a.At(x, y), b.At(x, y), 30) ? 0 : 1;
+            }
+        }
+        return n;
+    };
+    glm::vec3 at = scene(false, false);
+    glm::ivec2 c(static_cast<int>(at.x), static_cast<int>(at.y));
+    Frame bare = Render();
+    scene(true, false);
+    Frame house = Render("occluder_alone");
+    ASSERT_GT(differing(bare, house, c), 100)
+        << "the building must stand in the way for this to test anything";
+    scene(true, true);
+    Frame both = Render("occluder_and_player");
+    EXPECT_GT(differing(house, both, c), 40) << "the firefighter is hidden by the building";
+}

@@ -96,6 +96,16 @@ TEST_F(EndScreenTest, CoinsDoubleOnceAndTheOfferGoes) {
     EXPECT_FLOAT_EQ(Wallet::GetCurrency(Currency::COIN), 37.6f + 37.0f);
 }
 
+TEST_F(EndScreenTest, ARunThatEarnedNothingOffersNoDoubling) {
+    PressPlay();
+    EndRun(false);
+    ASSERT_NE(end->Shown(), nullptr);
+    EXPECT_EQ(end->CollectedCoins(), 0);
+    EXPECT_FALSE(Clickable("DoubleCoinsButton"));
+    EXPECT_FALSE(end->Shown()->m_RewardedVideoContent->ActiveSelf());
+    EXPECT_TRUE(Clickable("RetryButton")) << "the way on stays";
+}
+
 TEST_F(EndScreenTest, RescuedCiviliansAddUpOverTheBuildingsCleared) {
     PressPlay();
     std::vector<EnemyBuilding*> buildings;

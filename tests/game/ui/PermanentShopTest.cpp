@@ -1,6 +1,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Wallet.h"
 #include "game/ui/UIPermanentUpgradeItem.h"
@@ -87,6 +88,19 @@ TEST_F(PermanentShopTest, TheLastLevelTurnsTheRowToMaxLevelAndBuysNothingMore) {
     Buy();
     EXPECT_EQ(upgrade->Level(), 2);
     EXPECT_FLOAT_EQ(Wallet::GetCurrency(Currency::COIN), left);
+}
+
+TEST_F(PermanentShopTest, TheBuyButtonShowsWhetherThePriceIsInReach) {
+    auto color = [&] { return row->m_BuyBackground->Color(); };
+    ASSERT_NE(row->m_BuyBackground, nullptr);
+    EXPECT_EQ(color(), row->m_UnaffordableColor) << "no coins yet";
+    Wallet::AddCurrency(Currency::COIN, 100.0f); // the balance changing alone repaints the row
+    EXPECT_EQ(color(), row->m_AffordableColor);
+    Buy();
+    EXPECT_EQ(color(), row->m_UnaffordableColor) << "0 coins left for a price of 250";
+    Wallet::AddCurrency(Currency::COIN, 250.0f);
+    Buy();
+    EXPECT_EQ(color(), row->m_MaxLevelColor);
 }
 
 TEST_F(PermanentShopTest, PurchasesReportTheLevelBoughtAndTheShopsTotal) {

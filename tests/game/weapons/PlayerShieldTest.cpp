@@ -73,6 +73,8 @@ TEST_F(PlayerShieldTest, TakingTheFirstLevelRaisesTheBubbleAtFullStrengthAndItTa
     EXPECT_FLOAT_EQ(shield->Life(), hp);
     EXPECT_TRUE(shield->m_Model->ActiveSelf());
     EXPECT_TRUE(shield->m_ShieldBar && shield->m_ShieldBar->ActiveSelf());
+    ASSERT_NE(shield->m_ActivateShieldFeedbacks, nullptr);
+    EXPECT_TRUE(shield->m_ActivateShieldFeedbacks->IsPlaying()) << "it pops up";
 
     const float before = life->Life();
     life->TakeDamage(10.0f);

@@ -11,6 +11,7 @@
 #include "engine/services/LoggedAttribution.h"
 #include "game/data/GameContent.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ namespace drenchwick::app {
 // application with the game's templates and scene, and the start-up services.
 class GameSession {
 public:
-    explicit GameSession(const Options& options);
+    // `onSaved` (optional) hears of every write that reached the data folder: a flush of the
+    // preferences, an analytics event.
+    explicit GameSession(const Options& options, std::function<void()> onSaved = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -3,7 +3,7 @@
 #include "app/common/SavedFileAnalytics.h"
 #include "app/common/SavedFilePreferences.h"
 #include "engine/core/DataFile.h"
-
+#include "engine/services/LoggedHaptics.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameScene.h"
@@ -68,6 +68,8 @@ GameSession::GameSession(const Options& options, std::function<void()> onSaved) 
     AnalyticsHelper::s_Debug = options.debug;
     m_Notifications = std::make_unique<engine::FileNotifications>(options.dataDir + "/notifications.json");
     com::qelm::LocalNotificationHelper::SetService(m_Notifications.get());
+    m_Haptics = std::make_unique<engine::LoggedHaptics>(options.debug);
+    m_App->SetHaptics(m_Haptics.get());
     m_Review = std::make_unique<engine::FileReview>(options.dataDir + "/review.json", config.version);
     com::qelm::InAppReviewer::SetService(m_Review.get());
     m_Attribution = std::make_unique<engine::LoggedAttribution>();

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;
     std::unique_ptr<engine::FileNotifications> m_Notifications;
+    std::unique_ptr<engine::HapticsService> m_Haptics; // a front end may install its own instead
     std::unique_ptr<engine::FileReview> m_Review;
     std::unique_ptr<engine::LoggedAttribution> m_Attribution;
     std::unique_ptr<engine::Application> m_App;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,7 +38,8 @@ Selectable* NearestSelectable(GameObject* object) {
         for (const auto& c : t->Owner().Components()) {
             auto* s = detail::CastComponent<Selectable>(c.get());
             if (s && s->IsActiveAndEnabled()) {
-                return s;
+                // A refusing group still catches the press: nothing behind it gets it either.
+                return CanvasGroup::AllowsInteraction(s->GetGameObject()) ? s : nullptr;
             }
         }
     }
@@ -60,6 +62,11 @@ UiSystem::UiSystem(Application& app) : m_App(&app) {}
 UiSystem::~UiSystem() = default;
 
 void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
+    const bool testing = hit.testing;
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+        group && group->Enabled() && !group->BlocksRaycasts()) {
+        hit.testing = false; // the subtree is still laid out, but nothing in it is hit
+    }
     bool outside = false;
     if (hit.testing) {
         Rect rect = frame.CanvasRect();
@@ -82,6 +89,7 @@ void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
     }
     UiLayout::PrepareChildren(object, frame.size);
     if (outside) {
+        hit.testing = testing;
         return;
     }
     bool clipped = hit.clipped;
@@ -94,6 +102,7 @@ void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
             hit.clip = clip;
         }
     }
+    hit.testing = testing;
 }
 
 const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() {
@@ -327,7 +336,8 @@ Vec2 UiSystem::ScreenCenter(const Selectable& selectable) {
 }
 
 bool UiSystem::CanClick(const Selectable& selectable) {
-    if (!selectable.IsActiveAndEnabled() || !selectable.Interactable()) {
+    if (!selectable.IsActiveAndEnabled() || !selectable.Interactable() ||
+        !CanvasGroup::AllowsInteraction(selectable.GetGameObject())) {
         return false;
     }
     return selectable.App().Ui().SelectableAt(ScreenCenter(selectable)) == &selectable;

@@ -16,8 +16,9 @@ namespace drenchwick {
 
 void WeaponTarget::Awake() {
     Collider = GetComponent<engine::SphereCollider>();
-    // Room for the whole field, so a crowd walking in never grows the list mid-fight.
+    // Room for the whole field at once, so enemies walking in never grow the lists in play.
     m_EnemiesInRange.reserve(SpawnController::c_MaxEnemies);
+    m_SortScratch.reserve(SpawnController::c_MaxEnemies);
 }
 
 EnemyBase* WeaponTarget::RandomEnemy() {

@@ -39,9 +39,25 @@ bool WriteFrame(render::Renderer& renderer, engine::Application& app, const std:
     render::RenderTarget::BindDefault();
     return render::PngFile::Write(path, w, h, pixels);
 }
+// SIGTERM and Ctrl-C ask the loop to end while it runs; the defaults come back after.
+struct QuitSignals {
+    QuitSignals() {
+        std::signal(SIGTERM, &RequestQuit);
+        std::signal(SIGINT, &RequestQuit);
+    }
+    ~QuitSignals() {
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+};
 } // namespace
 
 int DesktopRunner::Run() {
+    // Before anything slow: a close asked for while the window starts still ends the program
+    // through its own exit path, with the progress and the window's place saved.
+    QuitSignals signals;
     std::string error;
     std::unique_ptr<DesktopWindow> window =
         DesktopWindow::Open(WindowSettings::OpeningSize(m_Options), true, error);
@@ -65,8 +81,6 @@ int DesktopRunner::Run() {
         }
         // The music starts with the application's start-up list, when the scene first loads.
 
-        std::signal(SIGTERM, &RequestQuit);
-        std::signal(SIGINT, &RequestQuit);
         window->FeedInput(&app.Input());
         WindowSettings::Restore(*window, m_Options);
         frontend::PlayLoop loop(app, renderer, frontend::PlayLoop::Settings{});
@@ -116,8 +130,6 @@ int DesktopRunner::Run() {
             exitCode = 1;
         }
     }
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
     return exitCode;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -12,16 +13,18 @@ class Selectable;
 } // namespace engine
 
 namespace drenchwick {
+class CollectablePickup;
 class EnemyBase;
-}
+class EnemyBuildingFire;
+} // namespace drenchwick
 
 namespace drenchwick::app {
 
 // A simple player for headless runs. It looks at the scene as a player looks at the
 // screen and answers only through the input a player has: it drags the pointer or holds
 // keys, and taps buttons. It keeps away from the nearest fires, goes for pickups and the
-// open chest, takes a card by a simple rule (a weapon it lacks, else the rarest, else the
-// first), closes the reward pop-up and takes the revive offer. In the menu it buys the
+// open chest, takes a card by a simple rule (a weapon it lacks, else a weapon it has, else
+// the rarest, else the first), closes the reward pop-up and takes the revive offer. In the menu it buys the
 // cheapest permanent level it can afford until none is left, then plays; on the end screen
 // it doubles the coins and goes on to the next stage or tries again. A button scrolled out of
 // its list is brought into view with a drag on the list; a screen it cannot get anything done
@@ -70,8 +73,10 @@ private:
     std::string m_LastTap;   // the name of the button tapped last
     int m_ScrollStep = 0;    // a drag on a list: 1 pressed, 2 moved, then released
     engine::Vec2 m_ScrollTo{0.0f};
-    int m_StuckFrames = 0; // frames in a row with a button wanted and none pressed
-    bool m_InMenu = false; // the main menu is up: nothing to steer
+    int m_StuckFrames = 0;                     // frames in a row with a button wanted and none pressed
+    bool m_InMenu = false;                     // the main menu is up: nothing to steer
+    std::vector<CollectablePickup*> m_Pickups; // reused each frame
+    std::vector<EnemyBuildingFire*> m_Fires;
 };
 
 } // namespace drenchwick::app

@@ -36,7 +36,7 @@ namespace {
 Selectable* NearestSelectable(GameObject* object) {
     for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
         for (const auto& c : t->Owner().Components()) {
-            auto* s = dynamic_cast<Selectable*>(c.get());
+            auto* s = detail::CastComponent<Selectable>(c.get());
             if (s && s->IsActiveAndEnabled()) {
                 // A refusing group still catches the press: nothing behind it gets it either.
                 return CanvasGroup::AllowsInteraction(s->GetGameObject()) ? s : nullptr;
@@ -73,7 +73,7 @@ void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
         bool inside = rect.Contains(hit.point) && (!hit.clipped || hit.clip.Contains(hit.point));
         if (inside) {
             for (const auto& c : object.Components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
+                auto* g = detail::CastComponent<Graphic>(c.get());
                 if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) {
                     hit.top = &object;
                     break;
@@ -162,10 +162,22 @@ Selectable* UiSystem::Selected() const {
 void UiSystem::ProcessInput() {
     InputState& input = m_App->Input();
     Vec2 pointer = input.PointerPosition();
-    GameObject* hitObject = Raycast(pointer);
-    m_PointerOverUi = hitObject != nullptr;
-    Selectable* under = NearestSelectable(hitObject);
-    SetHovered(under);
+    // Hit-testing only when the pointer does something (or the canvases changed): a still
+    // pointer with no press nor release over the same canvases keeps what it hovered. A held
+    // press that took no widget (a finger steering) is hit-tested again when it lifts.
+    const bool steering = m_Pressing && !m_Pressed.Get() && !m_DragScroll.Get();
+    const bool event = input.PointerDown() || input.PointerUp() || (pointer != m_HitPointer && !steering) ||
+                       (m_Pressing && !input.PointerHeld()) || m_HitStale;
+    GameObject* hitObject = nullptr;
+    Selectable* under = m_Hovered.Get();
+    if (event) {
+        m_HitPointer = pointer;
+        m_HitStale = false;
+        hitObject = Raycast(pointer);
+        m_PointerOverUi = hitObject != nullptr;
+        under = NearestSelectable(hitObject);
+        SetHovered(under);
+    }
 
     if (input.PointerDown()) {
         if (m_Pressing) {
@@ -336,16 +348,19 @@ bool UiSystem::CanClick(const Selectable& selectable) {
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     if (std::find(m_Canvases.begin(), m_Canvases.end(), canvas) == m_Canvases.end()) {
         m_Canvases.push_back(canvas);
+        m_HitStale = true;
     }
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     m_Canvases.erase(std::remove(m_Canvases.begin(), m_Canvases.end(), canvas), m_Canvases.end());
+    m_HitStale = true;
 }
 
 void UiSystem::Forget(Selectable* selectable) {
     if (m_Hovered.Get() == selectable) {
         m_Hovered.Reset();
+        m_HitStale = true; // what lies under the pointer now is found again
     }
     if (m_Pressed.Get() == selectable) {
         m_Pressed.Reset();

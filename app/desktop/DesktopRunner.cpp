@@ -47,6 +47,9 @@ bool WriteFrame(render::Renderer& renderer, engine::Application& app, const std:
 } // namespace
 
 int DesktopRunner::Run() {
+    // Before the window shows: a request to quit while the renderer starts still ends cleanly.
+    std::signal(SIGTERM, &RequestQuit);
+    std::signal(SIGINT, &RequestQuit);
     std::string error;
     std::unique_ptr<DesktopWindow> window =
         DesktopWindow::Open(WindowSettings::OpeningSize(m_Options), true, error);
@@ -54,6 +57,8 @@ int DesktopRunner::Run() {
         std::fprintf(stderr,
                      "drenchwick: cannot open a window (%s); run with --headless to play without one\n",
                      error.c_str());
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
         return 2;
     }
     engine::Application& app = m_Session->App();
@@ -62,6 +67,8 @@ int DesktopRunner::Run() {
         render::Renderer renderer;
         if (!renderer.Init(render::Renderer::Settings{})) {
             std::fprintf(stderr, "drenchwick: the renderer cannot start (see the log)\n");
+            std::signal(SIGTERM, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
             return 1;
         }
         std::unique_ptr<audio::OpenAlBackend> sound;
@@ -73,8 +80,6 @@ int DesktopRunner::Run() {
         }
         // The music starts with the application's start-up list, when the scene first loads.
 
-        std::signal(SIGTERM, &RequestQuit);
-        std::signal(SIGINT, &RequestQuit);
         window->FeedInput(&app.Input());
         WindowSettings::Restore(*window, m_Options);
         bool drawThisStep = false;

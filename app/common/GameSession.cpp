@@ -1,6 +1,9 @@
 #include "app/common/GameSession.h"
 
+#include "app/common/SavedFileAnalytics.h"
+#include "app/common/SavedFilePreferences.h"
 #include "engine/core/DataFile.h"
+#include "engine/services/LoggedHaptics.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameScene.h"
@@ -24,7 +27,7 @@ namespace drenchwick::app {
 
 using com::qelm::drenchwick::analytics::AnalyticsHelper;
 
-GameSession::GameSession(const Options& options) {
+GameSession::GameSession(const Options& options, std::function<void()> onSaved) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     // The lock comes first: even the log of the last start belongs to the process using the folder.
@@ -48,7 +51,7 @@ GameSession::GameSession(const Options& options) {
     for (const char* file : {"/prefs.json", "/notifications.json", "/review.json"}) {
         engine::DataFile::RemoveLeftovers(options.dataDir + file); // of a process killed mid-write
     }
-    m_Preferences = std::make_unique<engine::FilePreferences>(options.dataDir + "/prefs.json");
+    m_Preferences = std::make_unique<SavedFilePreferences>(options.dataDir + "/prefs.json", onSaved);
 
     engine::ApplicationConfig config;
     config.seed = options.seed;
@@ -58,13 +61,15 @@ GameSession::GameSession(const Options& options) {
 
     engine::Application* app = m_App.get();
     const bool remoteNamed = !options.remoteConfig.empty();
-    m_Analytics = std::make_unique<engine::FileAnalytics>(
+    m_Analytics = std::make_unique<SavedFileAnalytics>(
         options.dataDir + "/analytics.jsonl", [app] { return app->Time().PreciseTime(); },
-        remoteNamed ? options.remoteConfig : options.dataDir + "/remote-config.json", remoteNamed);
+        remoteNamed ? options.remoteConfig : options.dataDir + "/remote-config.json", remoteNamed, onSaved);
     AnalyticsHelper::SetService(m_Analytics.get());
     AnalyticsHelper::s_Debug = options.debug;
     m_Notifications = std::make_unique<engine::FileNotifications>(options.dataDir + "/notifications.json");
     com::qelm::LocalNotificationHelper::SetService(m_Notifications.get());
+    m_Haptics = std::make_unique<engine::LoggedHaptics>(options.debug);
+    m_App->SetHaptics(m_Haptics.get());
     m_Review = std::make_unique<engine::FileReview>(options.dataDir + "/review.json", config.version);
     com::qelm::InAppReviewer::SetService(m_Review.get());
     m_Attribution = std::make_unique<engine::LoggedAttribution>();

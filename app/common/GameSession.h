@@ -11,6 +11,7 @@
 #include "engine/services/LoggedAttribution.h"
 #include "game/data/GameContent.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ namespace drenchwick::app {
 // application with the game's templates and scene, and the start-up services.
 class GameSession {
 public:
-    explicit GameSession(const Options& options);
+    // `onSaved` (optional) hears of every write that reached the data folder: a flush of the
+    // preferences, an analytics event.
+    explicit GameSession(const Options& options, std::function<void()> onSaved = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<engine::FilePreferences> m_Preferences;
     std::unique_ptr<engine::FileAnalytics> m_Analytics;
     std::unique_ptr<engine::FileNotifications> m_Notifications;
+    std::unique_ptr<engine::HapticsService> m_Haptics; // a front end may install its own instead
     std::unique_ptr<engine::FileReview> m_Review;
     std::unique_ptr<engine::LoggedAttribution> m_Attribution;
     std::unique_ptr<engine::Application> m_App;

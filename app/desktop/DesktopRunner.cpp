@@ -1,21 +1,16 @@
 #include "app/desktop/DesktopRunner.h"
 
-#include "app/audio/OpenAlBackend.h"
 #include "app/common/GameSession.h"
-#include "app/common/PlayStarter.h"
-#include "app/common/RunReport.h"
 #include "app/desktop/DesktopWindow.h"
-#include "app/desktop/FrameStepper.h"
-#include "app/desktop/PauseOverlay.h"
 #include "app/desktop/SaveWarningOverlay.h"
 #include "app/desktop/WindowSettings.h"
-#include "app/render/ColorVision.h"
+#include "app/frontend/GameSound.h"
+#include "app/frontend/PlayLoop.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "game/data/GameSettings.h"
 
 #include <csignal>
 #include <cstdio>
@@ -71,44 +66,28 @@ int DesktopRunner::Run() {
             std::signal(SIGINT, SIG_DFL);
             return 1;
         }
-        std::unique_ptr<audio::OpenAlBackend> sound;
-        audio::SoundBank bank;
+        frontend::GameSound sound(app);
         if (!m_Options.mute) {
-            bank = audio::SoundBank::Synthesized();
-            sound = audio::OpenAlBackend::Open(bank);
-            app.SetAudioBackend(sound.get());
+            sound.Start();
         }
         // The music starts with the application's start-up list, when the scene first loads.
 
         window->FeedInput(&app.Input());
         WindowSettings::Restore(*window, m_Options);
-        bool drawThisStep = false;
-        app.SetDrawHook([&](engine::Application& a) {
-            if (drawThisStep) {
-                renderer.Render(a);
-                if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
-                    SaveWarningOverlay::Draw(renderer, glm::vec2(window->FramebufferSize()),
-                                             m_Options.dataDir);
-                }
+        frontend::PlayLoop loop(app, renderer, frontend::PlayLoop::Settings{});
+        loop.SetAfterDraw([&](glm::vec2 screen) {
+            if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
+                SaveWarningOverlay::Draw(renderer, screen, m_Options.dataDir);
             }
         });
-        glm::ivec2 size = window->FramebufferSize();
-        app.SetScreenSize(engine::Vec2(size));
-        app.LoadScene(m_Session->StartSceneIndex());
+        loop.LoadScene(m_Session->StartSceneIndex(), window->FramebufferSize());
 
-        app::PlayStarter starter(app::PlayStarter::Mode::Player);
-        app::RunReport report;
-        FrameStepper stepper;
-        long long frames = 0;
-        bool startMarked = false;
-        bool paused = false;
         double last = DesktopWindow::Now();
         while (!window->ShouldClose() && !g_QuitRequested) {
             window->PollEvents();
             window->PollGamepad();
             WindowSettings::Follow(*window);
-            render::ColorVision::SetColorBlindSafe(GameSettings::Current().colorBlindPalette);
-            size = window->FramebufferSize();
+            glm::ivec2 size = window->FramebufferSize();
             double now = DesktopWindow::Now();
             double elapsed = now - last;
             last = now;
@@ -116,54 +95,31 @@ int DesktopRunner::Run() {
                 window->WaitEvents(kPausedRedraw); // minimised: nothing to draw into
                 continue;
             }
-            app.SetScreenSize(engine::Vec2(size));
-
-            if (paused != !window->Focused()) {
-                paused = !window->Focused();
-                app.SetApplicationPaused(paused);
-                app.Audio().SetPaused(paused);
-                stepper.Reset();
-            }
-            if (paused) {
-                renderer.Render(app); // the scene as it stands; no time passes
-                PauseOverlay::Draw(renderer, glm::vec2(size));
+            loop.SetPaused(!window->Focused());
+            switch (loop.Frame(elapsed, size)) {
+            case frontend::PlayLoop::Result::Paused:
                 window->SwapBuffers();
                 window->WaitEvents(kPausedRedraw);
-                continue;
+                break;
+            case frontend::PlayLoop::Result::Waiting:
+                window->WaitEvents(frontend::FrameStepper::kStep - loop.Backlog());
+                break;
+            case frontend::PlayLoop::Result::Stepped:
+                window->SwapBuffers();
+                break;
             }
-
-            int steps = stepper.Advance(elapsed);
-            if (steps == 0) {
-                window->WaitEvents(FrameStepper::kStep - stepper.Backlog());
-                continue;
-            }
-            for (int i = 0; i < steps; ++i) {
-                drawThisStep = i == steps - 1; // only the last step of a catch-up is seen
-                report.CountInput(app.Input());
-                app.Tick(static_cast<float>(FrameStepper::kStep));
-                ++frames;
-                starter.AfterFrame(app);
-                // The run starts inside a frame (the button's click), so look after each one.
-                if (starter.Started() && !startMarked) {
-                    startMarked = true;
-                    report.MarkStart(app, app::PlayStarter::Describe(starter.StartedBy()));
-                }
-            }
-            window->SwapBuffers();
         }
 
         window->FeedInput(nullptr);
         WindowSettings::Remember(*window);
-        app.SetDrawHook(nullptr);
-        report.MarkEnd(app, frames);
-        if (!m_Options.exitReport.empty() && !report.Write(m_Options.exitReport)) {
+        loop.Finish();
+        if (!m_Options.exitReport.empty() && !loop.Report().Write(m_Options.exitReport)) {
             exitCode = 1;
         }
         if (!m_Options.exitScreenshot.empty() && !WriteFrame(renderer, app, m_Options.exitScreenshot)) {
             std::fprintf(stderr, "drenchwick: cannot write %s\n", m_Options.exitScreenshot.c_str());
             exitCode = 1;
         }
-        app.SetAudioBackend(nullptr);
     }
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);

@@ -5,8 +5,8 @@
 #include "app/common/PlayStarter.h"
 #include "app/common/RunReport.h"
 #include "app/desktop/DesktopWindow.h"
-#include "app/desktop/FrameStepper.h"
 #include "app/desktop/SaveWarningOverlay.h"
+#include "app/frontend/FrameStepper.h"
 #include "app/headless/Autopilot.h"
 #include "app/render/EglContext.h"
 #include "app/render/PngFile.h"
@@ -64,7 +64,7 @@ int ScreenshotRunner::Run() {
         app::Autopilot::Mode mode = app::Autopilot::Mode::Drag;
         app::Autopilot::Parse(m_Options.autopilot, mode);
         app::Autopilot pilot(mode); // plays once the run has started
-        const float step = static_cast<float>(FrameStepper::kStep);
+        const float step = static_cast<float>(frontend::FrameStepper::kStep);
         float startedAt = -1.0f;
         for (int frame = 0; frame < m_Options.frames; ++frame) {
             if (startedAt >= 0.0f) {
@@ -110,7 +110,7 @@ int ScreenshotRunner::Lab(engine::Application& app, render::Renderer& renderer,
         return 2;
     }
     const int frames = app::LabRun::FrameCount(m_Options, script);
-    const float step = static_cast<float>(FrameStepper::kStep);
+    const float step = static_cast<float>(frontend::FrameStepper::kStep);
     for (int frame = 1; frame <= frames; ++frame) {
         script.BeforeFrame(app.Input(), frame);
         app.Tick(step);

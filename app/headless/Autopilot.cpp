@@ -177,12 +177,13 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
     Player* player = scene.FindObjectOfType<Player>();
     PlayerLife* life = player ? player->GetComponent<PlayerLife>() : nullptr;
     bool hurt = life && life->Life() < life->MaxLife() * 0.6f;
-    std::vector<CollectablePickup*> pickups;
+    std::vector<CollectablePickup*>& pickups = m_Pickups;
+    pickups.clear();
     scene.FindObjectsOfType(pickups);
     CollectablePickup* best = nullptr;
     float bestDistance = kPickupReach;
     for (CollectablePickup* p : pickups) {
-        bool isLife = dynamic_cast<CollectableLife*>(p) != nullptr;
+        bool isLife = engine::detail::IsA<CollectableLife>(*p);
         if (isLife && !hurt) {
             continue;
         }
@@ -201,7 +202,8 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
         return toward(nearest->GetTransform().Position(), kKeepAway + nearest->Radius() + 0.6f);
     }
     // A quiet field: go and save people from a burning building.
-    std::vector<EnemyBuildingFire*> fires;
+    std::vector<EnemyBuildingFire*>& fires = m_Fires;
+    fires.clear();
     scene.FindObjectsOfType(fires);
     EnemyBuildingFire* fire = nullptr;
     float fireDistance = 1e9f;

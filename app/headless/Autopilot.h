@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -12,8 +13,10 @@ class Selectable;
 } // namespace engine
 
 namespace drenchwick {
+class CollectablePickup;
 class EnemyBase;
-}
+class EnemyBuildingFire;
+} // namespace drenchwick
 
 namespace drenchwick::app {
 
@@ -70,8 +73,10 @@ private:
     std::string m_LastTap;   // the name of the button tapped last
     int m_ScrollStep = 0;    // a drag on a list: 1 pressed, 2 moved, then released
     engine::Vec2 m_ScrollTo{0.0f};
-    int m_StuckFrames = 0; // frames in a row with a button wanted and none pressed
-    bool m_InMenu = false; // the main menu is up: nothing to steer
+    int m_StuckFrames = 0;                     // frames in a row with a button wanted and none pressed
+    bool m_InMenu = false;                     // the main menu is up: nothing to steer
+    std::vector<CollectablePickup*> m_Pickups; // reused each frame
+    std::vector<EnemyBuildingFire*> m_Fires;
 };
 
 } // namespace drenchwick::app

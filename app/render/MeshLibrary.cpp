@@ -82,6 +82,37 @@ void Firefighter(B& b) {
                kBlack); // nozzle
 }
 
+// The firefighter in parts, each about the joint the animation turns it on: the body at the
+// feet, a leg at its hip, an arm at its shoulder, the nozzle at the hand along +z.
+void FirefighterTorso(B& b) {
+    b.Lathe(B::At(vec3(0.0f, 0.62f, 0.0f)),
+            {vec2(0.3f, 0.0f), vec2(0.32f, 0.3f), vec2(0.3f, 0.62f), vec2(0.2f, 0.7f)}, 8, kTinted); // coat
+    b.Cylinder(B::At(vec3(0.0f, 0.7f, 0.0f)), 0.325f, 0.322f, 0.06f, 8, kStripe); // reflective bands
+    b.Cylinder(B::At(vec3(0.0f, 1.0f, 0.0f)), 0.322f, 0.315f, 0.06f, 8, kStripe);
+    b.Cylinder(B::At(vec3(0.0f, 0.8f, -0.3f), vec3(0.0f)), 0.11f, 0.11f, 0.5f, 6, kSilver); // air tank
+    b.Sphere(B::At(vec3(0.0f, 1.46f, 0.0f)), 0.17f, 4, 8, kSkin);                           // head
+    b.Lathe(B::At(vec3(0.0f, 1.5f, 0.0f)),
+            {vec2(0.21f, 0.0f), vec2(0.2f, 0.1f), vec2(0.12f, 0.2f), vec2(0.0f, 0.23f)}, 8,
+            kHelmetRed);                                                              // helmet
+    b.Cylinder(B::At(vec3(0.0f, 1.48f, -0.03f)), 0.3f, 0.28f, 0.04f, 10, kHelmetRed); // brim
+    b.Box(B::At(vec3(0.0f, 1.55f, 0.2f)), vec3(0.1f, 0.09f, 0.04f), kGold);           // badge
+}
+
+void FirefighterLeg(B& b) {
+    b.Box(B::At(vec3(0.0f, -0.26f, 0.0f)), vec3(0.19f, 0.52f, 0.22f), kNavy); // leg
+    b.Box(B::At(vec3(0.0f, -0.6f, 0.04f)), vec3(0.2f, 0.16f, 0.32f), kBlack); // boot
+}
+
+void FirefighterArm(B& b) {
+    b.Box(B::At(vec3(0.0f, -0.22f, 0.0f)), vec3(0.15f, 0.5f, 0.16f), kTinted); // sleeve
+    b.Box(B::At(vec3(0.0f, -0.5f, 0.0f)), vec3(0.13f, 0.12f, 0.14f), kBlack);  // glove
+}
+
+void FirefighterNozzle(B& b) {
+    b.Cylinder(B::At(vec3(0.0f, 0.0f, -0.05f), vec3(90.0f, 0.0f, 0.0f)), 0.05f, 0.04f, 0.42f, 6, kBlack);
+    b.Cylinder(B::At(vec3(0.0f, 0.0f, 0.34f), vec3(90.0f, 0.0f, 0.0f)), 0.055f, 0.06f, 0.06f, 6, kSilver);
+}
+
 void Civilian(B& b) {
     for (float side : {-1.0f, 1.0f}) {
         b.Box(B::At(vec3(0.11f * side, 0.3f, 0.0f)), vec3(0.15f, 0.6f, 0.17f), kNavy);
@@ -468,6 +499,10 @@ const std::vector<Entry>& Entries() {
         ground.groundPattern = true;
         return std::vector<Entry>{
             {"firefighter", &Firefighter, Look(0.0f, 0.0f, 0.45f)},
+            {"firefighter_torso", &FirefighterTorso, Look(0.0f, 0.0f, 0.45f)},
+            {"firefighter_leg", &FirefighterLeg, Look(0.0f, 0.0f, 0.0f)},
+            {"firefighter_arm", &FirefighterArm, Look(0.0f, 0.0f, 0.0f)},
+            {"firefighter_nozzle", &FirefighterNozzle, Look(0.0f, 0.0f, 0.0f)},
             {"civilian", &Civilian, Look(0.0f, 0.0f, 0.35f)},
             {"fairy", &Fairy, Look(0.45f, 0.0f, 0.25f, 0.0f, 0.12f)},
             {"fire", &Fire, Look(0.55f, 1.0f, 0.45f)},

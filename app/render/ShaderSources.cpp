@@ -217,6 +217,10 @@ void main() {
     vec3 rgb = v_Color.rgb;
     if (v_Params.x > 0.5 && v_Params.x < 1.5) {
         a *= texture(u_Atlas, v_Uv).r;
+    } else if (v_Params.x > 3.5) {
+        // A vignette: clear in the middle, strongest in the corners.
+        vec2 d = (v_Uv - vec2(0.5)) * 2.0;
+        a *= smoothstep(0.35, 1.35, length(d));
     } else if (v_Params.x > 2.5) {
         vec4 icon = texture(u_Icons, v_Uv);
         rgb *= icon.rgb;

@@ -17,7 +17,7 @@ namespace drenchwick::render {
 // clip rectangles allow: the user interface and the front end's overlays.
 class UiBatch {
 public:
-    enum class Mode { Solid = 0, Glyph = 1, Radial = 2, Icon = 3 };
+    enum class Mode { Solid = 0, Glyph = 1, Radial = 2, Icon = 3, Vignette = 4 };
 
     struct Vertex {
         glm::vec2 position;

@@ -4,6 +4,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +58,10 @@ void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame,
         }
     }
 
+    const float alpha = walk.alpha;
+    if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->Enabled()) {
+        walk.alpha *= engine::Clamp01(group->Alpha());
+    }
     walk.batch->SetClip(clipped ? &clip : nullptr);
     for (const auto& c : object.Components()) {
         if (!c->Enabled()) {
@@ -87,11 +92,13 @@ void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame,
             Visit(child, engine::UiLayout::ChildFrame(frame, child), affine, childClipped, childClip, walk);
         }
     }
+    walk.alpha = alpha;
 }
 
 void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& frame, const Affine& affine,
                            Walk& walk) {
     glm::vec4 color = image.DrawColor();
+    color.w *= walk.alpha;
     if (const auto& material = image.DrawMaterial(); material && material->HasFloat("_Alpha")) {
         color.w *= engine::Clamp01(material->GetFloat("_Alpha"));
     }
@@ -99,7 +106,8 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& fr
         return;
     }
     glm::vec2 lo(0.0f), hi(1.0f); // the shown part, as fractions of the rect
-    UiBatch::Mode mode = UiBatch::Mode::Solid;
+    // The one picture drawn by the shader itself: the darkened edges of a hit on the player.
+    UiBatch::Mode mode = image.Picture() == "vignette" ? UiBatch::Mode::Vignette : UiBatch::Mode::Solid;
     float fill = image.FillAmount();
     switch (image.GetFillMethod()) {
     case engine::FillMethod::Horizontal:
@@ -140,6 +148,7 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UiFrame& fr
 void UiRenderer::DrawText(const engine::Text& text, const engine::UiFrame& frame, const Affine& affine,
                           Walk& walk) {
     glm::vec4 color = text.DrawColor();
+    color.w *= walk.alpha;
     if (color.w < kInvisible || text.GetText().empty()) {
         return;
     }

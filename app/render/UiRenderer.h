@@ -36,6 +36,7 @@ private:
         float scaleFactor = 1.0f;
         glm::vec2 half{0.0f}; // half the screen, where canvas point zero lands
         UiBatch* batch = nullptr;
+        float alpha = 1.0f; // the product of the fading groups above
     };
 
     void Visit(engine::GameObject& object, const engine::UiFrame& frame, const Affine& parent, bool clipped,

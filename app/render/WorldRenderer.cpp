@@ -457,7 +457,8 @@ void WorldRenderer::AddText(const engine::TextMesh& text, const ViewSetup& view)
     if (!m_Font || !m_Font->Ok() || text.Text().empty() || text.Color().w < 0.002f) {
         return;
     }
-    float size = text.CharacterSize();
+    // The object's scale grows the text too: a damage number pops at each hit.
+    float size = text.CharacterSize() * std::fabs(text.GetTransform().LossyScale().y);
     glm::vec2 extent = m_Font->Measure(text.Text(), size);
     glm::vec2 anchor = engine::AnchorFraction(text.Anchor());
     glm::vec3 origin =

@@ -330,6 +330,7 @@ void Application::DestroyComponentNow(Component* c) {
     m_Routines.StopAll(c);
     m_Delayed.Cancel(c);
     Unenrol(c);
+    owner.GetScene().Unregister(c);
     auto& list = owner.m_Components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) {

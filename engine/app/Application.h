@@ -11,6 +11,7 @@
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HapticsService.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cstdint>
@@ -65,6 +66,9 @@ public:
     AudioMixer& Mixer() { return m_Mixer; }
     // Not owned; it must outlive the application or be taken back first. nullptr: silence again.
     void SetAudioBackend(AudioBackend* backend) { m_Mixer.SetTarget(backend ? backend : &m_NullAudio); }
+    HapticsService& Haptics() { return *m_Haptics; }
+    // Not owned, as the audio backend. nullptr: vibrations go nowhere again.
+    void SetHaptics(HapticsService* haptics) { m_Haptics = haptics ? haptics : &m_NullHaptics; }
     RoutineScheduler& Routines() { return m_Routines; }
     DelayedCalls& Delayed() { return m_Delayed; }
     PreferenceStore* Preferences() const { return m_Config.preferences; }
@@ -129,6 +133,8 @@ private:
     std::unique_ptr<UiSystem> m_Ui;
     NullAudioBackend m_NullAudio;
     AudioMixer m_Mixer;
+    NullHaptics m_NullHaptics;
+    HapticsService* m_Haptics = &m_NullHaptics;
     std::unique_ptr<Scene> m_PersistentScene;
     std::unique_ptr<Scene> m_ActiveScene;
 

@@ -37,15 +37,48 @@ bool WriteAll(int fd, std::string_view text, std::string& error) {
     return true;
 }
 
-std::string FolderOf(const std::string& path) {
+// A path put together in a buffer on the stack (on the heap only when too long for it), so
+// saving a file many times a minute does not allocate.
+class PathText {
+public:
+    PathText(std::string_view head, std::string_view tail) {
+        const std::size_t size = head.size() + tail.size();
+        if (size >= sizeof(m_Small)) {
+            m_Large.resize(size + 1);
+            m_Data = m_Large.data();
+        }
+        if (!head.empty()) {
+            std::memcpy(m_Data, head.data(), head.size());
+        }
+        if (!tail.empty()) {
+            std::memcpy(m_Data + head.size(), tail.data(), tail.size());
+        }
+        m_Data[size] = '\0';
+    }
+    PathText(const PathText&) = delete;
+    PathText& operator=(const PathText&) = delete;
+    char* Data() { return m_Data; }
+
+private:
+    char m_Small[512];
+    std::string m_Large;
+    char* m_Data = m_Small;
+};
+
+std::string_view FolderViewOf(std::string_view path) {
     std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    return slash == std::string_view::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+std::string FolderOf(const std::string& path) {
+    return std::string(FolderViewOf(path));
 }
 
 // A rename is durable once the folder holding it is synced; a folder that cannot be synced
 // (some file systems) still has the rename, only less surely after a power cut.
 void SyncFolder(const std::string& path) {
-    int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    PathText folder(FolderViewOf(path), {});
+    int fd = ::open(folder.Data(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         s_Calls->fsync(fd);
         ::close(fd);
@@ -164,8 +197,8 @@ DataFile::ReadStatus DataFile::Read(const std::string& path, std::size_t maxByte
 }
 
 bool DataFile::Replace(const std::string& path, std::string_view text, std::string& error) {
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    PathText temp(path, ".tmp-XXXXXX");
+    int fd = ::mkstemp(temp.Data());
     if (fd < 0) {
         error = "cannot create a temporary file beside it: " + Reason();
         return false;
@@ -180,12 +213,12 @@ bool DataFile::Replace(const std::string& path, std::string_view text, std::stri
         error = Reason();
         ok = false;
     }
-    if (ok && s_Calls->rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && s_Calls->rename(temp.Data(), path.c_str()) != 0) {
         error = Reason();
         ok = false;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(temp.Data());
         return false;
     }
     SyncFolder(path);

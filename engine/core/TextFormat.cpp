@@ -9,43 +9,62 @@
 
 namespace engine {
 
-std::string PadInt(std::int64_t value, int minDigits) {
+void AppendPadInt(std::string& out, std::int64_t value, int minDigits) {
     bool negative = value < 0;
     std::uint64_t magnitude =
         negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    if (static_cast<int>(digits.size()) < minDigits) {
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative) {
+        out += '-';
     }
-    return negative ? "-" + digits : digits;
+    if (n < minDigits) {
+        out.append(static_cast<std::size_t>(minDigits - n), '0');
+    }
+    while (n > 0) {
+        out += digits[--n];
+    }
+}
+
+std::string PadInt(std::int64_t value, int minDigits) {
+    std::string out;
+    AppendPadInt(out, value, minDigits);
+    return out;
 }
 
 namespace {
 
 // The default text of a number: up to `digits` significant digits, trailing zeros dropped,
 // exponent form only for very large or tiny values.
-std::string Significant(double value, int digits) {
+void AppendSignificant(std::string& out, double value, int digits) {
     if (std::isnan(value)) {
-        return "NaN";
+        out += "NaN";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+    } else if (value == 0.0) {
+        out += '0';
+    } else {
+        char buffer[64];
+        std::snprintf(buffer, sizeof(buffer), "%.*g", digits, value);
+        out += buffer;
     }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    if (value == 0.0) {
-        return "0";
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, value);
-    return buffer;
 }
 
 } // namespace
 
 std::string FloatText(float value) {
-    return Significant(static_cast<double>(value), 7);
+    std::string out;
+    AppendSignificant(out, static_cast<double>(value), 7);
+    return out;
 }
 std::string DoubleText(double value) {
-    return Significant(value, 15);
+    std::string out;
+    AppendSignificant(out, value, 15);
+    return out;
 }
 
 double RoundHalfEven(double value, int decimals) {
@@ -73,26 +92,28 @@ std::string ToUpper(std::string_view text) {
     return out;
 }
 
-std::string FormatArg::ToString(std::string_view padding) const {
+void FormatArg::AppendTo(std::string& out, std::string_view padding) const {
     switch (m_Kind) {
     case Kind::Integer:
         if (!padding.empty() && padding.find_first_not_of('0') == std::string_view::npos) {
-            return PadInt(m_Integer, static_cast<int>(padding.size()));
+            AppendPadInt(out, m_Integer, static_cast<int>(padding.size()));
+        } else {
+            AppendPadInt(out, m_Integer, 0);
         }
-        return std::to_string(m_Integer);
+        break;
     case Kind::Real:
-        return DoubleText(m_Real);
+        AppendSignificant(out, m_Real, 15);
+        break;
     case Kind::RealSingle:
-        return FloatText(static_cast<float>(m_Real));
+        AppendSignificant(out, static_cast<double>(static_cast<float>(m_Real)), 7);
+        break;
     case Kind::Text:
-        return m_Text;
+        out.append(m_Text.data(), m_Text.size());
+        break;
     }
-    return {};
 }
 
-std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
-    std::string out;
-    out.reserve(pattern.size() + 16);
+void AppendFormatArgs(std::string& out, std::string_view pattern, const FormatArg* args, std::size_t count) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
         if (c == '{' && i + 1 < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i + 1]))) {
@@ -105,9 +126,15 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
                     padding = inside.substr(colon + 1);
                     inside = inside.substr(0, colon);
                 }
-                std::size_t index = static_cast<std::size_t>(std::atoi(std::string(inside).c_str()));
-                if (index < args.size()) {
-                    out += args[index].ToString(padding);
+                std::size_t index = 0;
+                for (char d : inside) {
+                    if (!std::isdigit(static_cast<unsigned char>(d)) || index > count) {
+                        break; // what atoi would read: the leading digits
+                    }
+                    index = index * 10 + static_cast<std::size_t>(d - '0');
+                }
+                if (index < count) {
+                    args[index].AppendTo(out, padding);
                 }
                 i = close;
                 continue;
@@ -115,7 +142,6 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
         }
         out += c;
     }
-    return out;
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace engine {
 
@@ -22,24 +21,43 @@ public:
     FormatArg(std::string_view v) : m_Kind(Kind::Text), m_Text(v) {}
     FormatArg(const std::string& v) : m_Kind(Kind::Text), m_Text(v) {}
 
-    std::string ToString(std::string_view padding) const;
+    void AppendTo(std::string& out, std::string_view padding) const;
 
 private:
     Kind m_Kind;
     std::int64_t m_Integer = 0;
     double m_Real = 0.0;
-    std::string m_Text;
+    std::string_view m_Text; // lives as long as the call that formats it
 };
 
-// Fills "{0}", "{1}"... in `pattern`. Zeros after a colon ("{0:000}") pad an integer with
-// leading zeros to that width. Reals print in their default text (10, 2.5, 1.3).
-std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
+// Fills "{0}", "{1}"... in `pattern`, appending to `out`. Zeros after a colon ("{0:000}") pad
+// an integer with leading zeros to that width. Reals print in their default text (10, 2.5, 1.3).
+void AppendFormatArgs(std::string& out, std::string_view pattern, const FormatArg* args, std::size_t count);
 
 template <class... Ts> std::string Format(std::string_view pattern, const Ts&... args) {
-    return FormatArgs(pattern, std::vector<FormatArg>{FormatArg(args)...});
+    std::string out;
+    if constexpr (sizeof...(Ts) == 0) {
+        AppendFormatArgs(out, pattern, nullptr, 0);
+    } else {
+        const FormatArg list[] = {FormatArg(args)...};
+        AppendFormatArgs(out, pattern, list, sizeof...(Ts));
+    }
+    return out;
+}
+
+// The same into a text kept by the caller, so a text made every frame reuses its memory.
+template <class... Ts> void FormatInto(std::string& out, std::string_view pattern, const Ts&... args) {
+    out.clear();
+    if constexpr (sizeof...(Ts) == 0) {
+        AppendFormatArgs(out, pattern, nullptr, 0);
+    } else {
+        const FormatArg list[] = {FormatArg(args)...};
+        AppendFormatArgs(out, pattern, list, sizeof...(Ts));
+    }
 }
 
 std::string PadInt(std::int64_t value, int minDigits); // 7, 3 -> "007"; -7, 3 -> "-007"
+void AppendPadInt(std::string& out, std::int64_t value, int minDigits);
 // The default text of a number, as players read it: up to 7 significant digits for a float
 // (so 100 * 1.2f - 100 reads 20) and 15 for a double; trailing zeros dropped.
 std::string FloatText(float value);

@@ -37,9 +37,20 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
 }
 
+namespace {
+// AngleAxis about a unit axis, which normalizing leaves as it is; a turn of +0 degrees is the
+// very quaternion the full computation gives, so most spins about one axis cost one sine.
+Quat TurnAbout(float degrees, const Vec3& unitAxis) {
+    if (degrees == 0.0f && !std::signbit(degrees)) {
+        return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    return glm::angleAxis(degrees * kDegToRad, unitAxis);
+}
+} // namespace
+
 Quat Euler(const Vec3& degrees) {
-    return AngleAxis(degrees.y, Vec3(0, 1, 0)) * AngleAxis(degrees.x, Vec3(1, 0, 0)) *
-           AngleAxis(degrees.z, Vec3(0, 0, 1));
+    return TurnAbout(degrees.y, Vec3(0, 1, 0)) * TurnAbout(degrees.x, Vec3(1, 0, 0)) *
+           TurnAbout(degrees.z, Vec3(0, 0, 1));
 }
 
 namespace {

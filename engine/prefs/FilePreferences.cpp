@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -239,16 +240,33 @@ bool FilePreferences::Flush() {
     if (!m_Dirty) {
         return true; // the file already holds every value
     }
-    nlohmann::json doc = {{"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()}};
-    for (const auto& [k, v] : m_Ints) {
-        doc["ints"][k] = v;
-    }
-    for (const auto& [k, v] : m_Floats) {
-        doc["floats"][k] = v;
-    }
+    // As a JSON dump with an indent of one writes the document {"floats": {...}, "ints": {...}}.
+    auto object = [this](const auto& values) {
+        if (values.empty()) {
+            m_Text.Raw("{}");
+            return;
+        }
+        m_Text.Raw("{\n");
+        bool first = true;
+        for (const auto& [k, v] : values) {
+            m_Text.Raw(first ? "  " : ",\n  ").String(k).Raw(": ");
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                m_Text.Number(static_cast<double>(v));
+            } else {
+                m_Text.Integer(v);
+            }
+            first = false;
+        }
+        m_Text.Raw("\n }");
+    };
+    m_Text.Clear();
+    m_Text.Raw("{\n \"floats\": ");
+    object(m_Floats);
+    m_Text.Raw(",\n \"ints\": ");
+    object(m_Ints);
+    m_Text.Raw("\n}\n");
     std::string error;
-    if (!DataFile::Replace(m_Path, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-                           error)) {
+    if (!DataFile::Replace(m_Path, m_Text.Text(), error)) {
         m_WriteFailure.Failed("[Preferences] Cannot save progress to " + m_Path + ": " + error +
                               "; progress is not being saved (every later save tries again)");
         return false;

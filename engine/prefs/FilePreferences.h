@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonWriter.h"
 #include "engine/core/WriteFailureLog.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -55,6 +56,7 @@ private:
     WriteFailureLog m_WriteFailure;
     std::map<std::string, int> m_Ints;
     std::map<std::string, float> m_Floats;
+    JsonWriter m_Text; // the file's text, made again in the same memory on every flush
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Routine.h"
 
 #include <cstring>
@@ -50,6 +51,7 @@ public:
     // view counts as one), so the physics can skip contacts nobody hears.
     bool HearsTriggers() const;
     bool HearsCollisions() const;
+    std::uint32_t TypeId() const { return m_TypeId; } // of its class; see ComponentType.h
 
     // [SECTION] Lifecycle hooks
     virtual void Inject(DiContainer&) {}
@@ -92,6 +94,7 @@ private:
     GameObject* m_GameObject = nullptr;
     std::vector<std::uint32_t> m_Routines; // slots of the routines this component runs
     unsigned m_Phases = 0;
+    std::uint32_t m_TypeId = 0;
     std::uint32_t m_PhaseSlot[3] = {~0u, ~0u, ~0u};
     bool m_Enabled = true;
     bool m_Awoken = false;
@@ -141,6 +144,38 @@ template <class T> constexpr unsigned PhasesOf() {
         phases |= kCollisionHooks;
     }
     return phases;
+}
+} // namespace detail
+
+namespace detail {
+template <class T> bool IsA(const Component& c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else {
+        static std::vector<signed char> answers; // by class: 0 not asked yet, 1 yes, -1 no
+        const std::uint32_t id = c.TypeId();
+        if (id == 0) {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        }
+        if (id >= answers.size()) {
+            answers.resize(id + 1, 0);
+        }
+        if (answers[id] == 0) {
+            answers[id] = dynamic_cast<const T*>(&c) ? 1 : -1;
+        }
+        return answers[id] > 0;
+    }
+}
+
+template <class T> T* CastComponent(Component* c) {
+    if (!IsA<T>(*c)) {
+        return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c); // an interface beside Component
+    }
 }
 } // namespace detail
 

@@ -71,12 +71,15 @@ void GameObject::RecountPhases() {
     }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned phases) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned phases,
+                                 std::uint32_t typeId) {
     Component* c = component.get();
     c->m_GameObject = this;
     c->m_Phases = phases;
+    c->m_TypeId = typeId;
     m_ComponentPhases |= phases;
     m_Components.push_back(std::move(component));
+    m_Scene->Register(c);
     App().Enrol(c);
     if (m_Live && m_ActiveInHierarchy) {
         c->m_Awoken = true;

@@ -60,7 +60,7 @@ private:
     friend class Component;
     friend class Scene;
 
-    void AttachComponent(std::unique_ptr<Component> component, unsigned phases);
+    void AttachComponent(std::unique_ptr<Component> component, unsigned phases, std::uint32_t typeId);
     void RecountPhases(); // after a component left
     void PropagateActive(bool parentActiveInHierarchy);
     void RunActivation();   // Awake and OnEnable of components, then children
@@ -89,13 +89,13 @@ template <class T, class... A> T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
-    AttachComponent(std::move(component), detail::PhasesOf<T>());
+    AttachComponent(std::move(component), detail::PhasesOf<T>(), detail::ComponentTypeId<T>());
     return raw;
 }
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : m_Components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::CastComponent<T>(c.get())) {
             return t;
         }
     }
@@ -104,7 +104,7 @@ template <class T> T* GameObject::GetComponent() const {
 
 template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : m_Components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::CastComponent<T>(c.get())) {
             out.push_back(t);
         }
     }

@@ -113,16 +113,88 @@ void Scene::Finalize(std::vector<GameObject*>& built) {
     }
 }
 
+namespace {
+// The order of the object list, then of the object's components (made in the order attached).
+bool Before(const Component* a, const Component* b, std::size_t aIndex, std::size_t bIndex) {
+    return aIndex != bIndex ? aIndex < bIndex : a->InstanceId() < b->InstanceId();
+}
+} // namespace
+
+const std::vector<Component*>& Scene::ComponentsOfType(std::uint32_t query) const {
+    if (query >= m_TypeLists.size()) {
+        m_TypeLists.resize(detail::TypeQueryCount());
+    }
+    TypeList& list = m_TypeLists[query];
+    if (!list.built) {
+        list.built = true;
+        const detail::TypeTest test = detail::TypeQueryTest(query);
+        for (const auto& o : m_Objects) {
+            if (!o) {
+                continue;
+            }
+            for (const auto& c : o->m_Components) {
+                if (test(*c)) {
+                    list.members.push_back(c.get());
+                }
+            }
+        }
+    }
+    return list.members;
+}
+
+void Scene::Register(Component* component) {
+    const std::size_t index = component->GetGameObject().m_SceneIndex;
+    auto before = [index](const Component* member, const Component* c) {
+        return Before(member, c, member->GetGameObject().m_SceneIndex, index);
+    };
+    for (std::size_t q = 0; q < m_TypeLists.size(); ++q) {
+        TypeList& list = m_TypeLists[q];
+        if (!list.built || !detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
+            continue;
+        }
+        if (list.members.empty() || before(list.members.back(), component)) {
+            list.members.push_back(component); // the usual case: a new object or component
+        } else {
+            list.members.insert(std::lower_bound(list.members.begin(), list.members.end(), component, before),
+                                component);
+        }
+    }
+}
+
+void Scene::Unregister(Component* component) {
+    const std::size_t index = component->GetGameObject().m_SceneIndex;
+    auto before = [index](const Component* member, const Component* c) {
+        return Before(member, c, member->GetGameObject().m_SceneIndex, index);
+    };
+    for (std::size_t q = 0; q < m_TypeLists.size(); ++q) {
+        TypeList& list = m_TypeLists[q];
+        if (!list.built || !detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
+            continue;
+        }
+        auto it = std::lower_bound(list.members.begin(), list.members.end(), component, before);
+        if (it != list.members.end() && *it == component) {
+            list.members.erase(it);
+        }
+    }
+}
+
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-    object->m_Scene = this;
-    object->m_SceneIndex = m_Objects.size();
+    GameObject* raw = object.get();
+    raw->m_Scene = this;
+    raw->m_SceneIndex = m_Objects.size();
     m_Objects.push_back(std::move(object));
+    for (const auto& c : raw->m_Components) {
+        Register(c.get());
+    }
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     if (!object || object->m_SceneIndex >= m_Objects.size() ||
         m_Objects[object->m_SceneIndex].get() != object) {
         return nullptr;
+    }
+    for (const auto& c : object->m_Components) {
+        Unregister(c.get());
     }
     m_NeedsCompact = true;
     return std::move(m_Objects[object->m_SceneIndex]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Application;
+class Component;
 class DiContainer;
 class GameObject;
 class Transform;
@@ -50,6 +52,13 @@ private:
     friend class Application;
     friend class GameObject;
 
+    // Every component of the scene's objects that is of a class looked up so far, in the order
+    // of the objects and then of their components; built on the first lookup of the class and
+    // kept up to date as components and objects come and go, so a lookup walks only its class.
+    const std::vector<Component*>& ComponentsOfType(std::uint32_t query) const;
+    void Register(Component* component);
+    void Unregister(Component* component);
+
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
     void Compact();
@@ -60,6 +69,11 @@ private:
     int m_BuildIndex;
     std::unique_ptr<DiContainer> m_Container;
     std::vector<std::unique_ptr<GameObject>> m_Objects; // nulls are removed by Compact
+    struct TypeList {
+        bool built = false;
+        std::vector<Component*> members;
+    };
+    mutable std::vector<TypeList> m_TypeLists; // by type query id
     std::vector<GameObject*> m_UnderConstruction;
     DiContainer* m_ConstructionInjector = nullptr;
     int m_ConstructionDepth = 0;
@@ -73,19 +87,19 @@ private:
 namespace engine {
 
 template <class T> void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
-    for (const auto& o : m_Objects) {
-        if (o && !o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) {
-            o->GetComponents<T>(out);
+    for (Component* c : ComponentsOfType(detail::TypeQueryId<T>())) {
+        const GameObject& o = c->GetGameObject();
+        if (!o.IsDestroyed() && (includeInactive || o.ActiveInHierarchy())) {
+            out.push_back(detail::CastComponent<T>(c));
         }
     }
 }
 
 template <class T> T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (const auto& o : m_Objects) {
-        if (o && !o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) {
-            if (T* t = o->GetComponent<T>()) {
-                return t;
-            }
+    for (Component* c : ComponentsOfType(detail::TypeQueryId<T>())) {
+        const GameObject& o = c->GetGameObject();
+        if (!o.IsDestroyed() && (includeInactive || o.ActiveInHierarchy())) {
+            return detail::CastComponent<T>(c);
         }
     }
     return nullptr;

@@ -55,23 +55,24 @@ std::string FileAnalytics::RemoteConfigValue(const std::string& key, const std::
     return it == m_Remote.end() ? defaultValue : it->second;
 }
 
+// The keys in the order a JSON object dump sorts them.
 void FileAnalytics::SendProgression(ProgressionStatus status, std::string_view text) {
-    nlohmann::json line = {{"time", m_Clock ? m_Clock() : 0.0},
-                           {"kind", "progression"},
-                           {"status", ToText(status)},
-                           {"text", std::string(text)}};
-    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    m_Line.Clear();
+    m_Line.Raw("{\"kind\":\"progression\",\"status\":").String(ToText(status));
+    m_Line.Raw(",\"text\":").String(text).Raw(",\"time\":").Number(m_Clock ? m_Clock() : 0.0).Raw("}\n");
+    Append(m_Line.Text());
 }
 
 void FileAnalytics::SendDesign(std::string_view text) {
-    nlohmann::json line = {
-        {"time", m_Clock ? m_Clock() : 0.0}, {"kind", "design"}, {"text", std::string(text)}};
-    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    m_Line.Clear();
+    m_Line.Raw("{\"kind\":\"design\",\"text\":").String(text);
+    m_Line.Raw(",\"time\":").Number(m_Clock ? m_Clock() : 0.0).Raw("}\n");
+    Append(m_Line.Text());
 }
 
-void FileAnalytics::Append(const std::string& line) {
+void FileAnalytics::Append(std::string_view record) {
     std::string error;
-    if (!DataFile::AppendRecord(m_Path, line + "\n", error)) {
+    if (!DataFile::AppendRecord(m_Path, record, error)) {
         m_WriteFailure.Failed("[Analytics] Cannot append to " + m_Path + ": " + error +
                               "; analytics events are not being recorded");
         return;

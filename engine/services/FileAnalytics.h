@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonWriter.h"
 #include "engine/core/WriteFailureLog.h"
 #include "engine/services/AnalyticsService.h"
 
@@ -30,7 +31,7 @@ public:
     const std::string& Path() const { return m_Path; }
 
 private:
-    void Append(const std::string& line);
+    void Append(std::string_view record);
 
     std::string m_Path;
     std::function<double()> m_Clock;
@@ -39,6 +40,7 @@ private:
     bool m_RemoteRequired = false;
     bool m_RemoteReady = false;
     WriteFailureLog m_WriteFailure;
+    JsonWriter m_Line; // reused for every event
 };
 
 } // namespace engine

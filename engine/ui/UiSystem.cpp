@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,9 +36,10 @@ namespace {
 Selectable* NearestSelectable(GameObject* object) {
     for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
         for (const auto& c : t->Owner().Components()) {
-            auto* s = dynamic_cast<Selectable*>(c.get());
+            auto* s = detail::CastComponent<Selectable>(c.get());
             if (s && s->IsActiveAndEnabled()) {
-                return s;
+                // A refusing group still catches the press: nothing behind it gets it either.
+                return CanvasGroup::AllowsInteraction(s->GetGameObject()) ? s : nullptr;
             }
         }
     }
@@ -60,13 +62,18 @@ UiSystem::UiSystem(Application& app) : m_App(&app) {}
 UiSystem::~UiSystem() = default;
 
 void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
+    const bool testing = hit.testing;
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+        group && group->Enabled() && !group->BlocksRaycasts()) {
+        hit.testing = false; // the subtree is still laid out, but nothing in it is hit
+    }
     bool outside = false;
     if (hit.testing) {
         Rect rect = frame.CanvasRect();
         bool inside = rect.Contains(hit.point) && (!hit.clipped || hit.clip.Contains(hit.point));
         if (inside) {
             for (const auto& c : object.Components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
+                auto* g = detail::CastComponent<Graphic>(c.get());
                 if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) {
                     hit.top = &object;
                     break;
@@ -82,6 +89,7 @@ void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
     }
     UiLayout::PrepareChildren(object, frame.size);
     if (outside) {
+        hit.testing = testing;
         return;
     }
     bool clipped = hit.clipped;
@@ -94,6 +102,7 @@ void UiSystem::Visit(GameObject& object, const UiFrame& frame, Hit& hit) {
             hit.clip = clip;
         }
     }
+    hit.testing = testing;
 }
 
 const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() {
@@ -153,10 +162,22 @@ Selectable* UiSystem::Selected() const {
 void UiSystem::ProcessInput() {
     InputState& input = m_App->Input();
     Vec2 pointer = input.PointerPosition();
-    GameObject* hitObject = Raycast(pointer);
-    m_PointerOverUi = hitObject != nullptr;
-    Selectable* under = NearestSelectable(hitObject);
-    SetHovered(under);
+    // Hit-testing only when the pointer does something (or the canvases changed): a still
+    // pointer with no press nor release over the same canvases keeps what it hovered. A held
+    // press that took no widget (a finger steering) is hit-tested again when it lifts.
+    const bool steering = m_Pressing && !m_Pressed.Get() && !m_DragScroll.Get();
+    const bool event = input.PointerDown() || input.PointerUp() || (pointer != m_HitPointer && !steering) ||
+                       (m_Pressing && !input.PointerHeld()) || m_HitStale;
+    GameObject* hitObject = nullptr;
+    Selectable* under = m_Hovered.Get();
+    if (event) {
+        m_HitPointer = pointer;
+        m_HitStale = false;
+        hitObject = Raycast(pointer);
+        m_PointerOverUi = hitObject != nullptr;
+        under = NearestSelectable(hitObject);
+        SetHovered(under);
+    }
 
     if (input.PointerDown()) {
         if (m_Pressing) {
@@ -315,7 +336,8 @@ Vec2 UiSystem::ScreenCenter(const Selectable& selectable) {
 }
 
 bool UiSystem::CanClick(const Selectable& selectable) {
-    if (!selectable.IsActiveAndEnabled() || !selectable.Interactable()) {
+    if (!selectable.IsActiveAndEnabled() || !selectable.Interactable() ||
+        !CanvasGroup::AllowsInteraction(selectable.GetGameObject())) {
         return false;
     }
     return selectable.App().Ui().SelectableAt(ScreenCenter(selectable)) == &selectable;
@@ -326,16 +348,19 @@ bool UiSystem::CanClick(const Selectable& selectable) {
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     if (std::find(m_Canvases.begin(), m_Canvases.end(), canvas) == m_Canvases.end()) {
         m_Canvases.push_back(canvas);
+        m_HitStale = true;
     }
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     m_Canvases.erase(std::remove(m_Canvases.begin(), m_Canvases.end(), canvas), m_Canvases.end());
+    m_HitStale = true;
 }
 
 void UiSystem::Forget(Selectable* selectable) {
     if (m_Hovered.Get() == selectable) {
         m_Hovered.Reset();
+        m_HitStale = true; // what lies under the pointer now is found again
     }
     if (m_Pressed.Get() == selectable) {
         m_Pressed.Reset();

@@ -90,6 +90,8 @@ private:
     int m_TouchedCount = 0;
     Vec2 m_PressPosition{0.0f};
     Vec2 m_LastPointer{0.0f};
+    Vec2 m_HitPointer{0.0f}; // where the last hit-test was
+    bool m_HitStale = true;  // the next frame hit-tests whatever the pointer does
     float m_DragThreshold = 10.0f;
     bool m_Pressing = false;
     bool m_Dragging = false;

@@ -12,11 +12,31 @@ engine::AnalyticsService* s_Service = nullptr;
 std::string Three(int v) {
     return engine::PadInt(v, 3);
 }
-std::string Two(int v) {
-    return engine::PadInt(v, 2);
+
+// A number with leading zeros, as one piece of an event text.
+struct Padded {
+    int value;
+    int digits;
+};
+Padded P2(int v) {
+    return {v, 2};
+}
+Padded P3(int v) {
+    return {v, 3};
+}
+void Add(std::string& text, std::string_view piece) {
+    text.append(piece.data(), piece.size());
+}
+void Add(std::string& text, Padded piece) {
+    engine::AppendPadInt(text, piece.value, piece.digits);
 }
 
-void Design(const std::string& text) {
+// The event text is put together in one reused buffer: events come one at a time, and some
+// come every few seconds of play.
+template <class... Pieces> void Design(const Pieces&... pieces) {
+    static std::string text;
+    text.clear();
+    (Add(text, pieces), ...);
     if (AnalyticsHelper::s_Debug) {
         engine::Log::Info("[ANALYTICS] " + text);
     }
@@ -28,7 +48,7 @@ void Design(const std::string& text) {
 void Progression(engine::ProgressionStatus status, const char* name, int level, int attempts) {
     if (AnalyticsHelper::s_Debug) {
         engine::Log::Info(std::string("[ANALYTICS] ") + name + ":Level" + Three(level) + ":Attempt" +
-                          Two(attempts));
+                          engine::PadInt(attempts, 2));
     }
     if (s_Service) {
         s_Service->SendProgression(status, Three(level));
@@ -57,40 +77,39 @@ void AnalyticsHelper::LevelFailed(int level, int attempts) {
 }
 
 void AnalyticsHelper::LevelFinished(int totalRuns, int level) {
-    Design("RunFinished" + Three(totalRuns) + ":Level" + Three(level));
+    Design("RunFinished", P3(totalRuns), ":Level", P3(level));
 }
 
 void AnalyticsHelper::WaveStarted(int level, int wave) {
-    Design("Level" + Three(level) + ":WaveStarted" + Two(wave));
+    Design("Level", P3(level), ":WaveStarted", P2(wave));
 }
 
 void AnalyticsHelper::WaveInfinityStarted(int level, int wave) {
-    Design("Level" + Three(level) + ":WaveInifinityStarted" + Two(wave));
+    Design("Level", P3(level), ":WaveInifinityStarted", P2(wave));
 }
 
 void AnalyticsHelper::CharacterLevelUp(int level, int characterLevel, const std::string& powerUp,
                                        int powerUpLevel) {
-    Design("Level" + Three(level) + ":CharacterLevel" + Two(characterLevel) + ":PowerUp_" + powerUp +
-           Two(powerUpLevel));
+    Design("Level", P3(level), ":CharacterLevel", P2(characterLevel), ":PowerUp_", powerUp, P2(powerUpLevel));
 }
 
 void AnalyticsHelper::Rescued(int level, const std::string& powerUp, int powerUpLevel) {
-    Design("Level" + Three(level) + ":Rescue:PowerUp_" + powerUp + Two(powerUpLevel));
+    Design("Level", P3(level), ":Rescue:PowerUp_", powerUp, P2(powerUpLevel));
 }
 
 void AnalyticsHelper::PowerUpOptions(const std::vector<std::pair<std::string, int>>& options) {
     for (const auto& [title, level] : options) {
-        Design("PowerUps:Showed:PowerUp_" + title + Two(level));
+        Design("PowerUps:Showed:PowerUp_", title, P2(level));
     }
 }
 
 void AnalyticsHelper::PowerUpChosen(const std::string& powerUp, int level) {
-    Design("PowerUps:Chosen:PowerUp_" + powerUp + Two(level));
+    Design("PowerUps:Chosen:PowerUp_", powerUp, P2(level));
 }
 
 void AnalyticsHelper::PermanentUpgradePurchased(const std::string& powerUp, int level, int totalUpgrades) {
-    Design("Upgrades:Purchased:" + powerUp + Two(level));
-    Design("Upgrades:ByOrder:Option" + Two(totalUpgrades) + ":" + powerUp + Two(level));
+    Design("Upgrades:Purchased:", powerUp, P2(level));
+    Design("Upgrades:ByOrder:Option", P2(totalUpgrades), ":", powerUp, P2(level));
 }
 
 } // namespace com::qelm::drenchwick::analytics

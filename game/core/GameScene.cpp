@@ -3,10 +3,13 @@
 #include "engine/app/Application.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiNavigator.h"
+#include "game/character/CharacterAnimationBehaviour.h"
+#include "game/character/FirefighterModel.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/collectable/RewardChest.h"
 #include "game/collectable/UIRewardChest.h"
@@ -33,8 +36,13 @@
 #include "game/strydle/SteeringInputSelector.h"
 #include "game/strydle/StrydleInput.h"
 #include "game/strydle/StrydleMovement.h"
+#include "game/ui/DamageFeedbackUi.h"
 #include "game/ui/GameUi.h"
 #include "game/ui/HudUi.h"
+#include "game/ui/MarkerBoss.h"
+#include "game/ui/MarkerChest.h"
+#include "game/ui/MarkerEnemy.h"
+#include "game/ui/MarkerRescue.h"
 #include "game/ui/MenuUi.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/ReviveUi.h"
@@ -47,11 +55,13 @@
 #include "game/utils/CameraPositionBlend.h"
 #include "game/utils/CameraPositionBlendPoint.h"
 #include "game/utils/CameraZoom.h"
-#include "game/utils/FloatingText.h"
+#include "game/utils/FloatingTextTemplate.h"
+#include "game/utils/FollowObject.h"
 #include "game/utils/QaBuildLabel.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/PlayerShield.h"
 #include "game/weapons/ReviveTemplates.h"
+#include "game/weapons/WeaponAutoAim.h"
 #include "game/weapons/WeaponTemplates.h"
 #include <memory>
 
@@ -71,13 +81,10 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
                              engine::RigidbodyConstraints::FreezeRotation);
         root->AddComponent<engine::SphereCollider>(0.45f);
 
-        engine::GameObject* model = s.CreateGameObject("Model", &root->GetTransform());
-        auto* renderer = model->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh("firefighter");
         auto material = std::make_shared<engine::Material>("firefighter");
         material->SetColor(glm::vec4(0.95f, 0.8f, 0.15f, 1.0f));
         material->SetFloat(PlayerLife::c_DamageOpacity, 0.0f);
-        renderer->SetSharedMaterial(material);
+        FirefighterModel firefighter = FirefighterModel::Build(s, *root, material);
         engine::GameObject* eyes = s.CreateGameObject("Eyes", &root->GetTransform());
         eyes->GetTransform().SetLocalPosition(engine::Vec3(0.0f, 1.6f, 0.15f));
         player->m_Eyes = &eyes->GetTransform();
@@ -95,7 +102,7 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
         life->m_MaxLife = 100.0f;
         life->m_HealthUpgrade = c->upgrades.life.run;
         life->m_HealthUpgradePermanent = c->upgrades.life.permanent;
-        life->m_RenderersDamage = {renderer};
+        life->m_RenderersDamage = firefighter.renderers;
         auto* revive = root->AddComponent<PlayerRevive>();
         revive->m_PlayerLife = life;
         revive->m_ReviveDamageAOE = s.App().Resources().LoadTemplate(ReviveTemplates::kReviveBlast);
@@ -112,13 +119,18 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
             s.App().Resources().Asset<ExperienceTable>(ExperienceContentLoader::kAsset);
         experience->m_CurrentStageNumber = assets.currentStageNumber;
         WeaponTemplates::AddPlayerWeapons(s, *root, *c);
+        auto* animation = root->AddComponent<CharacterAnimationBehaviour>();
+        animation->m_Animator = firefighter.model->GetComponent<engine::Animator>();
+        animation->m_ForwardReference = &root->GetTransform();
+        animation->m_Model = &firefighter.model->GetTransform();
+        // The hose turns toward what it sprays: the firefighter faces the same way.
+        if (auto* hose = root->GetComponentInChildren<WeaponAutoAim>(true)) {
+            animation->m_AimTarget = &hose->GetTransform();
+        }
         return root;
     });
-    resources.RegisterTemplate(TemplateNames::kFloatingText, [](engine::Scene& s) {
-        engine::GameObject* root = s.CreateGameObject(TemplateNames::kFloatingText);
-        root->AddComponent<FloatingText>();
-        return root;
-    });
+    resources.RegisterTemplate(TemplateNames::kFloatingText,
+                               [](engine::Scene& s) { return FloatingTextTemplate::Build(s); });
     CollectableTemplates::Register(app, content);
     WeaponTemplates::Register(app, content);
     ReviveTemplates::Register(app, content);
@@ -126,6 +138,32 @@ void GameScene::RegisterTemplates(engine::Application& app, const GameContent& c
     MenuUi::RegisterTemplates(app);
     EnemyTemplates::Register(app, content);
     EnvironmentTemplates::Register(app, content);
+}
+
+// Over the shoulder the rig rides a mount on the player, turned so that the camera under it
+// looks ahead from behind the firefighter's right shoulder; markers at the screen's edge mean
+// nothing from there, so they go. The normal pose follows the player unturned, which is where
+// the follow rig itself would be.
+void GameScene::WireCameraModes(engine::Scene& scene, CameraModeChanger& changer, engine::GameObject& rig,
+                                engine::GameObject& camera, engine::GameObject& player,
+                                std::initializer_list<engine::Component*> markers) {
+    const engine::Quat mountTurn = engine::Euler(engine::Vec3(-42.0f, 0.0f, 0.0f));
+    const engine::Vec3 eye(0.7f, 2.6f, -3.2f); // behind the right shoulder, a little above it
+    engine::GameObject* mount =
+        scene.CreateGameObject("CameraOverTheShoulderPosition", &player.GetTransform());
+    mount->GetTransform().SetLocalRotation(mountTurn);
+    mount->GetTransform().SetLocalPosition(eye - mountTurn * camera.GetTransform().LocalPosition());
+    engine::GameObject* normal = scene.CreateGameObject("CameraNormalPosition");
+    auto* follow = normal->AddComponent<FollowObject>();
+    follow->m_FollowTarget = &player.GetTransform();
+    changer.m_Camera = &rig.GetTransform();
+    changer.m_NormalPosition = &normal->GetTransform();
+    changer.m_OverTheShoulderPosition = &mount->GetTransform();
+    for (engine::Component* marker : markers) {
+        if (marker) {
+            changer.m_ObjectsToToggle.push_back(&marker->GetGameObject());
+        }
+    }
 }
 
 int GameScene::Register(engine::Application& app, const GameContent& content) {
@@ -180,6 +218,8 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     GameUi ui = GameUi::Build(scene);
     QaBuildLabel::Build(scene, ui.canvas);
     HudUi hud = HudUi::Build(scene, ui.canvas, player);
+    WireCameraModes(scene, *modeChanger, *rig, *cameraObject, *playerObject,
+                    {hud.enemyMarker, hud.bossMarker, hud.chestMarker, hud.rescueMarker});
     auto* playerLife = playerObject->GetComponent<PlayerLife>();
     playerLife->m_HealthContainer = hud.healthBar;
     playerLife->m_HealthCanvas = hud.healthBar;
@@ -190,6 +230,7 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
         shield->m_ShieldFill = hud.shieldFill;
     }
     ReviveUi::Build(scene, ui.canvas, playerObject->GetComponent<PlayerRevive>());
+    DamageFeedbackUi::Build(scene);
     UIRewardChest* rewardChest = ui.rewardChest;
     // Settings open over every other screen, from the main menu and from the pause menu.
     SettingsPanel* settings = SettingsPanel::Build(scene, UiBuilder(scene).Canvas("SettingsCanvas", 50));

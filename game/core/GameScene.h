@@ -1,12 +1,17 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace engine {
 class Application;
+class Component;
+class GameObject;
 class Scene;
 } // namespace engine
 
 namespace drenchwick {
 
+class CameraModeChanger;
 class GameController;
 struct GameContent;
 
@@ -25,6 +30,9 @@ public:
 
 private:
     static void RegisterTemplates(engine::Application& app, const GameContent& content);
+    static void WireCameraModes(engine::Scene& scene, CameraModeChanger& changer, engine::GameObject& rig,
+                                engine::GameObject& camera, engine::GameObject& player,
+                                std::initializer_list<engine::Component*> markers);
 };
 
 } // namespace drenchwick

@@ -384,6 +384,15 @@ engine::Routine SpawnController::ChestSequence(engine::Vec3 position) {
         chest = made->GetComponent<RewardChest>();
     }
     OnChestSpawned.Raise(chest);
+    // The burst parks itself once its particles die out, and a parked object sits at the
+    // world's origin: from here the camera holds on the chest's own place.
+    if (m_CameraFollow) {
+        if (chest) {
+            m_CameraFollow->SwitchTarget(&chest->GetTransform());
+        } else {
+            m_CameraFollow->SwitchTargetToDefault();
+        }
+    }
     if (chest) {
         chest->LockChest();
     }

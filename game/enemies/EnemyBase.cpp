@@ -9,6 +9,7 @@
 #include "game/collectable/LifeDropper.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/FloatVariable.h"
+#include "game/data/GameSettings.h"
 #include "game/player/ExperienceGiver.h"
 #include "game/utils/CameraModeChanger.h"
 #include "game/utils/FloatingText.h"
@@ -91,7 +92,9 @@ void EnemyBase::TakeDamage(float damage) {
         return;
     }
     HasTakenDamage = true;
-    if (!m_CameraModeChanger || m_CameraModeChanger->Mode == CameraModeChanger::CameraMode::NORMAL) {
+    const bool numbersShown = GameSettings::Current().damageNumbers; // the player may turn them off
+    if (numbersShown &&
+        (!m_CameraModeChanger || m_CameraModeChanger->Mode == CameraModeChanger::CameraMode::NORMAL)) {
         if (FloatingText* number = FetchFloatingText()) {
             number->ChangeValue(damage);
         }
@@ -118,8 +121,9 @@ FloatingText* EnemyBase::CurrentFloatingText() const {
 }
 
 FloatingText* EnemyBase::FetchFloatingText() {
+    // A number the pool has since handed to another enemy is no longer this one's.
     FloatingText* live = m_LiveFloatingText.Get();
-    if (live && live->GetGameObject().ActiveInHierarchy()) {
+    if (live && live->GetGameObject().ActiveInHierarchy() && live->RiseCount() == m_FloatingTextRise) {
         return live;
     }
     if (!m_FloatingText) {
@@ -134,11 +138,15 @@ FloatingText* EnemyBase::FetchFloatingText() {
     m_LiveFloatingText.Reset(live);
     if (live) {
         live->Spawn(0.0f, GetTransform().Position() + engine::Vec3(0, 1, 0), 1.0f, MaxLife(), 1.0f, 0.5f);
+        m_FloatingTextRise = live->RiseCount();
     }
     return live;
 }
 
 void EnemyBase::Dispose() {
+    // The number still rising belongs to the life that ended; the next life starts its own.
+    m_LiveFloatingText.Reset();
+
     if (EnemyMaterial) {
         EnemyMaterial->SetFloat(c_DamageOpacity, 0.0f);
     }

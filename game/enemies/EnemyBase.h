@@ -5,6 +5,7 @@
 #include "game/utils/Disposable.h"
 #include "game/utils/PoolableComponent.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -98,6 +99,7 @@ private:
     float m_Life = 0.0f;
     float m_MaxLifeAtSpawn = 0.0f;
     engine::Handle<FloatingText> m_LiveFloatingText;
+    std::uint32_t m_FloatingTextRise = 0; // the number's rise this enemy began
 };
 
 } // namespace drenchwick

@@ -68,9 +68,10 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
     t.radius = node.Float("radius", std::nullopt, 0.05f, 20.0f);
     t.lifeDropChance = node.Float("lifeDropChance", 0.05f, 0.0f, 1.0f);
 
+    t.look.shakeOnDeath = t.boss;
     if (node.Has("look")) {
         ContentNode look = node.Child("look");
-        if (look.ExpectObject({"mesh", "color", "scale"})) {
+        if (look.ExpectObject({"mesh", "color", "scale", "shakeOnDeath"})) {
             t.look.mesh = look.String("mesh");
             if (look.HasText("mesh") && !ModelNames::Contains(ModelNames::ForEnemies(), t.look.mesh)) {
                 look.ErrorAt("mesh", "unknown model \"" + t.look.mesh + "\" (expected " +
@@ -78,6 +79,7 @@ EnemyTuning ReadEnemy(const std::string& name, ContentNode node) {
             }
             t.look.color = look.Color("color", t.look.color);
             t.look.scale = look.Float("scale", 1.0f, 0.01f, 20.0f);
+            t.look.shakeOnDeath = look.Bool("shakeOnDeath", t.boss);
         }
     }
     if (node.Has("movement")) {

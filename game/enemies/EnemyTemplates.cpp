@@ -14,6 +14,7 @@
 #include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyEffectTemplates.h"
 #include "game/enemies/EnemyKindRecipes.h"
 #include "game/enemies/EnemyMovementFollow.h"
 #include "game/enemies/EnemyMovementRandom.h"
@@ -111,6 +112,7 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
     if (recipe.complete) {
         recipe.complete(*enemy, EnemyRecipeContext{scene, *root, model->GetTransform(), t, content, assets});
     }
+    EnemyEffectTemplates::AddFeedbacks(scene, *root, *mesh, t);
     return enemy;
 }
 
@@ -126,6 +128,7 @@ engine::GameObject* BuildEnemy(engine::Scene& scene, const EnemyTuning& t, const
 
 void EnemyTemplates::Register(engine::Application& app, const GameContent& content) {
     EffectTemplates::Register(app);
+    EnemyEffectTemplates::Register(app);
     for (const auto& [name, tuning] : content.enemies) {
         if (auto registerOwn = EnemyKindRecipes::Of(tuning.kind).registerTemplates) {
             registerOwn(app, tuning, content);

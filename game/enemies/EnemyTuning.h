@@ -16,6 +16,7 @@ struct EnemyTuning {
         std::string mesh = "fire";
         glm::vec4 color{1.0f, 0.45f, 0.1f, 1.0f};
         float scale = 1.0f;
+        bool shakeOnDeath = false; // its death shakes the camera (bosses unless told otherwise)
     };
     struct Movement {
         enum class Type { None, Follow, Random };

@@ -11,6 +11,7 @@
 #include "game/ui/UiBuilder.h"
 #include "game/ui/UpgradeItemUI.h"
 #include "game/ui/UpgradeUI.h"
+#include "game/ui/components/ExtendedButton.h"
 
 namespace drenchwick {
 namespace {
@@ -25,7 +26,8 @@ engine::GameObject* BuildCard(engine::Scene& scene, const char* name, const glm:
     engine::GameObject* card =
         ui.Element(name, nullptr, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(900.0f, 300.0f));
     card->AddComponent<engine::Image>()->SetColor(color);
-    card->AddComponent<engine::Button>();
+    // Two quick taps must not take two cards: the cards share the click cooldown.
+    card->AddComponent<qelm::orbikin::UI::Components::ExtendedButton>()->m_UseSharedCooldown = true;
     auto* item = card->AddComponent<UpgradeItemUI>();
     item->m_Icon = ui.Panel("Icon", card, engine::Vec2(0.0f, 0.5f), engine::Vec2(145.0f, -10.0f),
                             engine::Vec2(200.0f), glm::vec4(1.0f));

@@ -129,11 +129,14 @@ void MarkerBase::Place(const engine::Transform& target) {
     // screen), so the marker stays on its target on a smaller desktop window too.
     engine::Vec2 c = m_Canvas ? m_Canvas->ScreenToCanvas(engine::Vec2(s.x, s.y))
                               : engine::Vec2(s.x - ScreenWidthHalf, s.y - ScreenHeightHalf);
-    const engine::Vec2 half = Marker->Size() * 0.5f;
-    const float maxX = std::max(ScreenWidthHalf - half.x, 0.0f);
-    const float maxY = std::max(ScreenHeightHalf - half.y, 0.0f);
     // The marker is anchored at the centre of a holder that fills the canvas, so its anchored
-    // position is its place relative to the canvas centre.
+    // position is its place relative to the canvas centre. The edge it keeps to is the
+    // screen's as the canvas sees it: only a 9:16 screen is 1080 x 1920 canvas units.
+    const engine::Vec2 frameHalf =
+        m_Canvas ? m_Canvas->Size() * 0.5f : engine::Vec2(ScreenWidthHalf, ScreenHeightHalf);
+    const engine::Vec2 half = Marker->Size() * 0.5f;
+    const float maxX = std::max(frameHalf.x - half.x, 0.0f);
+    const float maxY = std::max(frameHalf.y - half.y, 0.0f);
     Marker->SetAnchoredPosition(engine::Vec2(std::clamp(c.x, -maxX, maxX), std::clamp(c.y, -maxY, maxY)));
 
     if (m_Marker) {

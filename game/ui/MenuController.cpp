@@ -71,6 +71,10 @@ void MenuController::OpenUpgradeMenu() {
     StopRoutine(m_ShowMenuRoutine);
     if (m_UpgradeMenuContainer) {
         m_UpgradeMenuContainer->SetActive(true);
+        // Still on its way out from a moment ago: it comes back.
+        if (auto* animator = m_UpgradeMenuContainer->GetComponent<engine::Animator>()) {
+            animator->SetTrigger(kShowTrigger);
+        }
     }
 }
 

@@ -17,6 +17,7 @@ class GameController;
 class MenuController : public engine::Component {
 public:
     static constexpr const char* kHideTrigger = "Hide";
+    static constexpr const char* kShowTrigger = "Show";
 
     // [SECTION] Designer-set
     engine::GameObject* m_MainMenuContainer = nullptr;    // with an Animator taking "Hide"

@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OrientationLayoutGroup.h"
@@ -19,6 +20,7 @@
 #include "game/ui/EndScreenUpgradesChosen.h"
 #include "game/ui/Icons.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/PanelTransition.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/UICoin.h"
 #include "game/ui/UIMenuStage.h"
@@ -119,6 +121,14 @@ engine::GameObject* BuildChosenCard(engine::Scene& scene) {
 
 // [SECTION] Main menu
 
+// Leaving, a panel slides down and fades, and takes no more clicks.
+void AddHideTransition(engine::GameObject& panel, const Vec2& slide) {
+    auto* transition = panel.AddComponent<PanelTransition>();
+    transition->m_Animator = panel.AddComponent<engine::Animator>();
+    transition->m_Group = panel.AddComponent<engine::CanvasGroup>();
+    transition->m_Slide = slide;
+}
+
 // The balance, with the coin's mark, as the display shows it during a run.
 UICoin* CoinBalance(UiBuilder& ui, engine::GameObject* parent, const Vec2& anchor, const Vec2& offset) {
     engine::GameObject* counter = ui.Element("CoinBalance", parent, anchor, offset, Vec2(300.0f, 90.0f));
@@ -136,7 +146,7 @@ UICoin* CoinBalance(UiBuilder& ui, engine::GameObject* parent, const Vec2& ancho
 engine::GameObject* BuildMainMenu(UiBuilder& ui, engine::GameObject* canvas, MenuController* menu,
                                   const MenuRefs& refs) {
     engine::GameObject* panel = ui.Stretch("MainMenu", canvas);
-    panel->AddComponent<engine::Animator>();
+    AddHideTransition(*panel, Vec2(0.0f, -260.0f));
     // The stage the next run plays and the balance, in the top corners.
     engine::Text* stage = ui.Label("StageLabel", panel, Vec2(0.0f, 1.0f), Vec2(190.0f, -85.0f),
                                    Vec2(300.0f, 90.0f), "STAGE 1", 60.0f, kGold);
@@ -191,7 +201,7 @@ engine::GameObject* BuildShop(UiBuilder& ui, engine::Scene& scene, engine::GameO
     constexpr float kFooter = 260.0f; // the two buttons
     engine::GameObject* panel = ui.Stretch("UpgradeMenu", canvas);
     panel->AddComponent<engine::Image>()->SetColor(kPanel);
-    panel->AddComponent<engine::Animator>();
+    AddHideTransition(*panel, Vec2(0.0f, -260.0f));
     engine::GameObject* head = ui.Block("ShopHeader", panel, Vec2(0.5f, 1.0f), Vec2(0.0f, -kHeader * 0.5f),
                                         Vec2(1000.0f, 220.0f), 10.0f);
     ui.Label("ShopTitle", head, Vec2(0.5f, 1.0f), Vec2(0.0f, -65.0f), Vec2(1000.0f, 130.0f), "UPGRADES",

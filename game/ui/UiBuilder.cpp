@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/components/ExtendedButton.h"
+#include "game/ui/components/ExtendedButtonReceiver.h"
 
 namespace drenchwick {
 
@@ -83,9 +85,15 @@ engine::Button* UiBuilder::Button(const std::string& name, engine::GameObject* p
                                   const engine::Vec2& size, const std::string& text, const glm::vec4& color) {
     engine::GameObject* go = Element(name, parent, anchor, offset, size);
     go->AddComponent<engine::Image>()->SetColor(color);
-    auto* button = go->AddComponent<engine::Button>();
+    auto* button = go->AddComponent<qelm::orbikin::UI::Components::ExtendedButton>();
     if (!text.empty()) {
-        Label(name + "Label", go, engine::Vec2(0.5f), engine::Vec2(0.0f), size, text, size.y * 0.4f);
+        engine::Text* label =
+            Label(name + "Label", go, engine::Vec2(0.5f), engine::Vec2(0.0f), size, text, size.y * 0.4f);
+        // Held down, the label sinks a little: a pressed look with no picture for it.
+        auto* sink =
+            label->GetGameObject().AddComponent<qelm::orbikin::UI::Components::ExtendedButtonReceiver>();
+        sink->m_Button = button;
+        sink->m_YMove = -size.y * 0.06f;
     }
     return button;
 }

@@ -10,12 +10,20 @@ std::string UpgradeDataBase::UnlockKey() const {
     return "Upgrade_" + m_Title + "_Unlocked";
 }
 
+const std::string& UpgradeDataBase::CachedUnlockKey() const {
+    if (m_UnlockKey.empty() || m_UnlockKeyTitle != m_Title) {
+        m_UnlockKey = UnlockKey();
+        m_UnlockKeyTitle = m_Title;
+    }
+    return m_UnlockKey;
+}
+
 bool UpgradeDataBase::IsUnlocked() const {
-    return engine::PlayerPrefs::GetInt(UnlockKey(), m_UnlockedByDefault ? 1 : 0) == 1;
+    return engine::PlayerPrefs::GetInt(CachedUnlockKey(), m_UnlockedByDefault ? 1 : 0) == 1;
 }
 
 void UpgradeDataBase::Unlock() {
-    engine::PlayerPrefs::SetInt(UnlockKey(), 1);
+    engine::PlayerPrefs::SetInt(CachedUnlockKey(), 1);
 }
 
 void UpgradeDataBase::Upgrade() {

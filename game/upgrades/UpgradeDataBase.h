@@ -40,7 +40,11 @@ public:
     void Upgrade(); // one level up, or an error line at the top level
 
 private:
+    const std::string& CachedUnlockKey() const; // made again only when the title changed
+
     int m_Level = 0;
+    mutable std::string m_UnlockKey;
+    mutable std::string m_UnlockKeyTitle;
 };
 
 } // namespace drenchwick

@@ -1,17 +1,94 @@
 #include "game/utils/FloatingText.h"
 
+#include "engine/app/Application.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Random.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+
+#include <charconv>
+#include <cmath>
+
 namespace drenchwick {
 
-void FloatingText::Spawn(float value, const engine::Vec3&, float, float maxLife, float, float) {
+void FloatingText::Spawn(float value, const engine::Vec3& position, float duration, float maxLife,
+                         float toHeight, float randomMaxDistance) {
     if (!IsRunning) {
         MaxLife = maxLife;
+        // Where a number appears is a look: it must not move the run's random sequence.
+        GetTransform().SetPosition(position + App().CosmeticRng().InsideUnitSphere() * randomMaxDistance);
         TotalDamage = 0.0f;
+        StopRoutine(m_RiseRoutine);
+        m_RiseRoutine = StartRoutine(Rise(duration, toHeight));
     }
     ChangeValue(value);
 }
 
 void FloatingText::ChangeValue(float value) {
     TotalDamage += value;
+    ShowTotal();
+    StopRoutine(ScaleFeedback);
+    ScaleFeedback = StartRoutine(Pop());
+}
+
+void FloatingText::ShowTotal() {
+    if (!m_Label) {
+        return;
+    }
+    // A total below 1 still shows "1": a hit never reads as nothing.
+    char digits[24];
+    double shown = std::floor(std::fmax(static_cast<double>(TotalDamage), 1.0));
+    long long whole = shown < 1e18 ? static_cast<long long>(shown) : 999999999999999999LL;
+    auto [end, error] = std::to_chars(digits, digits + sizeof(digits), whole);
+    m_Label->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    float t = engine::Clamp01(MaxLife > 0.0f ? TotalDamage / MaxLife : 1.0f);
+    glm::vec4 color = m_StartColor + (m_FinalColor - m_StartColor) * t;
+    color.w *= m_Opacity;
+    m_Label->SetColor(color);
+}
+
+engine::Routine FloatingText::Rise(float duration, float toHeight) {
+    ++m_RiseCount;
+    IsRunning = true;
+    float counter = 0.0f;
+    const engine::Vec3 from = GetTransform().Position();
+    const engine::Vec3 to = from + engine::Vec3(0.0f, toHeight, 0.0f);
+    while (true) {
+        if (counter >= duration) {
+            IsRunning = false;
+            m_RiseRoutine.Reset();
+            ReturnToPool();
+            co_return;
+        }
+        counter += Time().DeltaTime();
+        float t = duration > 0.0f ? counter / duration : 1.0f;
+        // Not clamped: the curve may overshoot the height and settle back.
+        GetTransform().SetPosition(from + (to - from) * m_PositionCurve.Evaluate(t));
+        m_Opacity = m_AlphaOvertime.Evaluate(t);
+        ShowTotal();
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine FloatingText::Pop() {
+    float counter = 0.0f;
+    while (counter < c_PopTime) {
+        counter += Time().DeltaTime();
+        float s = 1.0f + c_PopScale * engine::Clamp01(m_ScaleOvertime.Evaluate(counter / c_PopTime));
+        GetTransform().SetLocalScale(engine::Vec3(s));
+        co_await engine::NextFrame{};
+    }
+    ScaleFeedback.Reset();
+}
+
+// Back in the pool the number is nobody's: the next enemy to take it starts it from zero.
+void FloatingText::Dispose() {
+    IsRunning = false;
+    TotalDamage = 0.0f;
+    m_RiseRoutine.Reset();
+    ScaleFeedback.Reset();
+    m_Opacity = 1.0f;
+    GetTransform().SetLocalScale(engine::Vec3(1.0f));
 }
 
 } // namespace drenchwick

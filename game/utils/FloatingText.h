@@ -1,21 +1,59 @@
 #pragma once
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/MathUtil.h"
+#include "game/utils/Disposable.h"
 #include "game/utils/PoolableComponent.h"
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+
+namespace engine {
+class TextMesh;
+}
 
 namespace drenchwick {
 
-// The number that rises above a hit enemy and adds up its hits while in the air.
-// (Its look comes with the damage feedback.)
-class FloatingText : public PoolableComponent {
+// The number that rises above a hit enemy: it adds up every hit while in the air, pops a
+// little larger at each one and shifts colour as the total nears the enemy's life, then
+// goes back to the pool.
+class FloatingText : public PoolableComponent, public Disposable {
 public:
+    static constexpr float c_PopTime = 0.1f;  // seconds of one hit's pop
+    static constexpr float c_PopScale = 0.5f; // added to the scale at the pop's peak
+
+    // [SECTION] Designer-set (in the template)
+    engine::TextMesh* m_Label = nullptr;
+    engine::AnimationCurve m_PositionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::AnimationCurve m_AlphaOvertime = engine::AnimationCurve::Constant(1.0f);
+    engine::AnimationCurve m_ScaleOvertime = engine::AnimationCurve::Constant(0.0f);
+    glm::vec4 m_StartColor{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec4 m_FinalColor{0.0f, 0.0f, 1.0f, 1.0f};
+
+    // [SECTION] State
     float MaxLife = 0.0f;
     bool IsRunning = false;
     float TotalDamage = 0.0f;
+    engine::RoutineHandle ScaleFeedback;
+
+    // Counts the rises this number has begun, so whoever spawned it can tell, after the pool
+    // handed it to someone else, that it is no longer theirs.
+    std::uint32_t RiseCount() const { return m_RiseCount; }
 
     void Spawn(float value, const engine::Vec3& position, float duration, float maxLife, float toHeight,
                float randomMaxDistance);
     void ChangeValue(float value);
+
+    void Dispose() override;
+
+private:
+    engine::Routine Rise(float duration, float toHeight);
+    engine::Routine Pop();
+    void ShowTotal();
+
+    engine::RoutineHandle m_RiseRoutine;
+    std::uint32_t m_RiseCount = 0;
+    float m_Opacity = 1.0f;
 };
 
 } // namespace drenchwick

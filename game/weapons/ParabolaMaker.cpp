@@ -16,6 +16,19 @@ void ParabolaMaker::DoParabola() {
     engine::Vec3 start = m_StartPosition->LocalPosition();
     engine::Vec3 end = m_EndPosition->LocalPosition();
     const std::size_t n = m_Positions.size();
+    // The first pass with new inputs moves the points, the second lets their facing catch up
+    // (it trails by one pass); after that a pass would change nothing. Everything is in the
+    // parent's space, so the parent moving changes nothing either.
+    const bool same = m_SamePasses > 0 && start == m_LastStart && end == m_LastEnd &&
+                      m_MaxHeight == m_LastHeight && n == m_LastCount;
+    if (same && m_SamePasses >= 2) {
+        return;
+    }
+    m_SamePasses = same ? m_SamePasses + 1 : 1;
+    m_LastStart = start;
+    m_LastEnd = end;
+    m_LastHeight = m_MaxHeight;
+    m_LastCount = n;
     for (std::size_t i = 0; i < n; ++i) {
         float t = (1.0f / static_cast<float>(n - 1)) * static_cast<float>(i);
         m_Positions[i]->SetLocalPosition(Parabola(start, end, m_MaxHeight, t));

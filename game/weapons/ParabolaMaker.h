@@ -14,6 +14,13 @@ public:
     std::vector<engine::Transform*> m_Positions; // the points of the stream
     float m_MaxHeight = 1.0f;                    // peak above the straight line
 
-    void DoParabola();
+    void DoParabola(); // does nothing when nothing changed since the two passes before
     static engine::Vec3 Parabola(const engine::Vec3& start, const engine::Vec3& end, float height, float t);
+
+private:
+    engine::Vec3 m_LastStart{0.0f};
+    engine::Vec3 m_LastEnd{0.0f};
+    float m_LastHeight = 0.0f;
+    std::size_t m_LastCount = 0;
+    int m_SamePasses = 0; // passes in a row with the inputs above
 };

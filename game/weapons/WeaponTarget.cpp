@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/SpawnController.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/weapons/WeaponTargetPriority.h"
 
@@ -15,6 +16,9 @@ namespace drenchwick {
 
 void WeaponTarget::Awake() {
     Collider = GetComponent<engine::SphereCollider>();
+    // Room for the whole field at once, so enemies walking in never grow the lists in play.
+    m_EnemiesInRange.reserve(SpawnController::c_MaxEnemies);
+    m_SortScratch.reserve(SpawnController::c_MaxEnemies);
 }
 
 EnemyBase* WeaponTarget::RandomEnemy() {

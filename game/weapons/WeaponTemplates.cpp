@@ -13,6 +13,7 @@
 #include "game/data/GameContent.h"
 #include "game/effects/ChainLine.h"
 #include "game/effects/FadingDecal.h"
+#include "game/effects/HapticFeedback.h"
 #include "game/upgrades/UpgradeDataWeaponBubble.h"
 #include "game/upgrades/UpgradeDataWeaponLaserEye.h"
 #include "game/upgrades/UpgradeDataWeaponNitrogenBomb.h"
@@ -95,8 +96,9 @@ engine::GameObject* BuildJetWater(engine::Scene& s, const GameContent& c) {
     water->m_DamageUpgrade = c.upgrades.damage.run;
     water->m_DamageUpgradePermanent = c.upgrades.damage.permanent;
     auto* strip = root->AddComponent<WeaponAOEStrip>();
-    strip->m_Width = 1.6f;       // the spray fans out wider than the stream
-    strip->m_ExtraLength = 0.6f; // the splash where it lands
+    strip->m_Width = 1.6f;                // the spray fans out wider than the stream
+    strip->m_ExtraLength = 0.6f;          // the splash where it lands
+    root->AddComponent<HapticFeedback>(); // the player feels the water land
     return root;
 }
 

@@ -1,10 +1,11 @@
-#include "app/desktop/FrameStepper.h"
 #include "app/desktop/InputMapping.h"
+#include "app/frontend/FrameStepper.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 using namespace drenchwick::desktop;
+using namespace drenchwick::frontend;
 
 TEST(FrameStepperTest, RealTimeBecomesWholeStepsAndAStallIsNotCaughtUp) {
     struct Case {

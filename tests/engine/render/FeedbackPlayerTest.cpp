@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -84,6 +85,27 @@ TEST_F(FeedbackPlayerTest, ShakeStaysWithinItsAmplitudeAndOnItsAxes) {
         largest = std::max(largest, glm::length(offset));
     }
     EXPECT_GT(largest, 0.0f);
+}
+
+TEST_F(FeedbackPlayerTest, AShakeDiesAwayOverItsDuration) {
+    const float amplitude = 0.5f, duration = 3.0f;
+    player->Add<ShakeFeedback>(*target, amplitude, 40.0f, duration).SetAxes(Vec3(1, 0, 1));
+    player->PlayFeedbacks();
+    // The widest swing in each third of the shake: its default envelope falls from full to nothing.
+    float widest[3] = {0.0f, 0.0f, 0.0f};
+    const int steps = static_cast<int>(std::round(duration / kStep));
+    for (int i = 0; i < steps; ++i) {
+        app.Tick(kStep);
+        const float reach = glm::length(target->GetTransform().LocalPosition() - kHome);
+        const float t = static_cast<float>(i + 1) / static_cast<float>(steps);
+        EXPECT_LE(reach, amplitude * (1.0f - t + kStep / duration) + 1e-4f) << "within the falling envelope";
+        float& third = widest[std::min(i * 3 / steps, 2)];
+        third = std::max(third, reach);
+    }
+    EXPECT_GT(widest[0], widest[1]);
+    EXPECT_GT(widest[1], widest[2]);
+    Run(0.2f);
+    EXPECT_EQ(target->GetTransform().LocalPosition(), kHome) << "and leaves the target where it was";
 }
 
 TEST_F(FeedbackPlayerTest, StoppingEarlyOrSwitchingOffRestoresAtOnce) {

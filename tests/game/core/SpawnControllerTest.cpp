@@ -9,7 +9,9 @@
 #include "game/strydle/CameraFollow.h"
 #include "support/GameSceneFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 using namespace drenchwick;
 
@@ -200,6 +202,27 @@ TEST_F(SpawnControllerTest, LastBossEndsTheStageWithTheChest) {
     EXPECT_EQ(follow->CurrentTarget(), follow->m_Target);
     Seconds(10.0f);
     EXPECT_EQ(Alive(), 0) << "no more waves after the boss end";
+}
+
+TEST_F(SpawnControllerTest, TheCameraHoldsOnTheChestUntilItOpens) {
+    data->m_SpawnInfos = {Wave(0.0f, {{EnemyName::Firespire_Boss, 1}})};
+    auto* follow = app->ActiveScene().FindObjectOfType<CameraFollow>();
+    follow->SetEnabled(true); // as the menu hands it over at the start of play
+    Play();
+    Frames(2);
+    EnemyBase* boss = spawner->BossesInGame()[0];
+    const engine::Vec3 place(40.0f, 0.0f, 30.0f); // far from the world's origin
+    boss->GetTransform().SetPosition(place);
+    boss->TakeDamage(1e9f);
+    const engine::Vec3 chest = place + engine::Vec3(0.0f, 1.0f, 0.0f);
+    float farthestLate = 0.0f;
+    for (int frame = 1; frame <= 130 && follow->CurrentTarget() != follow->m_Target; ++frame) {
+        Frames(1);
+        if (frame > 60) { // arrived: from here it must stay
+            farthestLate = std::max(farthestLate, glm::length(follow->GetTransform().Position() - chest));
+        }
+    }
+    EXPECT_LT(farthestLate, 1.0f) << "the camera slid away from the chest before it opened";
 }
 
 TEST_F(SpawnControllerTest, BossDyingWhilePausedGetsItsChestAfterThePause) {

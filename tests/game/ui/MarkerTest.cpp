@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collectable/RewardChest.h"
 #include "game/ui/MarkerBoss.h"
@@ -215,6 +216,33 @@ TEST_F(PlacementTest, AMarkerStaysOnItsTargetOnASmallerWindow) {
     Frames(1);
     EXPECT_NEAR(Placed(*marker).x, full.x, 1e-2f);
     EXPECT_NEAR(Placed(*marker).y, full.y, 1e-2f);
+}
+
+TEST_F(PlacementTest, AMarkerKeepsToTheEdgeOfAScreenOfAnyShape) {
+    marker->Marker->SetSizeDelta(engine::Vec2(100.0f));
+    struct Case {
+        engine::Vec2 screen;
+        engine::Vec3 offset;
+        bool sideways; // held at a side edge, else at the top or bottom
+    };
+    for (const Case& c : std::vector<Case>{{{1280.0f, 720.0f}, {100.0f, 0.0f, 0.0f}, true},
+                                           {{1280.0f, 720.0f}, {0.0f, 0.0f, 100.0f}, false},
+                                           {{540.0f, 1200.0f}, {-40.0f, 0.0f, 0.0f}, true},
+                                           {{540.0f, 1200.0f}, {0.0f, 0.0f, -40.0f}, false}}) {
+        app->SetScreenSize(c.screen);
+        marker->StartTracking(&Target(c.offset));
+        Frames(1);
+        ASSERT_TRUE(Shown(*marker));
+        const engine::Vec2 edge = marker->Marker->RootCanvas()->Size() * 0.5f - engine::Vec2(50.0f);
+        engine::Vec2 placed = Placed(*marker);
+        if (c.sideways) {
+            EXPECT_FLOAT_EQ(std::fabs(placed.x), edge.x) << c.screen.x << "x" << c.screen.y;
+            EXPECT_LE(std::fabs(placed.y), edge.y);
+        } else {
+            EXPECT_FLOAT_EQ(std::fabs(placed.y), edge.y) << c.screen.x << "x" << c.screen.y;
+            EXPECT_LE(std::fabs(placed.x), edge.x);
+        }
+    }
 }
 
 // [SECTION] The chest

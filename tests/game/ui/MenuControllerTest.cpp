@@ -2,9 +2,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/strydle/CameraFollow.h"
+#include "game/ui/PanelTransition.h"
 #include "support/GameSceneFixture.h"
 
 using namespace drenchwick;
@@ -133,5 +136,39 @@ TEST_F(MenuControllerTest, ReopeningTheShopRightAfterGoingBackKeepsItOpen) {
     Frames(120);
     EXPECT_TRUE(menu->m_UpgradeMenuContainer->ActiveSelf());
     EXPECT_FALSE(menu->m_MainMenuContainer->ActiveSelf());
+    EXPECT_TRUE(Clickable("BackButton"));
+}
+
+TEST_F(MenuControllerTest, APanelOnItsWayOutSlidesAwayAndTakesNoClick) {
+    Click("ShopButton");
+    Frames(40);
+    auto* shop = menu->m_UpgradeMenuContainer;
+    auto* group = shop->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const engine::Vec2 rest = shop->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    int backs = 0;
+    engine::UiSystem::FindButton(app->ActiveScene(), "BackButton")->OnClick().Add(this, 9, [&backs] {
+        ++backs;
+    });
+    Click("BackButton");
+    EXPECT_EQ(backs, 1);
+    Frames(5);
+    ASSERT_TRUE(shop->ActiveSelf()) << "still on screen while it leaves";
+    EXPECT_FALSE(Clickable("BackButton"));
+    Click("BackButton");
+    EXPECT_EQ(backs, 1) << "a leaving panel takes no click";
+    Click("ShopButton"); // the menu is back underneath, but the shop still shows over it
+    EXPECT_TRUE(shop->GetComponent<PanelTransition>()->IsHiding()) << "nor lets it through while it shows";
+    Frames(10);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    EXPECT_LT(shop->GetComponent<engine::RectTransform>()->AnchoredPosition().y, rest.y) << "it slides down";
+
+    ASSERT_TRUE(WaitFor("ShopButton"));
+    Frames(70); // gone, and switched off
+    EXPECT_FALSE(shop->ActiveSelf());
+    Click("ShopButton");
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "shown again, it is whole";
+    EXPECT_EQ(shop->GetComponent<engine::RectTransform>()->AnchoredPosition(), rest);
     EXPECT_TRUE(Clickable("BackButton"));
 }

@@ -1,6 +1,6 @@
-#include "app/desktop/FrameStepper.h"
+#include "app/frontend/FrameStepper.h"
 
-namespace drenchwick::desktop {
+namespace drenchwick::frontend {
 
 int FrameStepper::Advance(double realSeconds) {
     if (realSeconds > 0.0) {
@@ -21,4 +21,4 @@ int FrameStepper::Advance(double realSeconds) {
     return steps;
 }
 
-} // namespace drenchwick::desktop
+} // namespace drenchwick::frontend

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace drenchwick::desktop {
+namespace drenchwick::frontend {
 
 // Turns real frame times into fixed simulation steps of 1/60 s: time accumulates and each
 // whole step is run once. After a stall (a dragged window, a breakpoint) at most a few steps
@@ -21,4 +21,4 @@ private:
     double m_Accumulated = 0.0;
 };
 
-} // namespace drenchwick::desktop
+} // namespace drenchwick::frontend

@@ -169,7 +169,8 @@ void BM_GameFrameFullField(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameFullField)->Unit(benchmark::kMicrosecond);
 
-// The same full field with every weapon of the run at its top level.
+// The same full field with every weapon of the run at its top level. Twenty seconds of
+// frames, so the cooldown weapons fire and the fairies rest and chase within the measure.
 void BM_GameFrameFullArsenal(benchmark::State& state) {
     GameBench game(1e9f, true);
     const UpgradeCatalog& u = game.Content().upgrades;
@@ -196,6 +197,6 @@ void BM_GameFrameFullArsenal(benchmark::State& state) {
         static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
     state.counters["enemies"] = static_cast<double>(game.Spawner().EnemiesInGame().size());
 }
-BENCHMARK(BM_GameFrameFullArsenal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameFullArsenal)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -39,12 +39,25 @@ bool WriteFrame(render::Renderer& renderer, engine::Application& app, const std:
     render::RenderTarget::BindDefault();
     return render::PngFile::Write(path, w, h, pixels);
 }
+// SIGTERM and Ctrl-C ask the loop to end while it runs; the defaults come back after.
+struct QuitSignals {
+    QuitSignals() {
+        std::signal(SIGTERM, &RequestQuit);
+        std::signal(SIGINT, &RequestQuit);
+    }
+    ~QuitSignals() {
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+};
 } // namespace
 
 int DesktopRunner::Run() {
-    // Before the window shows: a request to quit while the renderer starts still ends cleanly.
-    std::signal(SIGTERM, &RequestQuit);
-    std::signal(SIGINT, &RequestQuit);
+    // Before anything slow: a close asked for while the window starts still ends the program
+    // through its own exit path, with the progress and the window's place saved.
+    QuitSignals signals;
     std::string error;
     std::unique_ptr<DesktopWindow> window =
         DesktopWindow::Open(WindowSettings::OpeningSize(m_Options), true, error);
@@ -52,8 +65,6 @@ int DesktopRunner::Run() {
         std::fprintf(stderr,
                      "drenchwick: cannot open a window (%s); run with --headless to play without one\n",
                      error.c_str());
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
         return 2;
     }
     engine::Application& app = m_Session->App();
@@ -62,8 +73,6 @@ int DesktopRunner::Run() {
         render::Renderer renderer;
         if (!renderer.Init(render::Renderer::Settings{})) {
             std::fprintf(stderr, "drenchwick: the renderer cannot start (see the log)\n");
-            std::signal(SIGTERM, SIG_DFL);
-            std::signal(SIGINT, SIG_DFL);
             return 1;
         }
         frontend::GameSound sound(app);
@@ -121,8 +130,6 @@ int DesktopRunner::Run() {
             exitCode = 1;
         }
     }
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
     return exitCode;
 }
 

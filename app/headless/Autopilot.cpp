@@ -253,7 +253,8 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
                 continue;
             }
             bool weapon = dynamic_cast<UpgradeDataPassive*>(card->Data) == nullptr;
-            int score = (weapon && card->Data->Level() == 0)                         ? 2
+            // A weapon it lacks, then a level of one it has, so a run tries the whole arsenal.
+            int score = weapon ? (card->Data->Level() == 0 ? 3 : 2)
                         : card->Data->Rarity() == UpgradeDataBase::RarityLevel::RARE ? 1
                                                                                      : 0;
             if (score > bestScore) {

@@ -23,8 +23,8 @@ namespace drenchwick::app {
 // A simple player for headless runs. It looks at the scene as a player looks at the
 // screen and answers only through the input a player has: it drags the pointer or holds
 // keys, and taps buttons. It keeps away from the nearest fires, goes for pickups and the
-// open chest, takes a card by a simple rule (a weapon it lacks, else the rarest, else the
-// first), closes the reward pop-up and takes the revive offer. In the menu it buys the
+// open chest, takes a card by a simple rule (a weapon it lacks, else a weapon it has, else
+// the rarest, else the first), closes the reward pop-up and takes the revive offer. In the menu it buys the
 // cheapest permanent level it can afford until none is left, then plays; on the end screen
 // it doubles the coins and goes on to the next stage or tries again. A button scrolled out of
 // its list is brought into view with a drag on the list; a screen it cannot get anything done

@@ -17,12 +17,21 @@
 #include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerExperience.h"
 #include "game/ui/EndScreen.h"
+#include "game/upgrades/UpgradeDataWeaponBubble.h"
+#include "game/upgrades/UpgradeDataWeaponLaserEye.h"
+#include "game/upgrades/UpgradeDataWeaponNitrogenBomb.h"
+#include "game/upgrades/UpgradeDataWeaponOceanFairyFixed.h"
+#include "game/upgrades/UpgradeDataWeaponSprinkler.h"
+#include "game/upgrades/UpgradeDataWeaponTsunami.h"
+#include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace drenchwick::app {
 namespace {
@@ -187,6 +196,16 @@ bool HeadlessRunner::PlayOne(engine::Application& app, Autopilot& pilot, nlohman
         summary["died_near"] = st.diedNear;
     }
     summary["wallet"] = static_cast<int>(Wallet::GetCurrency(Currency::COIN));
+    // The weapons the run ended with, by their content names, with their levels.
+    nlohmann::ordered_json weapons = nlohmann::ordered_json::object();
+    const UpgradeCatalog& u = m_Session->Content().upgrades;
+    for (const UpgradeDataBase* w : std::initializer_list<const UpgradeDataBase*>{
+             u.waterHose, u.laserEye, u.nitrogenBomb, u.fairies, u.sprinkler, u.tsunami, u.bubble}) {
+        if (w && w->Level() > 0) {
+            weapons[w->Name()] = w->Level();
+        }
+    }
+    summary["weapons"] = std::move(weapons);
     return true;
 }
 

@@ -106,6 +106,9 @@ public:
         Compact();
     }
 
+    // Room for n listeners, so adding up to that many never allocates.
+    void Reserve(std::size_t n) { m_Listeners.reserve(n); }
+
     int ListenerCount() const {
         int n = 0;
         for (const Listener& l : m_Listeners) {

@@ -42,7 +42,11 @@ void EnemyBase::Inject(engine::DiContainer& container) {
     m_CameraModeChanger = container.TryResolve<CameraModeChanger>();
 }
 
-void EnemyBase::Awake() {}
+void EnemyBase::Awake() {
+    // Every weapon's tracker and volume it stands in listens for its death: room for a
+    // full arsenal, so a fight never grows the list.
+    OnDead.Reserve(16);
+}
 
 void EnemyBase::OnEnable() {
     // The life bonus is read at spawn only: an enemy keeps its maximum for its whole life.

@@ -16,8 +16,11 @@ public:
     UpgradeDataPassive* m_DamageBonus = nullptr;
     UpgradeDataPermanentPassive* m_DamageUpgradePermanent = nullptr;
     engine::Template m_DamageFX; // pooled effect placed at the volume per enemy hit
+    int m_DamageFXWarm = 0;      // effects parked when the strike is made, for crowds
 
     float Damage() const;
+
+    void Awake() override;
 
 protected:
     float EffectDuration() const override { return 0.3f; }

@@ -21,11 +21,14 @@
 #include "game/upgrades/UpgradeDataWeaponSprinkler.h"
 #include "game/upgrades/UpgradeDataWeaponTsunami.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
+#include "game/weapons/FairyTemplates.h"
 #include "game/weapons/LaserEyeTemplates.h"
 #include "game/weapons/NitrogenBombTemplates.h"
 #include "game/weapons/ParabolaMaker.h"
 #include "game/weapons/PlayerInitialWeapon.h"
 #include "game/weapons/ShieldTemplates.h"
+#include "game/weapons/SprinklerTemplates.h"
+#include "game/weapons/TsunamiTemplates.h"
 #include "game/weapons/WaterJet.h"
 #include "game/weapons/WaterJetSplash.h"
 #include "game/weapons/WeaponAOEStrip.h"
@@ -185,6 +188,7 @@ void WeaponTemplates::Register(engine::Application& app, const GameContent& cont
     app.Resources().RegisterTemplate(kWetFloor, [](engine::Scene& s) { return BuildWetFloor(s); });
     app.Resources().RegisterTemplate(kWaterJet, [c](engine::Scene& s) { return BuildJet(s, *c); });
     app.Resources().RegisterTemplate(kWaterJetWater, [c](engine::Scene& s) { return BuildJetWater(s, *c); });
+    FairyTemplates::Register(app, content);
 }
 
 void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject& player,
@@ -194,9 +198,9 @@ void WeaponTemplates::AddPlayerWeapons(engine::Scene& scene, engine::GameObject&
         {"WaterHose", u.waterHose, &AddWaterHose},
         {"LaserEyes", u.laserEye, &LaserEyeTemplates::AddToPlayer},
         {"NitrogenBomb", u.nitrogenBomb, &NitrogenBombTemplates::AddToPlayer},
-        {"Fairies", u.fairies, nullptr},
-        {"Sprinkler", u.sprinkler, nullptr},
-        {"Tsunami", u.tsunami, nullptr},
+        {"Fairies", u.fairies, &FairyTemplates::AddToPlayer},
+        {"Sprinkler", u.sprinkler, &SprinklerTemplates::AddToPlayer},
+        {"Tsunami", u.tsunami, &TsunamiTemplates::AddToPlayer},
         {"Bubble", u.bubble, &ShieldTemplates::AddToPlayer},
     };
     for (const PlayerWeapon& w : weapons) {

@@ -32,6 +32,8 @@ first=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$data" --debug)
 echo "$first"
 echo "$first" | grep -q '"result":"timeout"' || fail "first run: $first"
 echo "$first" | grep -q '"stage":1' || fail "first run stage: $first"
+# The starting weapon is always among the weapons the run ended with.
+echo "$first" | grep -Eq '"weapons":\{("[A-Za-z]+":[0-9]+,)*"WaterHose":[1-9]' || fail "first run weapons: $first"
 second=$("$bin" --headless --seed 5 --max-seconds 12 --data-dir "$data" --debug)
 grep -q '"text":"RunFinished002:Level001"' "$data/analytics.jsonl" || fail "no RunFinished002:Level001 in analytics"
 grep -q 'LevelStarted:Level001:Attempt02' "$data/drenchwick.log" || fail "the second start does not report attempt 2"

@@ -30,11 +30,17 @@ png_size() { python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); p
 play() {
     local shot="$1"
     shift
+    rm -f "$dir/data/drenchwick.log"
     "$bin" --mute --data-dir "$dir/data" --exit-screenshot "$shot" "${@:2}" >/dev/null 2>"$dir/game.err" &
     game_pid=$!
     local wid
     wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Drenchwick$' | head -n1) || fail "no window"
-    sleep 1
+    # The scene has started (its reminders are set): the game is past start-up and takes keys.
+    for _ in $(seq 300); do
+        grep -q "Trying to Schedule" "$dir/data/drenchwick.log" 2>/dev/null && break
+        sleep 0.1
+    done
+    sleep 0.3
     if [ -n "$1" ]; then xdotool key --window "$wid" "$1"; sleep 1; fi
     kill -TERM "$game_pid"
     wait "$game_pid" || fail "the program failed"

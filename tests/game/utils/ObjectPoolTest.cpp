@@ -26,10 +26,11 @@ protected:
         g_Disposed.clear();
         source = app->Resources().RegisterTemplate("Coin", [](engine::Scene& s) {
             engine::GameObject* root = s.CreateGameObject("Coin");
-            root->AddComponent<Pooled>()->tag = "a";
-            root->AddComponent<Pooled>()->tag = "b";
+            // Temporaries, not literals: GCC 12 misreads assigning a literal here (-Wrestrict).
+            root->AddComponent<Pooled>()->tag = std::string("a");
+            root->AddComponent<Pooled>()->tag = std::string("b");
             engine::GameObject* child = s.CreateGameObject("Shine", &root->GetTransform());
-            child->AddComponent<Pooled>()->tag = "child";
+            child->AddComponent<Pooled>()->tag = std::string("child");
             return root;
         });
         original = app->Instantiate(source);

@@ -3,6 +3,7 @@
 #include "engine/prefs/FilePreferences.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FileNotifications.h"
+#include "engine/services/FileReview.h"
 
 #include <cerrno>
 #include <chrono>
@@ -255,6 +256,13 @@ TEST_F(DataFileTest, AKillAtAnyPointOfAnyWriteLeavesAReadableFile) {
              FileNotifications n(p);
              EXPECT_FALSE(capture.ContainsPart("could not be read")) << "the schedule was torn";
              EXPECT_EQ(n.GetStatus(1), NotificationService::Status::Scheduled);
+         }},
+        {"review", [](const std::string& p) { FileReview(p, "old").RecordLaunch(); },
+         [](const std::string& p) { FileReview(p, std::string(5000, 'n')).RecordLaunch(); },
+         [](const std::string& p) {
+             nlohmann::json doc = nlohmann::json::parse(ReadAll(p), nullptr, false);
+             ASSERT_FALSE(doc.is_discarded()) << "the record was torn";
+             EXPECT_EQ(doc["requests"][0]["version"], "old");
          }},
         {"analytics", [](const std::string& p) { FileAnalytics(p, [] { return 1.0; }).SendDesign("old"); },
          [](const std::string& p) {

@@ -155,6 +155,7 @@ void WebRunner::Frame() {
     double now = emscripten_get_now();
     double elapsed = (now - m_Last) / 1000.0;
     m_Last = now;
+    m_Gamepad.Poll(m_Session->App().Input());
     m_Loop->SetPaused(m_Paused);
     if (m_Paused && size == before && now - m_PausedDrawn < kPausedRedraw) {
         return; // the banner is up; the page keeps showing it

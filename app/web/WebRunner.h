@@ -7,6 +7,7 @@
 #include "app/headless/Autopilot.h"
 #include "app/render/Renderer.h"
 #include "app/web/VibrationHaptics.h"
+#include "app/web/WebGamepad.h"
 
 #include <emscripten/html5.h>
 #include <glm/vec2.hpp>
@@ -59,6 +60,7 @@ private:
     GLFWwindow* m_Window = nullptr;
     render::Renderer m_Renderer;
     std::unique_ptr<frontend::PlayLoop> m_Loop;
+    WebGamepad m_Gamepad;
     std::unique_ptr<frontend::GameSound> m_Sound;
     std::optional<app::Autopilot> m_Pilot; // the page plays itself (?autopilot=drag)
     frontend::PointerFeed m_Feed;

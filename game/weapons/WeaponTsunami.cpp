@@ -2,6 +2,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
+#include "game/character/CharacterAnimationBehaviour.h"
 #include "game/core/SpawnController.h"
 #include "game/data/BoolVariable.h"
 #include "game/player/Player.h"
@@ -49,7 +50,6 @@ void WeaponTsunami::OnEnable() {
 }
 
 void WeaponTsunami::Shoot() {
-    // TODO(animation): the firefighter's cast animation, once the character is animated.
     // The first level arrives while the weapon is still hidden: the activation that follows starts the cast.
     if (GetGameObject().ActiveInHierarchy()) {
         StartShootDelayed();
@@ -66,6 +66,9 @@ void WeaponTsunami::StartShootDelayed() {
 
 engine::Routine WeaponTsunami::ShootDelayed() {
     co_await engine::NextFrame{};
+    if (auto* animation = m_Player ? m_Player->GetComponent<CharacterAnimationBehaviour>() : nullptr) {
+        animation->Tsunami(); // the firefighter raises the arms for the cast, then slams
+    }
     co_await engine::WaitForSeconds(c_CastDelay);
     if (m_LockMovement && m_Movement) {
         m_Movement->LockMovement(true); // stops, and ignores the steering

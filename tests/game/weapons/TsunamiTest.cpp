@@ -1,6 +1,8 @@
 #include "game/weapons/Tsunami.h"
+#include "engine/render/Animator.h"
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/character/CharacterAnimationBehaviour.h"
 #include "game/data/BoolVariable.h"
 #include "game/data/EnemyName.h"
 #include "game/enemies/EnemyBase.h"
@@ -59,6 +61,9 @@ TEST_F(TsunamiTest, ALevelTakenLaunchesAWaveAfterTheCastHoldingThePlayerStillFor
             app->ActiveScene().FindObjectOfType<CameraFeedbacks>()->m_SuperHeroLandingShake;
         ASSERT_NE(shake, nullptr);
         EXPECT_FALSE(shake->IsPlaying());
+        engine::Animator* animator = player->GetComponent<CharacterAnimationBehaviour>()->m_Animator;
+        ASSERT_NE(animator, nullptr);
+        const int casts = animator->TriggerCount(CharacterAnimationBehaviour::c_Tsunami);
         const float taken = app->Time().Time();
         content.upgrades.tsunami->Upgrade();
         float rose = -1.0f, heldFrom = -1.0f, heldUntil = -1.0f;
@@ -79,6 +84,8 @@ TEST_F(TsunamiTest, ALevelTakenLaunchesAWaveAfterTheCastHoldingThePlayerStillFor
                 heldUntil = t;
             }
         }
+        EXPECT_EQ(animator->TriggerCount(CharacterAnimationBehaviour::c_Tsunami), casts + 1)
+            << "the firefighter plays the cast once a wave";
         // One frame, half a second of cast, a tenth held before the wave and a tenth after.
         const float frame = 1.0f / 60.0f;
         EXPECT_NEAR(rose, frame + 0.6f, 0.01f);

@@ -3,8 +3,7 @@
 #include "app/common/GameSession.h"
 #include "app/common/LayoutReport.h"
 #include "app/common/ScreenStager.h"
-#include "app/desktop/DesktopWindow.h"
-#include "app/render/EglContext.h"
+#include "app/desktop/OffscreenContext.h"
 #include "app/render/FontAtlas.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
@@ -71,18 +70,9 @@ int ScreenRunner::Run() {
 }
 
 int ScreenRunner::Picture() {
-    std::unique_ptr<DesktopWindow> window;
-    std::unique_ptr<render::EglContext> egl;
-    std::string windowError, eglError;
-    if (DesktopWindow::DisplayAvailable()) {
-        window = DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), false, windowError);
-    }
-    if (!window) {
-        egl = render::EglContext::Create(eglError);
-    }
-    if (!window && !egl) {
-        std::fprintf(stderr, "drenchwick: cannot render a screenshot: %s%s%s\n", eglError.c_str(),
-                     windowError.empty() ? "" : "; and the display: ", windowError.c_str());
+    std::unique_ptr<OffscreenContext> context =
+        OffscreenContext::Open(glm::ivec2(m_Options.width, m_Options.height));
+    if (!context) {
         return 1;
     }
     render::Renderer renderer;

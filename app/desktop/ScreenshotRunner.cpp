@@ -4,11 +4,10 @@
 #include "app/common/LabRun.h"
 #include "app/common/PlayStarter.h"
 #include "app/common/RunReport.h"
-#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/OffscreenContext.h"
 #include "app/desktop/SaveWarningOverlay.h"
 #include "app/frontend/FrameStepper.h"
 #include "app/headless/Autopilot.h"
-#include "app/render/EglContext.h"
 #include "app/render/PngFile.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
@@ -20,19 +19,10 @@
 namespace drenchwick::desktop {
 
 int ScreenshotRunner::Run() {
-    // A context first: a hidden window where a display exists, else none at all.
-    std::unique_ptr<DesktopWindow> window;
-    std::unique_ptr<render::EglContext> egl;
-    std::string windowError, eglError;
-    if (DesktopWindow::DisplayAvailable()) {
-        window = DesktopWindow::Open(glm::ivec2(m_Options.width, m_Options.height), false, windowError);
-    }
-    if (!window) {
-        egl = render::EglContext::Create(eglError);
-    }
-    if (!window && !egl) {
-        std::fprintf(stderr, "drenchwick: cannot render a screenshot: %s%s%s\n", eglError.c_str(),
-                     windowError.empty() ? "" : "; and the display: ", windowError.c_str());
+    // A context first, kept until the renderer is gone.
+    std::unique_ptr<OffscreenContext> context =
+        OffscreenContext::Open(glm::ivec2(m_Options.width, m_Options.height));
+    if (!context) {
         return 1;
     }
     {

@@ -102,9 +102,10 @@ void InputRecorder::Capture(const engine::InputState& input) {
     m_PointerHeld = input.PointerHeld();
     for (std::size_t i = 0; i < kKeys; ++i) {
         const auto key = static_cast<engine::Key>(i);
-        std::string prefix = "[\"k\"," + std::to_string(i) + ",";
         if (input.GetKey(key) != m_Held[i] || input.GetKeyDown(key) || input.GetKeyUp(key)) {
-            AppendEdges(m_Line, first, prefix.c_str(), m_Held[i], input.GetKey(key), input.GetKeyDown(key),
+            char prefix[16]; // only for a key that changed: quiet steps build nothing
+            std::snprintf(prefix, sizeof prefix, "[\"k\",%zu,", i);
+            AppendEdges(m_Line, first, prefix, m_Held[i], input.GetKey(key), input.GetKeyDown(key),
                         input.GetKeyUp(key));
         }
         m_Held[i] = input.GetKey(key);

@@ -95,8 +95,12 @@ int HeadlessRunner::Run() {
         if (!PlayOne(app, pilot, summary)) {
             return 1;
         }
-        std::printf("%s\n", summary.dump().c_str());
-        std::fflush(stdout);
+        if (m_Sink) {
+            m_Sink(summary);
+        } else {
+            std::printf("%s\n", summary.dump().c_str());
+            std::fflush(stdout);
+        }
         if (run < m_Options.runs && !WaitForReload(app, pilot, app.SceneLoadCount())) {
             return 1;
         }
@@ -239,6 +243,10 @@ void HeadlessRunner::Step(engine::Application& app, Autopilot* pilot) {
         m_Recorder->Capture(app.Input());
     }
     app.Tick(kStep);
+    ++m_Steps;
+    if (m_Observer) {
+        m_Observer(m_Steps);
+    }
 }
 
 bool HeadlessRunner::WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore) {

@@ -2,8 +2,10 @@
 
 #include "app/common/Options.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Application;
@@ -26,6 +28,11 @@ public:
 
     void SetRecorder(InputRecorder* recorder) { m_Recorder = recorder; } // writes every step's input
     void SetReplay(InputReplay* replay) { m_Replay = replay; } // feeds input instead of the autopilot
+    // Where each run's summary goes (default: a line on stdout), and a call after every step;
+    // a benchmark plays exactly what the program plays through these.
+    void SetSummarySink(std::function<void(const nlohmann::ordered_json&)> sink) { m_Sink = std::move(sink); }
+    void SetStepObserver(std::function<void(long long step)> observer) { m_Observer = std::move(observer); }
+    long long Steps() const { return m_Steps; } // steps of 1/60 s played so far, menus included
 
 private:
     // One run from the menu of a freshly loaded scene to the end screen; false when it cannot finish.
@@ -38,6 +45,9 @@ private:
     Options m_Options;
     InputRecorder* m_Recorder = nullptr;
     InputReplay* m_Replay = nullptr;
+    std::function<void(const nlohmann::ordered_json&)> m_Sink;
+    std::function<void(long long)> m_Observer;
+    long long m_Steps = 0;
 };
 
 } // namespace drenchwick::app

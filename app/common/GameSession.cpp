@@ -111,6 +111,7 @@ const std::string& GameSession::PreferencesPath() const {
 
 GameSession::~GameSession() {
     m_App.reset();
+    FinishSaving(); // while the log still takes what it says
     com::qelm::drenchwick::utils::RemoteConfig::Reset();
     // Its values belong to this session's application (the buttons' shared cooldown is a time
     // on its clock): a later session in the same process starts without them.

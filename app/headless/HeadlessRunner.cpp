@@ -105,7 +105,7 @@ int HeadlessRunner::Run() {
             return 1;
         }
     }
-    if (!m_Session->ProgressSaved()) {
+    if (!m_Session->FinishSaving() || !m_Session->ProgressSaved()) {
         // Said in the log when it happened; the exit code must not call the runs a success.
         std::fprintf(stderr,
                      "drenchwick: progress could not be saved to %s; what these runs earned is lost\n",

@@ -208,11 +208,11 @@ Worker& TheWorker() {
     return s_Worker;
 }
 
-#endif
-
 std::string Described(const std::string& path, int failure) {
     return path + " could not be synced to disk: " + std::strerror(failure);
 }
+
+#endif
 
 } // namespace
 

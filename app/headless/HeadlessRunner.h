@@ -17,6 +17,7 @@ class Autopilot;
 class GameSession;
 class InputRecorder;
 class InputReplay;
+class RunWatcher;
 
 // Plays runs with no window at a fixed step of 1/60 s through the game's own screens: the
 // menu's play button, the run, the end screen's button to the next stage or a retry, the
@@ -35,16 +36,23 @@ public:
     long long Steps() const { return m_Steps; } // steps of 1/60 s played so far, menus included
 
 private:
-    // One run from the menu of a freshly loaded scene to the end screen; false when it cannot finish.
-    bool PlayOne(engine::Application& app, Autopilot& pilot, nlohmann::ordered_json& summary);
+    enum class Outcome {
+        Done,    // as far as asked
+        Failed,  // the game never got there: said on stderr
+        Stopped, // the replay's recording ended first
+    };
+    // One run from the menu of a freshly loaded scene to the end screen.
+    Outcome PlayOne(engine::Application& app, Autopilot& pilot);
     int RunLab(engine::Application& app); // the merge laboratory through its scripted clicks
-    bool WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore);
-    void Step(engine::Application& app, Autopilot* pilot); // one step of 1/60 s; the pilot may sit it out
+    Outcome WaitForReload(engine::Application& app, Autopilot& pilot, int loadsBefore);
+    // One step of 1/60 s, the pilot may sit it out; false, with no step, once the replay has ended.
+    bool Step(engine::Application& app, Autopilot* pilot);
 
     GameSession* m_Session;
     Options m_Options;
     InputRecorder* m_Recorder = nullptr;
     InputReplay* m_Replay = nullptr;
+    RunWatcher* m_Watcher = nullptr; // while Run plays
     std::function<void(const nlohmann::ordered_json&)> m_Sink;
     std::function<void(long long)> m_Observer;
     long long m_Steps = 0;

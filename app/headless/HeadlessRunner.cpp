@@ -44,8 +44,12 @@ int HeadlessRunner::Run() {
     for (int run = 1; run <= m_Options.runs && outcome == Outcome::Done; ++run) {
         outcome = PlayOne(app, pilot);
         if (outcome == Outcome::Done) {
-            std::printf("%s\n", watcher.Summary().dump().c_str());
-            std::fflush(stdout);
+            if (m_Sink) {
+                m_Sink(watcher.Summary());
+            } else {
+                std::printf("%s\n", watcher.Summary().dump().c_str());
+                std::fflush(stdout);
+            }
             if (run < m_Options.runs) {
                 outcome = WaitForReload(app, pilot, app.SceneLoadCount());
             }
@@ -58,7 +62,7 @@ int HeadlessRunner::Run() {
     if (outcome == Outcome::Stopped) {
         std::fprintf(stderr, "drenchwick: the recording ends here, before the run it was in finished\n");
     }
-    if (!m_Session->ProgressSaved()) {
+    if (!m_Session->FinishSaving() || !m_Session->ProgressSaved()) {
         // Said in the log when it happened; the exit code must not call the runs a success.
         std::fprintf(stderr,
                      "drenchwick: progress could not be saved to %s; what these runs earned is lost\n",
@@ -135,6 +139,10 @@ bool HeadlessRunner::Step(engine::Application& app, Autopilot* pilot) {
     }
     app.Tick(kStep);
     m_Watcher->AfterStep(app);
+    ++m_Steps;
+    if (m_Observer) {
+        m_Observer(m_Steps);
+    }
     return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include "app/common/Options.h"
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Application;
@@ -26,6 +29,11 @@ public:
 
     void SetRecorder(InputRecorder* recorder) { m_Recorder = recorder; } // writes every step's input
     void SetReplay(InputReplay* replay) { m_Replay = replay; } // feeds input instead of the autopilot
+    // Where each run's summary goes (default: a line on stdout), and a call after every step;
+    // a benchmark plays exactly what the program plays through these.
+    void SetSummarySink(std::function<void(const nlohmann::ordered_json&)> sink) { m_Sink = std::move(sink); }
+    void SetStepObserver(std::function<void(long long step)> observer) { m_Observer = std::move(observer); }
+    long long Steps() const { return m_Steps; } // steps of 1/60 s played so far, menus included
 
 private:
     enum class Outcome {
@@ -45,6 +53,9 @@ private:
     InputRecorder* m_Recorder = nullptr;
     InputReplay* m_Replay = nullptr;
     RunWatcher* m_Watcher = nullptr; // while Run plays
+    std::function<void(const nlohmann::ordered_json&)> m_Sink;
+    std::function<void(long long)> m_Observer;
+    long long m_Steps = 0;
 };
 
 } // namespace drenchwick::app

@@ -168,23 +168,23 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
             p.pushed = true;
         }
     }
-    // Pairs left touching stop approaching. Which do goes either way in a crowd, so the
-    // change is worked out for every pair and kept only where it applies (as RemoveApproach).
-    Vec3* velocity = m_Velocities.data();
+    // Pairs left touching stop approaching. Which pairs touch goes either way in a crowd, so
+    // they are picked out without a branch first; then their velocities change in order.
+    if (m_Touching.size() < m_Spheres.size()) {
+        m_Touching.resize(std::max(m_Spheres.size(), 2 * m_Touching.size()));
+    }
+    Touching* touching = m_Touching.data();
+    std::size_t touchCount = 0;
     for (const SpherePair& p : m_Spheres) {
         const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
         const float dist2 = glm::dot(d, d);
         const float touch = p.reach + kTouching;
         const float dist = std::sqrt(dist2);
-        const Vec3 normal = dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal();
-        const Vec3 va = velocity[p.a];
-        const Vec3 vb = velocity[p.b];
-        const float approach = glm::dot(vb - va, normal);
-        const float change = -approach / (w[p.a].inverseMass + w[p.b].inverseMass);
-        const int applies = -static_cast<int>((dist2 <= touch * touch) & (approach < 0.0f));
-        const Int4 mask{applies, applies, applies, applies};
-        velocity[p.a] = Narrow(Pick(mask, Wide(va - normal * change * w[p.a].free), Wide(va)));
-        velocity[p.b] = Narrow(Pick(mask, Wide(vb + normal * change * w[p.b].free), Wide(vb)));
+        touching[touchCount] = {p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal()};
+        touchCount += static_cast<std::size_t>(dist2 <= touch * touch);
+    }
+    for (std::size_t k = 0; k < touchCount; ++k) {
+        RemoveApproach(touching[k].a, touching[k].b, touching[k].normal);
     }
     for (const BoxPair& p : m_Boxes) {
         if (p.pushed) {

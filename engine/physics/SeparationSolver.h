@@ -95,6 +95,10 @@ private:
     struct Ends {
         std::uint32_t a, b; // local body numbers
     };
+    struct Touching {
+        std::uint32_t a, b; // local body numbers
+        Vec3 normal;        // from a toward b
+    };
     struct Weight {
         Vec3 free; // inverse mass on each free axis, 0 on frozen ones
         float inverseMass;
@@ -129,6 +133,7 @@ private:
     std::vector<Weight> m_Weights;
     std::vector<Vec3> m_Velocities;
     std::vector<Float4> m_Offsets;          // the pushes so far
+    std::vector<Touching> m_Touching;       // sphere pairs left touching; grows only
     std::vector<std::uint32_t> m_Degree;    // contacts of each; room for every body
     std::vector<std::uint32_t> m_Distance;  // contacts away from support
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end

@@ -32,6 +32,13 @@ bool Component::IsActiveAndEnabled() const {
     return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy();
 }
 
+void Component::SetEnableCalled(bool called) {
+    m_EnableCalled = called;
+    if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
+        App().SetStepping(this, called);
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) {
         return;
@@ -45,11 +52,11 @@ void Component::SetEnabled(bool enabled) {
             m_Awoken = true;
             Awake();
         }
-        m_EnableCalled = true;
+        SetEnableCalled(true);
         OnEnable();
         App().QueueStart(this);
     } else if (!enabled && m_EnableCalled) {
-        m_EnableCalled = false;
+        SetEnableCalled(false);
         OnDisable();
     }
 }

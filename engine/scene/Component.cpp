@@ -9,14 +9,11 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return m_GameObject->GetTransform();
-}
 Scene& Component::GetScene() const {
     return m_GameObject->GetScene();
 }
 Application& Component::App() const {
-    return m_GameObject->App();
+    return m_GameObject->GetScene().App(); // in reach here, so Time() and the rest take one call
 }
 const FrameTime& Component::Time() const {
     return App().Time();

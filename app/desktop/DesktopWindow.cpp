@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopWindow.h"
 
+#include "app/common/Options.h"
 #include "app/desktop/InputMapping.h"
 #include "app/render/GlApi.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>
+#include <glm/common.hpp>
 #include <iterator>
 
 namespace drenchwick::desktop {
@@ -89,6 +91,12 @@ DesktopWindow* DesktopWindow::Of(GLFWwindow* window) {
 void DesktopWindow::OnKey(GLFWwindow* window, int key, int, int action, int) {
     DesktopWindow* self = Of(window);
     if (action == GLFW_REPEAT) {
+        return;
+    }
+    if (self->m_WatchOnly) {
+        if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
+            self->RequestClose();
+        }
         return;
     }
     if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
@@ -263,6 +271,20 @@ glm::ivec2 DesktopWindow::FramebufferSize() const {
     glm::ivec2 s(0);
     glfwGetFramebufferSize(m_Window, &s.x, &s.y);
     return s;
+}
+
+void DesktopWindow::Resize(glm::ivec2 framebufferSize) {
+    // Screen coordinates and pixels differ on a high-density display.
+    const glm::ivec2 window = WindowSize(), drawable = FramebufferSize();
+    glm::dvec2 scale(1.0);
+    if (window.x > 0 && window.y > 0 && drawable.x > 0 && drawable.y > 0) {
+        scale = glm::dvec2(window) / glm::dvec2(drawable);
+    }
+    // A recording may name any size; a window stays within what --size allows.
+    const glm::ivec2 pixels = glm::clamp(framebufferSize, glm::ivec2(app::Options::kSmallestSide),
+                                         glm::ivec2(app::Options::kLargestSide));
+    const glm::dvec2 size = glm::dvec2(pixels) * scale;
+    glfwSetWindowSize(m_Window, static_cast<int>(size.x + 0.5), static_cast<int>(size.y + 0.5));
 }
 
 glm::ivec2 DesktopWindow::WindowSize() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using drenchwick::app::InputRecorder;
@@ -28,8 +29,9 @@ Seen Look(const InputState& in) {
             in.PointerPosition()};
 }
 
+// Named after the process too: other checkouts may run these tests at the same moment.
 std::string TempFile(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
 }
 
 // What a front end may do to the input within one step.

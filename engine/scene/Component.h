@@ -88,6 +88,7 @@ private:
     friend class GameObject;
     friend class RoutineScheduler;
 
+    void SetEnableCalled(bool called); // also tells the frame loop whether it steps
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
 

@@ -6,7 +6,36 @@
 #include "engine/scene/GameObject.h"
 #include "game/utils/Disposable.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace drenchwick {
+
+namespace {
+
+// Where a component's Disposable side sits, by its class: a put-back asks every component
+// of its object, and a class answers the same for all its instances.
+Disposable* AsDisposable(engine::Component* c) {
+    constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MAX;
+    static std::vector<std::ptrdiff_t> offsets; // by class id
+    const std::uint32_t id = c->TypeId();
+    if (id == 0) {
+        return dynamic_cast<Disposable*>(c);
+    }
+    if (id >= offsets.size()) {
+        offsets.resize(id + 1, kUnknown);
+    }
+    std::ptrdiff_t& offset = offsets[id];
+    if (offset == kUnknown) {
+        auto* d = dynamic_cast<Disposable*>(c);
+        offset = d ? reinterpret_cast<char*>(d) - reinterpret_cast<char*>(c) : kNone;
+    }
+    return offset == kNone ? nullptr : reinterpret_cast<Disposable*>(reinterpret_cast<char*>(c) + offset);
+}
+
+} // namespace
 
 std::map<std::string, ObjectPoolingSystem::Queue>& ObjectPoolingSystem::Pool() {
     static std::map<std::string, Queue> s_Pool;
@@ -64,7 +93,7 @@ void ObjectPoolingSystem::Put(engine::GameObject* object) {
         return;
     }
     for (std::size_t i = 0; i < object->Components().size(); ++i) {
-        if (auto* disposable = dynamic_cast<Disposable*>(object->Components()[i].get())) {
+        if (Disposable* disposable = AsDisposable(object->Components()[i].get())) {
             disposable->Dispose();
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldDrawables.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -200,25 +201,23 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     m_Glows.clear();
     m_Ribbons.clear();
     m_Labels.clear();
+    const float time = app.Time().Time();
     for (engine::Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
-        m_Components.clear();
-        scene->FindObjectsOfType<engine::Component>(m_Components);
-        for (engine::Component* c : m_Components) {
-            if (!c->Enabled()) {
-                continue;
+        for (engine::Component* c : engine::WorldDrawables(*scene)) {
+            if (c->GetGameObject().IsDestroyed()) {
+                continue; // it goes at the end of this frame
             }
-            if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
-                AddMesh(*mesh, app.Time().Time());
-            } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
+            if (auto* mesh = c->As<engine::MeshRenderer>()) {
+                AddMesh(*mesh, time);
+            } else if (auto* particles = c->As<engine::ParticleSystem>()) {
                 AddParticles(*particles);
-            } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
+            } else if (auto* line = c->As<engine::LineRenderer>()) {
                 AddLine(*line, view);
-            } else if (auto* text = dynamic_cast<engine::TextMesh*>(c)) {
+            } else if (auto* text = c->As<engine::TextMesh>()) {
                 AddText(*text, view);
             }
         }
     }
-    m_Components.clear();
     if (m_TownSeen) {
         AddTown(m_TownCentre, m_TownHalf);
         m_TownSeen = false;

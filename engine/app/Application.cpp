@@ -320,7 +320,7 @@ void Application::ProcessDestroyQueue() {
 void Application::DestroyComponentNow(Component* c) {
     GameObject& owner = *c->m_GameObject;
     if (c->m_EnableCalled) {
-        c->m_EnableCalled = false;
+        c->SetEnableCalled(false);
         c->OnDisable();
     }
     m_Routines.StopAll(c);

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -45,12 +46,21 @@ void Component::SetEnabled(bool enabled) {
             m_Awoken = true;
             Awake();
         }
-        m_EnableCalled = true;
+        SetEnableCalled(true);
         OnEnable();
         App().QueueStart(this);
     } else if (!enabled && m_EnableCalled) {
-        m_EnableCalled = false;
+        SetEnableCalled(false);
         OnDisable();
+    }
+}
+
+void Component::SetEnableCalled(bool called) {
+    m_EnableCalled = called;
+    if (called) {
+        m_GameObject->GetScene().Enlist(this);
+    } else {
+        m_GameObject->GetScene().Delist(this);
     }
 }
 

@@ -38,29 +38,69 @@ int Play(const drenchwick::app::Options& options,
     return frontEnd(session);
 }
 
-// A headless run that writes its input to a recording as it plays.
+#ifdef DRENCHWICK_DESKTOP
+bool CanOpenWindow() {
+    if (!drenchwick::desktop::DesktopWindow::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "drenchwick: no display to open a window on; run with --headless to play without one\n");
+        return false;
+    }
+    return true;
+}
+#else
+bool CanOpenWindow() {
+    std::fprintf(stderr, "drenchwick: this build has no window; run it with --headless\n");
+    return false;
+}
+#endif
+
+// Plays through the front end the options ask for, recording into `recorder` or playing
+// `replay` back when given.
+int PlayTaped(drenchwick::app::GameSession& s, const drenchwick::app::Options& options,
+              drenchwick::app::InputRecorder* recorder, const std::string& startingSave,
+              drenchwick::app::InputReplay* replay) {
+    using namespace drenchwick::app;
+    if (!options.headless) {
+#ifdef DRENCHWICK_DESKTOP
+        drenchwick::desktop::DesktopRunner runner(s, options);
+        runner.SetRecorder(recorder, startingSave);
+        runner.SetReplay(replay);
+        return runner.Run();
+#else
+        return 2;
+#endif
+    }
+    std::string error;
+    if (recorder && !recorder->Open(options.record, RecordingHeader(options, s.App(), startingSave), error)) {
+        std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+        return 1;
+    }
+    HeadlessRunner runner(s, options);
+    runner.SetRecorder(recorder);
+    runner.SetReplay(replay);
+    const int code = runner.Run();
+    if (recorder && !recorder->Close(error)) {
+        std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
+        return 1;
+    }
+    return code;
+}
+
+// A run that writes its input to a recording as it plays, headless or in the window.
 int PlayRecorded(const drenchwick::app::Options& options) {
     using namespace drenchwick::app;
+    if (!options.headless && !CanOpenWindow()) {
+        return 2;
+    }
     const std::string save = ReadStartingSave(options.dataDir); // before the session touches it
     return Play(options, [&](GameSession& s) {
         InputRecorder recorder;
-        std::string error;
-        if (!recorder.Open(options.record, RecordingHeader(options, s.App(), save), error)) {
-            std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
-            return 1;
-        }
-        HeadlessRunner runner(s, options);
-        runner.SetRecorder(&recorder);
-        const int code = runner.Run();
-        if (!recorder.Close(error)) {
-            std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
-            return 1;
-        }
-        return code;
+        return PlayTaped(s, options, &recorder, save, nullptr);
     });
 }
 
-// Plays a recording back headless, from the save it began with, in a folder of its own.
+// Plays a recording back, headless or to be watched in the window, from the save it began
+// with, in a folder of its own.
 int PlayReplay(const drenchwick::app::Options& options) {
     using namespace drenchwick::app;
     InputReplay replay;
@@ -70,11 +110,15 @@ int PlayReplay(const drenchwick::app::Options& options) {
         std::fprintf(stderr, "drenchwick: %s\n", error.c_str());
         return 1;
     }
-    const int code = Play(play, [&](GameSession& s) {
-        HeadlessRunner runner(s, play);
-        runner.SetReplay(&replay);
-        return runner.Run();
-    });
+    if (!options.headless && !CanOpenWindow()) {
+        RemoveReplayFolder(play);
+        return 2;
+    }
+    // The window opens at the recorded screen's size.
+    play.width = static_cast<int>(replay.Header().width);
+    play.height = static_cast<int>(replay.Header().height);
+    play.sizeGiven = true;
+    const int code = Play(play, [&](GameSession& s) { return PlayTaped(s, play, nullptr, "", &replay); });
     RemoveReplayFolder(play);
     return code;
 }
@@ -97,10 +141,10 @@ int main(int argc, char** argv) {
     if (options.balance) {
         return BalanceRunner(options, argv[0]).Run();
     }
-    if (options.headless && !options.replay.empty()) {
+    if (!options.replay.empty()) {
         return PlayReplay(options);
     }
-    if (options.headless && !options.record.empty()) {
+    if (!options.record.empty()) {
         return PlayRecorded(options);
     }
     if (options.headless) {
@@ -130,9 +174,7 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         return Play(options, [&](GameSession& s) { return ScreenshotRunner(s, options).Run(); });
     }
-    if (!DesktopWindow::DisplayAvailable()) {
-        std::fprintf(stderr,
-                     "drenchwick: no display to open a window on; run with --headless to play without one\n");
+    if (!CanOpenWindow()) {
         return 2;
     }
     return Play(options, [&](GameSession& s) { return DesktopRunner(s, options).Run(); });

@@ -1,15 +1,14 @@
-// Whole headless runs as a designer and CI play them: the game's tick plus the autopilot,
-// with the saves, analytics and log going to a real data folder on disk.
+// Whole headless runs as a designer and CI play them: the program's own headless runner (the
+// menu, the autopilot, the end screen) with the saves, analytics and log going to a real data
+// folder on disk.
 #include "AllocationCounter.h"
 
 #include "app/common/GameSession.h"
 #include "app/common/Options.h"
-#include "app/headless/Autopilot.h"
-#include "engine/app/Application.h"
-#include "game/core/GameController.h"
-#include "game/core/GameScene.h"
+#include "app/headless/HeadlessRunner.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdlib.h>
@@ -19,11 +18,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using drenchwick::app::Autopilot;
 using drenchwick::app::GameSession;
+using drenchwick::app::HeadlessRunner;
 using drenchwick::app::Options;
+using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr double kStep = 1.0 / 60.0;
 
 std::string FreshFolder() {
     std::string pattern = (fs::temp_directory_path() / "drenchwick-bench-XXXXXX").string();
@@ -32,89 +32,107 @@ std::string FreshFolder() {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
-// A session on a new player's data folder, its menu shown, ready for the autopilot.
-struct Run {
-    explicit Run(int stage) {
-        options.headless = true;
-        options.seed = 1;
-        options.stage = stage;
-        options.dataDir = FreshFolder();
-        options.contentDir = DRENCHWICK_CONTENT_DIR;
-        session = std::make_unique<GameSession>(options);
-        if (!session->Ok()) {
-            return;
-        }
-        engine::Application& app = session->App();
-        app.LoadScene(session->GameSceneIndex());
-        app.Tick(kStep);
-        controller = drenchwick::GameScene::FindController(app.ActiveScene());
-        controller->OnGameEnded.Add(this, 1, [this](bool) { ended = true; });
-    }
-    ~Run() {
-        if (controller) {
-            controller->OnGameEnded.Remove(this, 1);
-        }
-        session.reset();
-        std::error_code ec;
-        fs::remove_all(options.dataDir, ec);
-    }
-    void Step() {
-        pilot.BeforeFrame(session->App());
-        session->App().Tick(kStep);
-        ++frames;
-    }
+// The options `drenchwick --headless` would get for stage 1 of a new player, seed 1.
+Options HeadlessOptions(const std::string& folder, const std::string& maxSeconds) {
+    drenchwick::app::ParseResult parsed = drenchwick::app::ParseOptions(
+        {"--headless", "--seed", "1", "--stage", "1", "--max-seconds", maxSeconds, "--data-dir", folder,
+         "--content-dir", DRENCHWICK_CONTENT_DIR});
+    return parsed.options;
+}
 
-    Options options;
-    std::unique_ptr<GameSession> session;
-    drenchwick::GameController* controller = nullptr;
-    Autopilot pilot{Autopilot::Mode::Drag};
-    bool ended = false;
-    long long frames = 0;
+struct Folder {
+    Folder() : path(FreshFolder()) {}
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string path;
 };
 
-// A whole stage 1 run, menu to the end; game seconds per wall second is the speed-up over real time.
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// A whole stage 1 run, menu to the end screen, as the program plays it: game seconds per wall
+// second is the speed-up over real time. The session's start (content, templates) is counted apart.
 void BM_HeadlessStage1(benchmark::State& state) {
     double gameSeconds = 0.0;
+    double runSeconds = 0.0;
+    double startSeconds = 0.0;
+    bool won = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<Run>(1);
-        if (!run->session->Ok()) {
+        Folder folder;
+        const Options options = HeadlessOptions(folder.path, "900");
+        const Clock::time_point begin = Clock::now();
+        auto session = std::make_unique<GameSession>(options);
+        if (!session->Ok()) {
             state.SkipWithError("the session did not start");
             return;
         }
-        state.ResumeTiming();
-        constexpr long long kLimit = 60LL * 60 * 20; // twenty game minutes at most
-        while (!run->ended && run->frames < kLimit) {
-            run->Step();
+        HeadlessRunner runner(*session, options);
+        runner.SetSummarySink([&](const nlohmann::ordered_json& summary) {
+            won = won && summary.value("result", "") == "win";
+            runSeconds += summary.value("seconds", 0.0);
+        });
+        const Clock::time_point started = Clock::now();
+        const int code = runner.Run();
+        const Clock::time_point ended = Clock::now();
+        if (code != 0) {
+            state.SkipWithError("the headless run failed");
+            return;
         }
-        gameSeconds += static_cast<double>(run->frames) * kStep;
-        state.PauseTiming();
-        run.reset(); // the folder's removal is not play
-        state.ResumeTiming();
+        state.SetIterationTime(Seconds(ended - started));
+        startSeconds += Seconds(started - begin);
+        gameSeconds += static_cast<double>(runner.Steps()) * kStep;
     }
+    const double n = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s"] = gameSeconds / n; // menus and end screen included
+    state.counters["run_s"] = runSeconds / n;   // the run's own clock, as its summary says
+    state.counters["start_ms"] = 1e3 * startSeconds / n;
+    state.counters["won"] = won ? 1.0 : 0.0;
 }
-BENCHMARK(BM_HeadlessStage1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_HeadlessStage1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// Real play once warm: 20 game seconds to warm up (menu, shop, the first waves), then each
-// iteration is one frame of the run, with cards, pickups and the autopilot; allocations per frame.
+// Real play once warm: 100 game seconds of a run as the program plays it (the menu and shop,
+// waves, cards, pickups, a building, the autopilot); allocations and time per frame after the
+// first 20 seconds.
 void BM_RealPlayFrame(benchmark::State& state) {
-    Run run(1);
-    if (!run.session->Ok()) {
-        state.SkipWithError("the session did not start");
-        return;
-    }
-    for (int i = 0; i < 20 * 60; ++i) {
-        run.Step();
-    }
-    const std::uint64_t before = AllocationCounter::Count();
+    constexpr long long kWarm = 20 * 60;
+    constexpr long long kLast = 100 * 60;
     for (auto _ : state) {
-        run.Step();
+        Folder folder;
+        const Options options = HeadlessOptions(folder.path, "100");
+        GameSession session(options);
+        if (!session.Ok()) {
+            state.SkipWithError("the session did not start");
+            return;
+        }
+        HeadlessRunner runner(session, options);
+        runner.SetSummarySink([](const nlohmann::ordered_json&) {});
+        std::uint64_t allocations = 0;
+        Clock::time_point begin;
+        Clock::duration spent{};
+        runner.SetStepObserver([&](long long step) {
+            if (step == kWarm) {
+                allocations = AllocationCounter::Count();
+                begin = Clock::now();
+            } else if (step == kLast) {
+                spent = Clock::now() - begin;
+                allocations = AllocationCounter::Count() - allocations;
+            }
+        });
+        if (runner.Run() != 0 || runner.Steps() < kLast) {
+            state.SkipWithError("the run ended before its 100th second");
+            return;
+        }
+        state.SetIterationTime(Seconds(spent));
+        const double frames = static_cast<double>(kLast - kWarm);
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+        state.counters["us_per_frame"] = 1e6 * Seconds(spent) / frames;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_RealPlayFrame)->Iterations(80 * 60)->Unit(benchmark::kMicrosecond); // 80 more game seconds
+BENCHMARK(BM_RealPlayFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/IntSaveVariable.h"
 #include "game/data/StageCollectionData.h"
+#include "game/data/TransferData.h"
 #include "game/services/AttributionInitializer.h"
 #include "game/services/InAppReviewer.h"
 #include "game/services/LocalNotificationHelper.h"
@@ -110,7 +111,11 @@ const std::string& GameSession::PreferencesPath() const {
 
 GameSession::~GameSession() {
     m_App.reset();
+    FinishSaving(); // while the log still takes what it says
     com::qelm::drenchwick::utils::RemoteConfig::Reset();
+    // Its values belong to this session's application (the buttons' shared cooldown is a time
+    // on its clock): a later session in the same process starts without them.
+    TransferData::DeleteAll();
     AnalyticsHelper::SetService(nullptr);
     AnalyticsHelper::s_Debug = false;
     com::qelm::LocalNotificationHelper::SetService(nullptr);

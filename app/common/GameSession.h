@@ -37,6 +37,8 @@ public:
     const std::string& SaveProblem() const { return m_SaveProblem; }
     // False once a save of progress failed and no later one succeeded.
     bool ProgressSaved() const { return !m_Preferences || !m_Preferences->SaveFailing(); }
+    // Waits until every save so far is on disk (they sync on another thread); false when one failed.
+    bool FinishSaving() { return !m_Preferences || m_Preferences->FinishSaving(); }
     const std::string& PreferencesPath() const;
     const GameContent& Content() const { return m_Content; }
     engine::Application& App() { return *m_App; }

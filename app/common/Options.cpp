@@ -50,8 +50,8 @@ std::string Usage() {
            "  --content-dir DIR   designer data to play with instead of the shipped content\n"
            "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900, at most "
            "1e7)\n"
-           "  --runs N            headless: play N runs in a row through the menu and the end screen "
-           "(default 1)\n"
+           "  --runs N            headless, or recorded: play N runs in a row through the menu and the end "
+           "screen (default 1)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
            "  --debug             log the debug lines of the game's services (analytics events)\n"
            "  --scene NAME        game (default), lab (the merge laboratory) or capture (the game with\n"
@@ -68,7 +68,8 @@ std::string Usage() {
            "                      (off-screen when there is no display)\n"
            "  --frames N          frames of the scripted start (default 180, at 60 a second)\n"
            "  --screen NAME       with --screenshot or --layout-report: show one screen with sample data\n"
-           "                      (menu, shop, cards, revive, chest, victory, gameover, hud, pause, settings)\n"
+           "                      (menu, shop, cards, revive, chest, victory, gameover, hud, pause, "
+           "settings)\n"
            "  --layout-report FILE  lay out the --screen without drawing; one JSON line per visible widget\n"
            "  --exit-report FILE  when the window closes, write how the run started and where the player "
            "went\n"
@@ -81,9 +82,11 @@ std::string Usage() {
            "  --jobs J            with --balance: runs at once (default one per processor)\n"
            "  --balance-out FILE  with --balance: also write the report as JSON\n"
            "  --balance-plot FILE with --balance: also draw win rate and run time per stage as SVG\n"
-           "  --record FILE       headless: write the seed, the content's digest, the starting save and "
-           "every input by step\n"
-           "  --replay FILE       headless: play a recording back; it ends in the same summary\n"
+           "  --record FILE       write the seed, the content's digest, the starting save and every input "
+           "by step\n"
+           "                      (headless or in the window), and print each run's summary\n"
+           "  --replay FILE       play a recording back, headless or to watch in the window (Esc stops);\n"
+           "                      it ends in the same summaries\n"
            "  --help              show this text\n";
 }
 
@@ -345,8 +348,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--record and --replay do not go together";
         return r;
     }
-    if ((!o.record.empty() || !o.replay.empty()) && !o.headless) {
-        r.error = std::string(o.record.empty() ? "--replay" : "--record") + " goes with --headless";
+    if ((!o.record.empty() || !o.replay.empty()) && (!o.screenshot.empty() || !o.layoutReport.empty())) {
+        r.error = std::string(o.record.empty() ? "--replay" : "--record") +
+                  " plays in the window or --headless, not in a scripted picture";
         return r;
     }
     if (!o.replay.empty() && !o.dataDir.empty()) {

@@ -4,6 +4,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/SaveWarningOverlay.h"
 #include "app/desktop/WindowSettings.h"
+#include "app/desktop/WindowTape.h"
 #include "app/frontend/GameSound.h"
 #include "app/frontend/PlayLoop.h"
 #include "app/render/PngFile.h"
@@ -11,6 +12,8 @@
 #include "app/render/Renderer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+
+#include "app/replay/InputReplay.h"
 
 #include <csignal>
 #include <cstdio>
@@ -82,20 +85,37 @@ int DesktopRunner::Run() {
         // The music starts with the application's start-up list, when the scene first loads.
 
         window->FeedInput(&app.Input());
-        WindowSettings::Restore(*window, m_Options);
+        // A replay's window keeps the recorded size and the panel the recorded rows.
+        if (!m_Replay) {
+            WindowSettings::Restore(*window, m_Options);
+        }
         frontend::PlayLoop loop(app, renderer, frontend::PlayLoop::Settings{});
         loop.SetAfterDraw([&](glm::vec2 screen) {
             if (!m_Session->SaveProblem().empty() || !m_Session->ProgressSaved()) {
                 SaveWarningOverlay::Draw(renderer, screen, m_Options.dataDir);
             }
         });
-        loop.LoadScene(m_Session->StartSceneIndex(), window->FramebufferSize());
+        if (m_Replay) {
+            const glm::vec2 screen(m_Replay->Header().width, m_Replay->Header().height);
+            loop.LoadScene(m_Session->StartSceneIndex(), glm::ivec2(screen));
+        } else {
+            loop.LoadScene(m_Session->StartSceneIndex(), window->FramebufferSize());
+        }
+        WindowTape tape(*m_Session, m_Options, *window);
+        if (m_Replay) {
+            tape.Play(loop, *m_Replay);
+        } else if (m_Recorder && !tape.Record(loop, app, *m_Recorder, m_StartingSave)) {
+            window->FeedInput(nullptr);
+            return 1;
+        }
 
         double last = DesktopWindow::Now();
         while (!window->ShouldClose() && !g_QuitRequested) {
             window->PollEvents();
             window->PollGamepad();
-            WindowSettings::Follow(*window);
+            if (!m_Replay) {
+                WindowSettings::Follow(*window);
+            }
             glm::ivec2 size = window->FramebufferSize();
             double now = DesktopWindow::Now();
             double elapsed = now - last;
@@ -120,8 +140,13 @@ int DesktopRunner::Run() {
         }
 
         window->FeedInput(nullptr);
-        WindowSettings::Remember(*window);
+        if (!m_Replay) {
+            WindowSettings::Remember(*window);
+        }
         loop.Finish();
+        if (!tape.Finish()) {
+            exitCode = 1;
+        }
         if (!m_Options.exitReport.empty() && !loop.Report().Write(m_Options.exitReport)) {
             exitCode = 1;
         }

@@ -2,9 +2,13 @@
 
 #include "app/common/Options.h"
 
+#include <string>
+
 namespace drenchwick::app {
 class GameSession;
-}
+class InputRecorder;
+class InputReplay;
+} // namespace drenchwick::app
 
 namespace drenchwick::desktop {
 
@@ -17,9 +21,19 @@ public:
         : m_Session(&session), m_Options(options) {}
     int Run(); // the process exit code
 
+    // Writes every step's input to `recorder` (still closed), from this save onwards.
+    void SetRecorder(app::InputRecorder* recorder, std::string startingSave) {
+        m_Recorder = recorder;
+        m_StartingSave = std::move(startingSave);
+    }
+    void SetReplay(app::InputReplay* replay) { m_Replay = replay; } // plays it back, to be watched
+
 private:
     app::GameSession* m_Session;
     app::Options m_Options;
+    app::InputRecorder* m_Recorder = nullptr;
+    std::string m_StartingSave;
+    app::InputReplay* m_Replay = nullptr;
 };
 
 } // namespace drenchwick::desktop

@@ -91,6 +91,12 @@ void DesktopWindow::OnKey(GLFWwindow* window, int key, int, int action, int) {
     if (action == GLFW_REPEAT) {
         return;
     }
+    if (self->m_WatchOnly) {
+        if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
+            self->RequestClose();
+        }
+        return;
+    }
     if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
         self->ToggleFullscreen();
         self->m_FullscreenToggled = true;
@@ -263,6 +269,17 @@ glm::ivec2 DesktopWindow::FramebufferSize() const {
     glm::ivec2 s(0);
     glfwGetFramebufferSize(m_Window, &s.x, &s.y);
     return s;
+}
+
+void DesktopWindow::Resize(glm::ivec2 framebufferSize) {
+    // Screen coordinates and pixels differ on a high-density display.
+    const glm::ivec2 window = WindowSize(), pixels = FramebufferSize();
+    glm::dvec2 scale(1.0);
+    if (window.x > 0 && window.y > 0 && pixels.x > 0 && pixels.y > 0) {
+        scale = glm::dvec2(window) / glm::dvec2(pixels);
+    }
+    const glm::dvec2 size = glm::dvec2(framebufferSize) * scale;
+    glfwSetWindowSize(m_Window, static_cast<int>(size.x + 0.5), static_cast<int>(size.y + 0.5));
 }
 
 glm::ivec2 DesktopWindow::WindowSize() const {

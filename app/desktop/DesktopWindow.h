@@ -26,6 +26,9 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     void FeedInput(engine::InputState* input) { m_Input = input; } // null: input goes nowhere
+    // For watching a replay: every key is ignored but Esc, which asks the window to close.
+    void WatchOnly() { m_WatchOnly = true; }
+    void Resize(glm::ivec2 framebufferSize); // asks for a window whose drawable is this size
     void PollEvents();
     void WaitEvents(double seconds);
     void SwapBuffers();
@@ -70,6 +73,7 @@ private:
     bool m_Fullscreen = false;
     bool m_FullscreenToggled = false;
     bool m_Vsync = true;
+    bool m_WatchOnly = false;
     unsigned m_PadButtons = 0; // the pad's keys held at the last poll, one bit each
     glm::vec2 m_PadStick{0.0f};
     glm::ivec2 m_WindowedPos{0};

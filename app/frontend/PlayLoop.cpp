@@ -58,10 +58,10 @@ PlayLoop::Result PlayLoop::Frame(double elapsedSeconds, glm::ivec2 drawable) {
     }
 
     int steps = m_Stepper.Advance(elapsedSeconds);
-    if (steps == 0) {
+    if (steps == 0 || m_Stopped) {
         return Result::Waiting;
     }
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < steps && !m_Stopped; ++i) {
         if (m_BeforeStep) {
             m_BeforeStep(app);
         }
@@ -77,6 +77,9 @@ PlayLoop::Result PlayLoop::Frame(double elapsedSeconds, glm::ivec2 drawable) {
         if (m_Starter.Started() && !m_StartMarked) {
             m_StartMarked = true;
             m_Report.MarkStart(app, app::PlayStarter::Describe(m_Starter.StartedBy()));
+        }
+        if (m_AfterStep) {
+            m_AfterStep(app);
         }
     }
     if (m_Settings.touchStick) {

@@ -43,6 +43,10 @@ public:
     void LoadScene(int buildIndex, glm::ivec2 drawable); // the first scene, at the drawable's size
     // Called before each step: input that is queued rather than set at once goes in here.
     void SetBeforeStep(std::function<void(engine::Application&)> hook) { m_BeforeStep = std::move(hook); }
+    // Called after each step, e.g. to follow the run.
+    void SetAfterStep(std::function<void(engine::Application&)> hook) { m_AfterStep = std::move(hook); }
+    // No more steps, from the next one on: what was being played back has ended.
+    void StopStepping() { m_Stopped = true; }
 
     // Drawn over each frame of the scene (not over the pause banner), e.g. a warning.
     void SetAfterDraw(std::function<void(glm::vec2 screenPixels)> hook) { m_AfterDraw = std::move(hook); }
@@ -64,6 +68,7 @@ private:
     render::Renderer* m_Renderer;
     Settings m_Settings;
     std::function<void(engine::Application&)> m_BeforeStep;
+    std::function<void(engine::Application&)> m_AfterStep;
     std::function<void(glm::vec2)> m_AfterDraw;
     app::PlayStarter m_Starter{app::PlayStarter::Mode::Player};
     app::RunReport m_Report;
@@ -73,6 +78,7 @@ private:
     bool m_StartMarked = false;
     bool m_Paused = false;
     bool m_DrawThisStep = false;
+    bool m_Stopped = false;
 };
 
 } // namespace drenchwick::frontend

@@ -60,6 +60,7 @@ in float v_Block;
 uniform vec3 u_LightDir;
 uniform vec3 u_Eye;
 uniform vec3 u_Haze;
+uniform float u_HazeFrom; // a wide screen's eye stands back: the haze starts as far off as ever
 uniform vec4 u_Look;
 uniform float u_Pattern;
 uniform vec4 u_Silhouette; // alpha 0: lit as usual; else one flat colour (a hidden outline)
@@ -109,7 +110,7 @@ void main() {
         }
     }
     color = mix(color, vec3(1.0, 0.88, 0.84), clamp(v_Tint.x, 0.0, 1.0) * 0.7);
-    color = mix(color, u_Haze, smoothstep(50.0, 170.0, distance(v_World, u_Eye)));
+    color = mix(color, u_Haze, smoothstep(50.0, 170.0, distance(v_World, u_Eye) - u_HazeFrom));
     o_Color = vec4(u_Vision * color, clamp(v_Tint.y, 0.0, 1.0));
 }
 )";

@@ -164,7 +164,8 @@ ViewSetup WorldRenderer::ViewOf(engine::Application& app) {
         const engine::Transform& t = camera->GetTransform();
         v.view = camera->ViewMatrix();
         v.projection = camera->ProjectionMatrix();
-        v.eye = t.Position();
+        v.eye = camera->EyePosition();
+        v.eyeBackOff = camera->EyeBackOff();
         v.right = t.Right();
         v.up = t.Up();
         return v;
@@ -499,6 +500,7 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
                     kLightDirection.z);
         glUniform3f(m_MeshShader.Uniform("u_Eye"), view.eye.x, view.eye.y, view.eye.z);
         glUniform3f(m_MeshShader.Uniform("u_Haze"), m_Haze.x, m_Haze.y, m_Haze.z);
+        glUniform1f(m_MeshShader.Uniform("u_HazeFrom"), view.eyeBackOff);
         GLint lookSlot = m_MeshShader.Uniform("u_Look");
         GLint silhouetteSlot = m_MeshShader.Uniform("u_Silhouette");
         glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);

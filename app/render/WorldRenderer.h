@@ -26,6 +26,7 @@ struct ViewSetup {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 eye{0.0f};
+    float eyeBackOff = 0.0f;           // how far a wide screen's eye stands behind the framed pose
     glm::vec3 right{1.0f, 0.0f, 0.0f}; // the camera's axes in the world, for facing quads
     glm::vec3 up{0.0f, 1.0f, 0.0f};
 };

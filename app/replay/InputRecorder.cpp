@@ -66,21 +66,34 @@ bool InputRecorder::Open(const std::string& path, const ReplayHeader& header, st
     h["max_seconds"] = header.maxSeconds;
     h["screen"] = {header.width, header.height};
     h["prefs"] = header.prefs;
+    h["window_options"] = header.windowOptions;
     std::string text = h.dump() + "\n";
     m_Failed = std::fwrite(text.data(), 1, text.size(), m_File) != text.size();
     m_Line.reserve(256);
+    m_Step = 0;
+    m_Screen = {header.width, header.height};
     return true;
 }
 
-void InputRecorder::Capture(const engine::InputState& input) {
+void InputRecorder::Capture(const engine::InputState& input, glm::vec2 screen) {
     if (!m_File) {
         return;
     }
     m_Line.clear();
     bool first = true;
+    if (screen != m_Screen) {
+        // A resized window lays the screens out anew, so what a tap hits depends on it.
+        m_Line += "[\"v\",";
+        AppendNumber(m_Line, screen.x);
+        m_Line += ",";
+        AppendNumber(m_Line, screen.y);
+        m_Line += "]";
+        first = false;
+        m_Screen = screen;
+    }
     const glm::vec2& pointer = input.PointerPosition();
     if (pointer != m_Pointer) {
-        m_Line += "[\"m\",";
+        m_Line += first ? "[\"m\"," : ",[\"m\",";
         AppendNumber(m_Line, pointer.x);
         m_Line += ",";
         AppendNumber(m_Line, pointer.y);
@@ -121,7 +134,9 @@ bool InputRecorder::Close(std::string& error) {
     if (!m_File) {
         return true;
     }
-    bool failed = m_Failed;
+    // Where the recording stopped, so a replay stops there too, even inside a run.
+    const std::string end = "{\"end\":" + std::to_string(m_Step) + "}\n";
+    bool failed = m_Failed || std::fwrite(end.data(), 1, end.size(), m_File) != end.size();
     failed = std::fclose(m_File) != 0 || failed;
     m_File = nullptr;
     if (failed) {

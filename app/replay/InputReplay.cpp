@@ -40,6 +40,10 @@ bool FiniteNumber(const nlohmann::json& value) {
     return value.is_number() && std::isfinite(value.get<double>());
 }
 
+bool ScreenSide(const nlohmann::json& value) {
+    return FiniteNumber(value) && value.get<double>() >= 1.0 && value.get<double>() <= 16384.0;
+}
+
 // Reads the header line; an empty `error` means it was good.
 void ReadHeader(const nlohmann::json& h, ReplayHeader& header, std::string& error) {
     if (!h.is_object() || !h.contains("drenchwick_replay")) {
@@ -92,14 +96,20 @@ void ReadHeader(const nlohmann::json& h, ReplayHeader& header, std::string& erro
     }
     const nlohmann::json& screen = h.contains("screen") ? h["screen"] : nlohmann::json();
     if (error.empty() &&
-        !(screen.is_array() && screen.size() == 2 && FiniteNumber(screen[0]) && FiniteNumber(screen[1]) &&
-          screen[0].get<double>() >= 1.0 && screen[1].get<double>() >= 1.0 &&
-          screen[0].get<double>() <= 16384.0 && screen[1].get<double>() <= 16384.0)) {
+        !(screen.is_array() && screen.size() == 2 && ScreenSide(screen[0]) && ScreenSide(screen[1]))) {
         error = "\"screen\" should be [width, height] in pixels, each from 1 to 16384";
     }
     if (error.empty()) {
         header.width = screen[0].get<float>();
         header.height = screen[1].get<float>();
+    }
+    header.windowOptions = false; // recordings without the field come from the headless runner
+    if (error.empty() && h.contains("window_options")) {
+        if (!h["window_options"].is_boolean()) {
+            error = "\"window_options\" should be true or false";
+            return;
+        }
+        header.windowOptions = h["window_options"].get<bool>();
     }
 }
 
@@ -110,6 +120,7 @@ bool InputReplay::Load(const std::string& path, std::string& error) {
     m_Events.clear();
     m_Next = 0;
     m_Step = 0;
+    m_End = -1;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "cannot read the replay " + path + ": it is not a file";
@@ -145,6 +156,17 @@ bool InputReplay::Load(const std::string& path, std::string& error) {
             }
             continue;
         }
+        if (m_End >= 0) {
+            return fail("nothing may follow the line that ends the recording");
+        }
+        if (j.is_object() && j.contains("end")) {
+            if (!(j.size() == 1 && j["end"].is_number_integer() && j["end"].get<long long>() > lastStep)) {
+                return fail("expected {\"end\": the number of steps}, more than the last step (" +
+                            std::to_string(lastStep) + ")");
+            }
+            m_End = j["end"].get<long long>();
+            continue;
+        }
         if (!j.is_object() || !j.contains("t") || !j["t"].is_number_integer() || !j.contains("e") ||
             !j["e"].is_array()) {
             return fail("expected {\"t\": step, \"e\": [events]}");
@@ -165,6 +187,9 @@ bool InputReplay::Load(const std::string& path, std::string& error) {
                 ev.position = {e[1].get<float>(), e[2].get<float>()};
             } else if (kind == "s" && e.size() == 3 && FiniteNumber(e[1]) && FiniteNumber(e[2])) {
                 ev.kind = Event::Kind::Stick;
+                ev.position = {e[1].get<float>(), e[2].get<float>()};
+            } else if (kind == "v" && e.size() == 3 && ScreenSide(e[1]) && ScreenSide(e[2])) {
+                ev.kind = Event::Kind::Screen;
                 ev.position = {e[1].get<float>(), e[2].get<float>()};
             } else if (kind == "p" && e.size() == 2 && (e[1] == 0 || e[1] == 1)) {
                 ev.kind = Event::Kind::Pointer;
@@ -200,7 +225,7 @@ std::string InputReplay::Mismatch(const std::string& version, const std::string&
     return {};
 }
 
-void InputReplay::Apply(engine::InputState& input) {
+void InputReplay::Apply(engine::InputState& input, glm::vec2& screen) {
     for (; m_Next < m_Events.size() && m_Events[m_Next].step == m_Step; ++m_Next) {
         const Event& e = m_Events[m_Next];
         switch (e.kind) {
@@ -215,6 +240,9 @@ void InputReplay::Apply(engine::InputState& input) {
             break;
         case Event::Kind::Key:
             input.SetKey(static_cast<engine::Key>(e.key), e.pressed);
+            break;
+        case Event::Kind::Screen:
+            screen = e.position;
             break;
         }
     }

@@ -18,6 +18,7 @@ struct ReplayHeader {
     float width = 0.0f; // the screen in pixels
     float height = 0.0f;
     std::string prefs; // the preference file's text when the recording began; empty when there was none
+    bool windowOptions = false; // the settings panel had the window's rows (fullscreen, vsync)
 };
 
 } // namespace drenchwick::app

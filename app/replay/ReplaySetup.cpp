@@ -2,6 +2,7 @@
 
 #include "app/replay/ContentDigest.h"
 #include "engine/app/Application.h"
+#include "game/data/GameSettings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@ ReplayHeader RecordingHeader(const Options& options, const engine::Application& 
     h.width = app.ScreenSize().x;
     h.height = app.ScreenSize().y;
     h.prefs = save;
+    h.windowOptions = GameSettings::WindowOptions();
     return h;
 }
 
@@ -55,6 +57,8 @@ bool PrepareReplay(const Options& given, const InputReplay& replay, Options& pla
     play.runs = h.runs;
     play.maxSeconds = h.maxSeconds;
     play.autopilot = "none";
+    // The settings panel's rows, and so what a tap on it hits, as they were when recorded.
+    GameSettings::SetWindowOptions(h.windowOptions);
 
     std::error_code ec;
     std::string pattern = (fs::temp_directory_path(ec) / "drenchwick-replay-XXXXXX").string();

@@ -1,5 +1,7 @@
 #include "engine/core/DataFile.h"
 
+#include "engine/core/BackgroundSync.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -196,7 +198,10 @@ DataFile::ReadStatus DataFile::Read(const std::string& path, std::size_t maxByte
     return ReadStatus::Ok;
 }
 
-bool DataFile::Replace(const std::string& path, std::string_view text, std::string& error) {
+bool DataFile::Replace(const std::string& path, std::string_view text, std::string& error, Sync sync) {
+    if (sync == Sync::Soon && BackgroundSync::TakeFailure(path, error)) {
+        return false; // the last save may never reach the disk: say so, and the next one tries again
+    }
     PathText temp(path, ".tmp-XXXXXX");
     int fd = ::mkstemp(temp.Data());
     if (fd < 0) {
@@ -204,8 +209,9 @@ bool DataFile::Replace(const std::string& path, std::string_view text, std::stri
         return false;
     }
     ::fchmod(fd, 0644);
+    const SystemCalls* calls = s_Calls;
     bool ok = WriteAll(fd, text, error);
-    if (ok && s_Calls->fsync(fd) != 0) {
+    if (ok && sync == Sync::Now && calls->fsync(fd) != 0) {
         error = Reason();
         ok = false;
     }
@@ -213,7 +219,7 @@ bool DataFile::Replace(const std::string& path, std::string_view text, std::stri
         error = Reason();
         ok = false;
     }
-    if (ok && s_Calls->rename(temp.Data(), path.c_str()) != 0) {
+    if (ok && calls->rename(temp.Data(), path.c_str()) != 0) {
         error = Reason();
         ok = false;
     }
@@ -221,9 +227,21 @@ bool DataFile::Replace(const std::string& path, std::string_view text, std::stri
         ::unlink(temp.Data());
         return false;
     }
-    SyncFolder(path);
+    if (sync == Sync::Now) {
+        SyncFolder(path);
+    } else if (!BackgroundSync::Request(path, calls->fsync)) {
+        int failure = 0;
+        if (!BackgroundSync::SyncHere(path.c_str(), calls->fsync, failure)) {
+            error = std::strerror(failure);
+            return false;
+        }
+    }
     Written(path);
     return true;
+}
+
+bool DataFile::FinishSyncs(std::string& error) {
+    return BackgroundSync::Finish(error);
 }
 
 bool DataFile::AppendRecord(const std::string& path, std::string_view record, std::string& error) {
@@ -299,6 +317,8 @@ void DataFile::SetWrittenListener(std::function<void(const std::string& path)> l
 }
 
 void DataFile::SetSystemCalls(const SystemCalls* calls) {
+    std::string ignored;
+    BackgroundSync::Finish(ignored); // no sync handed off still runs through the old table
     s_Calls = calls ? calls : &kRealCalls;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 // The program's own files on disk. A whole file is replaced atomically (written to a uniquely
 // named temporary file beside it, synced, then renamed over it), so a kill at any moment leaves
-// the old file or the new one; a record is appended whole or not at all. Reading opens only
+// the old file or the new one; a record is appended whole or not at all. A file saved often
+// may leave its syncs to a thread of their own (`Sync::Soon`), see Replace. Reading opens only
 // regular files and never blocks, so a FIFO or a device in the data folder cannot hang the
 // program. Failures return false with the reason in `error`; nothing here logs.
 class DataFile {
@@ -19,7 +20,18 @@ public:
 
     static ReadStatus Read(const std::string& path, std::size_t maxBytes, std::string& text,
                            std::string& error);
-    static bool Replace(const std::string& path, std::string_view text, std::string& error);
+    // Now: the temporary file is synced before the rename and the folder after it, so even a
+    // power cut leaves the old file or the new one. Soon: the rename comes at once and the
+    // syncs follow on another thread. A killed process loses nothing (the kernel holds the new
+    // file whole), and only a power cut in the moment before the sync lands could lose the
+    // change; a sync that failed there is the error of the next Soon replacement of the same
+    // path, or of FinishSyncs. Where there are no threads, Soon is Now.
+    enum class Sync { Now, Soon };
+    static bool Replace(const std::string& path, std::string_view text, std::string& error,
+                        Sync sync = Sync::Now);
+    // Waits until every sync handed off has landed; false, with the reason, when one failed
+    // since the last time a failure was told.
+    static bool FinishSyncs(std::string& error);
     // `record` is one whole line, newline included. A record torn by an earlier failure is
     // cut off first, so the file stays a sequence of whole records.
     static bool AppendRecord(const std::string& path, std::string_view record, std::string& error);
@@ -42,7 +54,7 @@ public:
         int (*fsync)(int fd);
         int (*rename)(const char* from, const char* to);
     };
-    static void SetSystemCalls(const SystemCalls* calls); // nullptr: the real ones
+    static void SetSystemCalls(const SystemCalls* calls); // nullptr: the real ones; finishes the syncs first
 };
 
 } // namespace engine

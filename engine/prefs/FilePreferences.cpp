@@ -55,6 +55,21 @@ FilePreferences::FilePreferences(std::string path) : m_Path(std::move(path)) {
     Load();
 }
 
+FilePreferences::~FilePreferences() {
+    FinishSaving();
+}
+
+bool FilePreferences::FinishSaving() {
+    std::string error;
+    if (m_FilesWritten == 0 || DataFile::FinishSyncs(error)) {
+        return true;
+    }
+    m_WriteFailure.Failed("[Preferences] Cannot save progress to " + m_Path + ": " + error +
+                          "; progress is not being saved (every later save tries again)");
+    m_Dirty = true; // the next flush writes it all again
+    return false;
+}
+
 void FilePreferences::Load() {
     std::string text, error;
     switch (DataFile::Read(m_Path, kMaxBytes, text, error)) {
@@ -266,7 +281,9 @@ bool FilePreferences::Flush() {
     object(m_Ints);
     m_Text.Raw("\n}\n");
     std::string error;
-    if (!DataFile::Replace(m_Path, m_Text.Text(), error)) {
+    // Saved after every coin: the file is replaced at once, and its sync to disk left to the
+    // sync thread (a killed process loses nothing; see DataFile::Sync).
+    if (!DataFile::Replace(m_Path, m_Text.Text(), error, DataFile::Sync::Soon)) {
         m_WriteFailure.Failed("[Preferences] Cannot save progress to " + m_Path + ": " + error +
                               "; progress is not being saved (every later save tries again)");
         return false;

@@ -11,10 +11,10 @@
 namespace engine {
 
 // The durable preference store: one JSON file, replaced atomically on Flush (a uniquely named
-// temporary file is written and synced, then renamed over the old one), so a process killed
-// at any moment leaves either the old or the new file. A flush with nothing changed since the
-// last one writes nothing. A file that cannot be read at all (not JSON, not a regular file,
-// far too large) is moved aside under a new name with a warning, and the store starts from
+// temporary file is written, then renamed over the old one, and synced to disk soon after on
+// the sync thread), so a process killed at any moment leaves either the old or the new file. A flush with
+// nothing changed since the last one writes nothing. A file that cannot be read at all (not JSON, not a
+// regular file, far too large) is moved aside under a new name with a warning, and the store starts from
 // defaults without touching it; a file with only some values unusable keeps the others, and
 // a copy of it as it was is kept aside the same way.
 class FilePreferences : public PreferenceStore {
@@ -22,6 +22,7 @@ public:
     static constexpr std::size_t kMaxBytes = 1u << 20; // a save of this game takes a few kilobytes
 
     explicit FilePreferences(std::string path);
+    ~FilePreferences() override; // waits for the last flush to reach the disk
 
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -30,7 +31,9 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    bool Flush() override;
+    bool Flush() override; // the file is replaced at once; its sync to disk follows on another thread
+    // Waits until every flush so far is on disk; false (and the save is failing) when a sync failed.
+    bool FinishSaving();
     void Discard(const std::string& key, const std::string& problem) override;
 
     const std::string& Path() const { return m_Path; }

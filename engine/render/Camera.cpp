@@ -49,6 +49,50 @@ void Camera::SetClipPlanes(float nearClip, float farClip) {
     m_Far = farClip;
 }
 
+void Camera::SetWidthLimit(float maxHorizontalFieldOfView, float focusDistance) {
+    if (!(maxHorizontalFieldOfView > 0.0f && maxHorizontalFieldOfView < 179.0f) || !(focusDistance >= 0.0f)) {
+        Log::Error("[Camera] A width limit needs 0 < angle < 179 degrees and a focus distance >= 0");
+        return;
+    }
+    m_MaxWidth = maxHorizontalFieldOfView;
+    m_Focus = focusDistance;
+}
+
+Camera::Lens Camera::CurrentLens() const {
+    float tanHalf = std::tan(std::clamp(m_FieldOfView, 1e-3f, 179.0f) * 0.5f * kDegToRad);
+    Lens lens{tanHalf, 0.0f, m_Near, m_Far, false};
+    if (m_MaxWidth <= 0.0f) {
+        return lens;
+    }
+    float widest = std::tan(m_MaxWidth * 0.5f * kDegToRad);
+    float aspect = Aspect();
+    if (tanHalf * aspect <= widest) {
+        return lens;
+    }
+    float ratio = tanHalf * aspect / widest; // > 1: how much the lens narrows
+    lens.tanHalf = tanHalf / ratio;
+    lens.narrowed = true;
+    lens.backOff = m_Focus * (ratio - 1.0f);
+    lens.nearClip = m_Near * ratio;
+    lens.farClip = m_Far + lens.backOff;
+    return lens;
+}
+
+float Camera::ViewFieldOfView() const {
+    Lens lens = CurrentLens();
+    return lens.narrowed ? 2.0f * std::atan(lens.tanHalf) / kDegToRad
+                         : std::clamp(m_FieldOfView, 1e-3f, 179.0f);
+}
+
+float Camera::EyeBackOff() const {
+    return CurrentLens().backOff;
+}
+
+Vec3 Camera::EyePosition() const {
+    const Transform& t = GetTransform();
+    return t.Position() - t.Forward() * EyeBackOff();
+}
+
 float Camera::Aspect() const {
     const Vec2& screen = App().ScreenSize();
     return screen.y > 0.0f ? screen.x / screen.y : 1.0f;
@@ -57,13 +101,13 @@ float Camera::Aspect() const {
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& t = GetTransform();
     glm::mat4 worldToCamera =
-        glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1.0f), -t.Position());
+        glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1.0f), -EyePosition());
     return glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    float fov = std::clamp(m_FieldOfView, 1e-3f, 179.0f) * kDegToRad;
-    return glm::perspective(fov, Aspect(), m_Near, m_Far);
+    Lens lens = CurrentLens();
+    return glm::perspective(2.0f * std::atan(lens.tanHalf), Aspect(), lens.nearClip, lens.farClip);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
@@ -72,8 +116,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     if (std::fabs(w) < 1e-6f) {
         w = w < 0.0f ? -1e-6f : 1e-6f; // in the camera's own plane: far off to the side
     }
-    const Transform& t = GetTransform();
-    float depth = glm::dot(world - t.Position(), t.Forward());
+    float depth = glm::dot(world - EyePosition(), GetTransform().Forward());
     return Vec3(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, depth);
 }
 
@@ -84,12 +127,12 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 Camera::Ray Camera::ViewportPointToRay(const Vec2& viewport) const {
-    float tanHalf = std::tan(std::clamp(m_FieldOfView, 1e-3f, 179.0f) * 0.5f * kDegToRad);
+    Lens lens = CurrentLens();
     // In the camera's own axes (+z forward), the point on the plane one unit ahead.
-    Vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect(), (viewport.y * 2.0f - 1.0f) * tanHalf, 1.0f);
-    const Transform& t = GetTransform();
-    Quat rotation = t.Rotation();
-    return Ray{t.Position() + rotation * (local * m_Near), glm::normalize(rotation * local)};
+    Vec3 local((viewport.x * 2.0f - 1.0f) * lens.tanHalf * Aspect(),
+               (viewport.y * 2.0f - 1.0f) * lens.tanHalf, 1.0f);
+    Quat rotation = GetTransform().Rotation();
+    return Ray{EyePosition() + rotation * (local * lens.nearClip), glm::normalize(rotation * local)};
 }
 
 Camera::Ray Camera::ScreenPointToRay(const Vec2& pixels) const {

@@ -17,6 +17,12 @@ class Scene;
 // - ViewMatrix() maps the world into an OpenGL-style eye space (right +x, up +y, looking
 //   down -z), and ProjectionMatrix() is the OpenGL perspective (depth -1..1), so a front end
 //   uses them as they are; the z flip between the two spaces reverses triangle winding.
+// A width limit keeps wide screens from stretching what stands at their sides: when the screen
+// is wider than the limit allows, the lens narrows to fit it and the eye backs away along the
+// view, so that the plane `focusDistance` ahead keeps the framing the wide lens gave it (a
+// dolly zoom). The transform then holds the pose as framed; EyePosition() is where the view
+// is really taken from, and the near plane moves out with the lens so depth keeps its
+// precision.
 class Camera : public Component {
 public:
     struct Ray {
@@ -29,6 +35,12 @@ public:
     float NearClip() const { return m_Near; }
     float FarClip() const { return m_Far; }
     void SetClipPlanes(float nearClip, float farClip);
+    void SetWidthLimit(float maxHorizontalFieldOfView, float focusDistance); // degrees, world units
+    void ClearWidthLimit() { m_MaxWidth = 0.0f; }
+    bool HasWidthLimit() const { return m_MaxWidth > 0.0f; }
+    float ViewFieldOfView() const; // vertical, degrees: the lens the screen is drawn with
+    float EyeBackOff() const;      // how far behind the transform the eye stands
+    Vec3 EyePosition() const;
     bool IsMain() const { return m_Main; }
     void SetMain(bool main) { m_Main = main; }
     float Aspect() const; // width over height of the screen
@@ -47,9 +59,20 @@ public:
     void OnDisable() override;
 
 private:
+    struct Lens {
+        float tanHalf; // of the vertical angle drawn
+        float backOff;
+        float nearClip;
+        float farClip;
+        bool narrowed;
+    };
+    Lens CurrentLens() const;
+
     float m_FieldOfView = 60.0f;
     float m_Near = 0.3f;
     float m_Far = 1000.0f;
+    float m_MaxWidth = 0.0f; // horizontal degrees; 0: no limit
+    float m_Focus = 0.0f;
     bool m_Main = false;
 };
 

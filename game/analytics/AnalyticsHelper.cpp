@@ -99,8 +99,12 @@ void AnalyticsHelper::Rescued(int level, const std::string& powerUp, int powerUp
 
 void AnalyticsHelper::PowerUpOptions(const std::vector<std::pair<std::string, int>>& options) {
     for (const auto& [title, level] : options) {
-        Design("PowerUps:Showed:PowerUp_", title, P2(level));
+        PowerUpShowed(title, level);
     }
+}
+
+void AnalyticsHelper::PowerUpShowed(const std::string& powerUp, int level) {
+    Design("PowerUps:Showed:PowerUp_", powerUp, P2(level));
 }
 
 void AnalyticsHelper::PowerUpChosen(const std::string& powerUp, int level) {

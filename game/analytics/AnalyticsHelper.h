@@ -28,6 +28,7 @@ public:
     static void CharacterLevelUp(int level, int characterLevel, const std::string& powerUp, int powerUpLevel);
     static void Rescued(int level, const std::string& powerUp, int powerUpLevel);
     static void PowerUpOptions(const std::vector<std::pair<std::string, int>>& options);
+    static void PowerUpShowed(const std::string& powerUp, int level); // one card of an offer
     static void PowerUpChosen(const std::string& powerUp, int level);
     static void PermanentUpgradePurchased(const std::string& powerUp, int level, int totalUpgrades);
 };

@@ -54,6 +54,7 @@
 #include "game/utils/CameraModeChanger.h"
 #include "game/utils/CameraPositionBlend.h"
 #include "game/utils/CameraPositionBlendPoint.h"
+#include "game/utils/CameraWidthLimit.h"
 #include "game/utils/CameraZoom.h"
 #include "game/utils/FloatingTextTemplate.h"
 #include "game/utils/FollowObject.h"
@@ -63,6 +64,7 @@
 #include "game/weapons/ReviveTemplates.h"
 #include "game/weapons/WeaponAutoAim.h"
 #include "game/weapons/WeaponTemplates.h"
+#include <glm/geometric.hpp>
 #include <memory>
 
 namespace drenchwick {
@@ -164,6 +166,10 @@ void GameScene::WireCameraModes(engine::Scene& scene, CameraModeChanger& changer
             changer.m_ObjectsToToggle.push_back(&marker->GetGameObject());
         }
     }
+    // From the shoulder the firefighter is near: backing the eye off would lose them.
+    if (auto* limit = camera.GetComponent<CameraWidthLimit>()) {
+        changer.m_ScriptsToToggle.push_back(limit);
+    }
 }
 
 int GameScene::Register(engine::Application& app, const GameContent& content) {
@@ -199,6 +205,11 @@ void GameScene::Build(engine::Scene& scene, const GameContent& content) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);
     camera->SetFieldOfView(60.0f);
+    // Wider than this, buildings at the screen's sides would lean over like fallen slabs.
+    auto* widthLimit = cameraObject->AddComponent<CameraWidthLimit>();
+    widthLimit->m_Camera = camera;
+    widthLimit->m_MaxHorizontalFieldOfView = 48.0f;
+    widthLimit->m_FocusDistance = glm::length(cameraObject->GetTransform().LocalPosition());
     auto* zoom = cameraObject->AddComponent<CameraZoom>();
     zoom->m_Camera = camera;
     auto* feedbacks = cameraObject->AddComponent<CameraFeedbacks>();

@@ -93,7 +93,8 @@ void EnemyBuilding::Extinguished() {
 
 engine::Routine EnemyBuilding::WaitAndGiveReward() {
     co_await engine::WaitForSeconds(2.0f);
-    std::vector<UpgradeDataBase*> offer;
+    std::vector<UpgradeDataBase*>& offer = m_Offer;
+    offer.clear();
     for (UpgradeDataBase* u : m_UpgradesAvailable) {
         if (!u->IsAtMaxLevel()) {
             offer.push_back(u);

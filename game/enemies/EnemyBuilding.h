@@ -57,6 +57,7 @@ private:
 
     std::shared_ptr<engine::Material> m_GeneratedHouseBurnMaterial;
     bool m_GivenReward = false;
+    std::vector<UpgradeDataBase*> m_Offer; // what the rescue offers; its room is kept
 };
 
 } // namespace drenchwick

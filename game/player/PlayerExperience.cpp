@@ -57,9 +57,11 @@ void PlayerExperience::CheckPlayerLevel() {
         return;
     }
     for (int L = LastLevel + 1; L <= level; ++L) {
-        std::vector<UpgradeDataBase*> candidates;
+        std::vector<UpgradeDataBase*>& candidates = m_Candidates; // its room is kept for the next level
+        candidates.clear();
         if (m_UpgradeController) {
-            candidates = m_UpgradeController->NormalUpgrades();
+            const auto& normal = m_UpgradeController->NormalUpgrades();
+            candidates.insert(candidates.end(), normal.begin(), normal.end());
             const auto& weapons = m_UpgradeController->WeaponUpgrades();
             candidates.insert(candidates.end(), weapons.begin(), weapons.end());
         }

@@ -3,12 +3,15 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace drenchwick {
 
 class ExperienceTable;
 class FloatVariable;
 class IntSaveVariable;
 class UpgradeController;
+class UpgradeDataBase;
 
 // Turns the player's experience into levels and queues one upgrade offer per level gained.
 class PlayerExperience : public engine::Component {
@@ -38,6 +41,7 @@ public:
 
 private:
     bool m_Checking = false;
+    std::vector<UpgradeDataBase*> m_Candidates;
 };
 
 } // namespace drenchwick

@@ -33,6 +33,8 @@ void UpgradeController::Start() {
     }
     m_UpgradeQueue.Clear();
     m_UpgradesChosen.clear();
+    m_UpgradesChosen.reserve(64); // a long run's choices
+    m_SpareLists.reserve(8);
 }
 
 void UpgradeController::OnDestroy() {
@@ -55,9 +57,10 @@ int UpgradeController::WeightOf(UpgradeDataBase* upgrade) const {
     return w;
 }
 
-std::vector<UpgradeDataBase*> UpgradeController::Draw(const std::vector<UpgradeDataBase*>& upgradesAvailable,
-                                                      int count) {
-    std::vector<UpgradeDataBase*> candidates;
+const std::vector<UpgradeDataBase*>&
+UpgradeController::Draw(const std::vector<UpgradeDataBase*>& upgradesAvailable, int count) {
+    std::vector<UpgradeDataBase*>& candidates = m_Candidates;
+    candidates.clear();
     for (UpgradeDataBase* u : upgradesAvailable) {
         if (u && !u->IsAtMaxLevel() && u->IsUnlocked()) {
             candidates.push_back(u); // listed twice counts as two candidates
@@ -70,7 +73,8 @@ std::vector<UpgradeDataBase*> UpgradeController::Draw(const std::vector<UpgradeD
             m_DrawPool.push_back(static_cast<int>(i));
         }
     }
-    std::vector<UpgradeDataBase*> picked;
+    std::vector<UpgradeDataBase*>& picked = m_Picked;
+    picked.clear();
     for (int d = 0; d < count; ++d) {
         if (picked.size() == candidates.size() || m_DrawPool.empty()) {
             break;
@@ -85,10 +89,16 @@ std::vector<UpgradeDataBase*> UpgradeController::Draw(const std::vector<UpgradeD
 void UpgradeController::ShowUpgrades(const std::vector<UpgradeDataBase*>& upgradesAvailable,
                                      int upgradesToShow, UpgradeCallback onChosen) {
     if (m_UpgradeUI && m_UpgradeUI->IsShowing()) {
-        m_UpgradeQueue.Push(UpgradeQueueData{upgradesAvailable, upgradesToShow, std::move(onChosen)});
+        std::vector<UpgradeDataBase*> list;
+        if (!m_SpareLists.empty()) {
+            list = std::move(m_SpareLists.back());
+            m_SpareLists.pop_back();
+        }
+        list.assign(upgradesAvailable.begin(), upgradesAvailable.end());
+        m_UpgradeQueue.Push(UpgradeQueueData{std::move(list), upgradesToShow, std::move(onChosen)});
         return;
     }
-    std::vector<UpgradeDataBase*> picked = Draw(upgradesAvailable, upgradesToShow);
+    const std::vector<UpgradeDataBase*>& picked = Draw(upgradesAvailable, upgradesToShow);
     if (picked.empty()) {
         // A panel without cards could never be closed: skip the offer, keep the game running.
         engine::Log::Info("[UpgradeController] No upgrade can be offered now; the offer is skipped");
@@ -102,11 +112,9 @@ void UpgradeController::ShowUpgrades(const std::vector<UpgradeDataBase*>& upgrad
     if (m_UpgradeUI) {
         m_UpgradeUI->Show(picked);
     }
-    std::vector<std::pair<std::string, int>> options;
     for (UpgradeDataBase* u : picked) {
-        options.emplace_back(u->m_Title, u->Level());
+        AnalyticsHelper::PowerUpShowed(u->m_Title, u->Level());
     }
-    AnalyticsHelper::PowerUpOptions(options);
 }
 
 void UpgradeController::UpgradeSelected(UpgradeDataBase* upgrade) {
@@ -133,6 +141,8 @@ engine::Routine UpgradeController::ShowNext() {
     }
     UpgradeQueueData next = m_UpgradeQueue.Pop();
     ShowUpgrades(next.UpgradesAvailable, next.UpgradesToShow, std::move(next.OnChosen));
+    next.UpgradesAvailable.clear();
+    m_SpareLists.push_back(std::move(next.UpgradesAvailable)); // its room serves the next queued offer
 }
 
 } // namespace drenchwick

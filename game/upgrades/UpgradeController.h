@@ -62,8 +62,10 @@ public:
         ShowUpgrades(upgradesAvailable, 2, std::move(onChosen));
     }
 
-    // Draws up to `count` different candidates, each draw weighted by chance and modifiers.
-    std::vector<UpgradeDataBase*> Draw(const std::vector<UpgradeDataBase*>& upgradesAvailable, int count);
+    // Draws up to `count` different candidates, each draw weighted by chance and modifiers; the
+    // list is the controller's own, good until the next draw.
+    const std::vector<UpgradeDataBase*>& Draw(const std::vector<UpgradeDataBase*>& upgradesAvailable,
+                                              int count);
 
     void Inject(engine::DiContainer& container) override;
     void Awake() override;
@@ -78,7 +80,11 @@ private:
 
     engine::RingQueue<UpgradeQueueData> m_UpgradeQueue;
     std::vector<UpgradeChosen> m_UpgradesChosen;
+    // Reused by every draw and every queued offer, so a level-up allocates nothing once warm.
     std::vector<int> m_DrawPool;
+    std::vector<UpgradeDataBase*> m_Candidates;
+    std::vector<UpgradeDataBase*> m_Picked;
+    std::vector<std::vector<UpgradeDataBase*>> m_SpareLists;
 };
 
 } // namespace drenchwick

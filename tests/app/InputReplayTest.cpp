@@ -38,7 +38,8 @@ using Feed = std::function<void(InputState&)>;
 } // namespace
 
 // Whatever happened within a step (a tap shorter than a step, a release and a new press, a
-// drag), the replay must leave the game the same held, went-down and released flags.
+// drag, a resized window), the replay must leave the game the same held, went-down and
+// released flags and the same screen, and end where the recording did.
 TEST(InputReplay, GivesEveryStepTheInputItWasRecordedWith) {
     const std::vector<Feed> steps = {
         [](InputState&) {},
@@ -75,15 +76,21 @@ TEST(InputReplay, GivesEveryStepTheInputItWasRecordedWith) {
     header.height = 960;
     header.prefs = "{\"Coins\": 5}\n";
 
+    // The window is resized twice, once back to where it was.
+    auto screenAt = [](std::size_t step) {
+        return step < 4   ? glm::vec2(540.0f, 960.0f)
+               : step < 7 ? glm::vec2(800.5f, 600.0f)
+                          : glm::vec2(540.0f, 960.0f);
+    };
     std::vector<Seen> recorded;
     {
         InputRecorder recorder;
         std::string error;
         ASSERT_TRUE(recorder.Open(path, header, error)) << error;
         InputState live;
-        for (const Feed& feed : steps) {
-            feed(live);
-            recorder.Capture(live);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i](live);
+            recorder.Capture(live, screenAt(i));
             recorded.push_back(Look(live));
             live.EndFrame();
         }
@@ -96,12 +103,16 @@ TEST(InputReplay, GivesEveryStepTheInputItWasRecordedWith) {
     EXPECT_EQ(replay.Header().prefs, header.prefs);
     EXPECT_EQ(replay.Header().width, 540.0f);
     InputState played;
+    glm::vec2 screen(540.0f, 960.0f);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        replay.Apply(played);
+        EXPECT_FALSE(replay.Ended()) << "step " << i;
+        replay.Apply(played, screen);
         EXPECT_EQ(Look(played), recorded[i]) << "step " << i;
+        EXPECT_EQ(screen, screenAt(i)) << "step " << i;
         played.EndFrame();
     }
     EXPECT_TRUE(replay.Finished());
+    EXPECT_TRUE(replay.Ended());
     std::remove(path.c_str());
 }
 
@@ -123,5 +134,49 @@ TEST(InputReplay, RefusesOtherProgramsAndContent) {
     EXPECT_NE(replay.Mismatch("1.1", "aaaa").find("recorded with drenchwick 1.0; this is 1.1"),
               std::string::npos);
     EXPECT_NE(replay.Mismatch("1.0", "bbbb").find("other content"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+// A damaged recording is refused with the line at fault, never played from a guess.
+TEST(InputReplay, RefusesDamagedStepLines) {
+    const std::string path = TempFile("drenchwick-input-replay-damaged.jsonl");
+    ReplayHeader header;
+    header.version = "1.0";
+    header.content = "aaaa";
+    header.width = header.height = 100;
+    std::string headerLine;
+    {
+        InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.Open(path, header, error));
+        ASSERT_TRUE(recorder.Close(error));
+        std::FILE* f = std::fopen(path.c_str(), "r");
+        char line[1024] = {};
+        ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+        std::fclose(f);
+        headerLine = line;
+    }
+    struct Case {
+        const char* steps;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{\"t\":3,\"e\":[[\"v\",0,600]]}\n", "line 2: unknown event"},
+        {"{\"t\":3,\"e\":[[\"v\",800,1e9]]}\n", "line 2: unknown event"},
+        {"{\"t\":3,\"e\":[[\"p\",1]]}\n{\"end\":3}\n", "line 3: expected {\"end\""},
+        {"{\"end\":-1}\n", "line 2: expected {\"end\""},
+        {"{\"end\":5,\"t\":1}\n", "line 2: expected {\"end\""},
+        {"{\"end\":5}\n{\"t\":6,\"e\":[]}\n", "line 3: nothing may follow"},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs(headerLine.c_str(), f);
+        std::fputs(c.steps, f);
+        std::fclose(f);
+        InputReplay replay;
+        std::string error;
+        EXPECT_FALSE(replay.Load(path, error)) << c.steps;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.steps << " gave: " << error;
+    }
     std::remove(path.c_str());
 }

@@ -26,8 +26,17 @@ TEST(WindowOptionsTest, TheWindowFlagsParse) {
 
 TEST(WindowOptionsTest, BadWindowValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "0"},  {"--frames", "x"}, {"--size", "800"},    {"--size", "10x10"},
-        {"--size", "800x"}, {"--screenshot"},  {"--screenshot", ""}, {"--exit-report"},
+        {"--frames", "0"},
+        {"--frames", "x"},
+        {"--size", "800"},
+        {"--size", "10x10"},
+        {"--size", "800x"},
+        {"--screenshot"},
+        {"--screenshot", ""},
+        {"--exit-report"},
+        // a scripted picture plays no recorded input and records none
+        {"--record", "r.jsonl", "--screenshot", "a.png"},
+        {"--replay", "r.jsonl", "--screen", "menu", "--layout-report", "l.jsonl"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -46,8 +55,8 @@ TEST(WindowOptionsTest, OneScreenIsAskedByName) {
 
     const std::vector<std::vector<std::string>> bad = {
         {"--screen", "options", "--screenshot", "a.png"}, // no such screen
-        {"--screen", "menu"},                              // nothing to write
-        {"--layout-report", "l.jsonl"},                    // no screen to lay out
+        {"--screen", "menu"},                             // nothing to write
+        {"--layout-report", "l.jsonl"},                   // no screen to lay out
         {"--screen"},
     };
     for (const auto& args : bad) {
@@ -55,4 +64,15 @@ TEST(WindowOptionsTest, OneScreenIsAskedByName) {
         EXPECT_NE(ParseOptions(args).error, "");
     }
     EXPECT_NE(ParseOptions(bad[0]).error.find("gameover"), std::string::npos) << "the error lists the names";
+}
+
+TEST(WindowOptionsTest, RecordingAndReplayingTakeTheWindow) {
+    ParseResult recorded = ParseOptions({"--record", "r.jsonl", "--runs", "2"});
+    ASSERT_EQ(recorded.error, "");
+    EXPECT_FALSE(recorded.options.headless);
+    EXPECT_EQ(recorded.options.record, "r.jsonl");
+    EXPECT_EQ(recorded.options.runs, 2);
+    ParseResult replayed = ParseOptions({"--replay", "r.jsonl"});
+    ASSERT_EQ(replayed.error, "");
+    EXPECT_EQ(replayed.options.replay, "r.jsonl");
 }

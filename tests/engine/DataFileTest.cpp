@@ -5,6 +5,7 @@
 #include "engine/services/FileNotifications.h"
 #include "engine/services/FileReview.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
@@ -51,10 +53,15 @@ enum class Fault {
     KillMidWrite,
     KillBeforeSync,
     KillBeforeRename,
-    KillAfterRename
+    KillAfterRename,
+    HoldSync // each sync waits until the test lets it go
 };
 
 Fault s_Fault = Fault::None;
+std::atomic<bool> s_SyncReleased{false};
+std::atomic<int> s_Syncs{0};
+std::atomic<bool> s_SyncOnTestThread{false};
+std::thread::id s_TestThread;
 
 ssize_t FaultyWrite(int fd, const void* data, std::size_t size) {
     switch (s_Fault) {
@@ -76,6 +83,17 @@ ssize_t FaultyWrite(int fd, const void* data, std::size_t size) {
 }
 
 int FaultySync(int fd) {
+    ++s_Syncs;
+    if (std::this_thread::get_id() == s_TestThread) {
+        s_SyncOnTestThread = true;
+    }
+    if (s_Fault == Fault::HoldSync) {
+        // Bounded, so a sync made on the test's own thread fails the test instead of hanging it.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!s_SyncReleased && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     if (s_Fault == Fault::FailSync) {
         errno = EIO;
         return -1;
@@ -113,9 +131,14 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         DataFile::SetSystemCalls(&kFaultyCalls);
+        s_TestThread = std::this_thread::get_id();
+        s_SyncOnTestThread = false;
+        s_Syncs = 0;
+        s_SyncReleased = false;
     }
     void TearDown() override {
         s_Fault = Fault::None;
+        s_SyncReleased = true;
         DataFile::SetSystemCalls(nullptr);
         fs::remove_all(dir);
     }
@@ -337,4 +360,87 @@ TEST_F(DataFileTest, AFailingWriterSaysSoOnceUntilItWritesAgain) {
     prefs.SetInt("coins", 99);
     EXPECT_FALSE(prefs.Flush());
     EXPECT_EQ(capture.Count(capture.Lines().back().text), 2) << "a new failure after a success is said anew";
+}
+
+// A save is flushed after every coin, so the game's thread must not wait for the disk: the
+// new file is in place as the flush returns, and its syncs follow on another thread.
+TEST_F(DataFileTest, AFlushIsInPlaceAtOnceAndItsSyncsFollowOffTheGameThread) {
+    const std::string path = Path("prefs.json");
+    FilePreferences prefs(path);
+    prefs.SetInt("coins", 1);
+    s_Fault = Fault::HoldSync;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "the flush waited for its sync";
+    EXPECT_EQ(FilePreferences(path).GetInt("coins"), 1) << "a kill now must find the new save";
+
+    prefs.SetInt("coins", 2);
+    ASSERT_TRUE(prefs.Flush()); // while the first sync is still held
+    EXPECT_EQ(FilePreferences(path).GetInt("coins"), 2);
+    s_SyncReleased = true;
+    EXPECT_TRUE(prefs.FinishSaving());
+    EXPECT_FALSE(s_SyncOnTestThread.load());
+    EXPECT_GE(s_Syncs.load(), 2) << "the file and its folder are synced";
+    EXPECT_TRUE(Leftovers(dir, "prefs.json").empty());
+}
+
+// A process killed right after a flush returned, or while its sync runs, leaves exactly that
+// flush on disk: whole, and never older.
+TEST_F(DataFileTest, AKillAfterAFlushReturnedLeavesThatFlush) {
+    const struct {
+        const char* when;
+        Fault fault;
+    } cases[] = {{"as the flush returns", Fault::None}, {"in the sync that follows", Fault::KillBeforeSync}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        const std::string path = Path("prefs.json");
+        {
+            FilePreferences before(path);
+            before.SetInt("stage", 1);
+            ASSERT_TRUE(before.Flush());
+        }
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            s_Fault = c.fault;
+            FilePreferences prefs(path);
+            prefs.SetInt("stage", 2);
+            for (int k = 0; k < 300; ++k) {
+                prefs.SetFloat("filler" + std::to_string(k), 2.0f);
+            }
+            const bool flushed = prefs.Flush();
+            ::_exit(flushed ? 0 : 1); // killed: nothing after the flush runs
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the flush failed in the child";
+        LogCapture quiet;
+        FilePreferences after(path);
+        EXPECT_TRUE(after.SetAsidePath().empty()) << "the save was damaged";
+        EXPECT_EQ(after.GetInt("stage"), 2);
+        EXPECT_TRUE(after.HasKey("filler299"));
+    }
+}
+
+// A sync that fails on the sync thread is not lost: the save is reported failing, and the next
+// flush writes everything again.
+TEST_F(DataFileTest, ASyncThatFailsLaterMakesTheSaveFailUntilAFlushLands) {
+    LogCapture capture;
+    const std::string path = Path("prefs.json");
+    FilePreferences prefs(path);
+    prefs.SetInt("coins", 5);
+    s_Fault = Fault::FailSync;
+    ASSERT_TRUE(prefs.Flush()) << "the file itself was replaced";
+    EXPECT_FALSE(prefs.FinishSaving());
+    EXPECT_TRUE(prefs.SaveFailing());
+    EXPECT_TRUE(capture.ContainsPart("could not be synced to disk"));
+
+    s_Fault = Fault::None;
+    const int written = prefs.FilesWritten();
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(prefs.FilesWritten(), written + 1) << "nothing changed, but the failed save is written again";
+    EXPECT_TRUE(prefs.FinishSaving());
+    EXPECT_FALSE(prefs.SaveFailing());
+    EXPECT_EQ(FilePreferences(path).GetInt("coins"), 5);
 }

@@ -7,14 +7,6 @@ set -euo pipefail
 bin="$1"
 check="$2"
 dir=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$dir"
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     for f in game.out game.err report.json; do
@@ -22,24 +14,15 @@ fail() {
     done
     exit 1
 }
-command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup installs xvfb)"
-command -v xdotool >/dev/null || fail "xdotool is missing (scripts/setup installs it)"
-
-# Xvfb picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 720x1100x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || fail "Xvfb did not start: $(cat "$dir/xvfb.err")"
-export DISPLAY=":$(head -n1 "$dir/display")"
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/xvfb_session.sh"
+start_xvfb 720x1100
 
 width=540
 height=960
 "$bin" --data-dir "$dir/data" --size "${width}x${height}" --exit-report "$dir/report.json" \
     --exit-screenshot "$dir/last.png" >"$dir/game.out" 2>"$dir/game.err" &
 game_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Drenchwick$' | head -n1) || fail "no window appeared"
-[ -n "$wid" ] || fail "no window appeared"
+wid=$(game_window)
 sleep 1 # the scene loads and shows its menu
 
 # The play button is centred, its centre 30 % of the height from the bottom. The run starts
@@ -51,13 +34,7 @@ xdotool keydown d
 sleep 1
 xdotool keyup d
 sleep 0.3
-kill -TERM "$game_pid"
-set +e
-wait "$game_pid"
-rc=$?
-set -e
-game_pid=""
-[ "$rc" -eq 0 ] || fail "the program exited $rc after SIGTERM, expected 0"
+stop_game
 [ -s "$dir/report.json" ] || fail "no exit report"
 report=$(cat "$dir/report.json")
 echo "$report"

@@ -3,26 +3,14 @@
 set -euo pipefail
 bin="$1"
 dir=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$dir"
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$dir/game.err" ] && cat "$dir/game.err" >&2
     [ -s "$dir/data/prefs.json" ] && cat "$dir/data/prefs.json" >&2
     exit 1
 }
-Xvfb -displayfd 3 -screen 0 1000x900x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$dir/display")"
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/xvfb_session.sh"
+start_xvfb 1000x900
 
 png_size() { python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print('%dx%d' % struct.unpack('>II', d[16:24]))" "$1"; }
 
@@ -34,17 +22,11 @@ play() {
     "$bin" --mute --data-dir "$dir/data" --exit-screenshot "$shot" "${@:2}" >/dev/null 2>"$dir/game.err" &
     game_pid=$!
     local wid
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Drenchwick$' | head -n1) || fail "no window"
-    # The scene has started (its reminders are set): the game is past start-up and takes keys.
-    for _ in $(seq 300); do
-        grep -q "Trying to Schedule" "$dir/data/drenchwick.log" 2>/dev/null && break
-        sleep 0.1
-    done
+    wid=$(game_window)
+    wait_for_scene "$dir/data/drenchwick.log"
     sleep 0.3
     if [ -n "$1" ]; then xdotool key --window "$wid" "$1"; sleep 1; fi
-    kill -TERM "$game_pid"
-    wait "$game_pid" || fail "the program failed"
-    game_pid=""
+    stop_game
 }
 
 play "$dir/first.png" "" --size 420x700

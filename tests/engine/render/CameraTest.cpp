@@ -145,3 +145,77 @@ TEST_F(CameraTest, BadClipPlanesAreRefused) {
     EXPECT_EQ(cam->NearClip(), 0.3f);
     EXPECT_EQ(cam->FarClip(), 1000.0f);
 }
+
+TEST_F(CameraTest, AWidthLimitNarrowsOnlyWideScreensAndKeepsTheFocusPlaneFramed) {
+    struct Case {
+        Vec2 screen;
+        bool narrows;
+    };
+    // Limited to 48 degrees across: a 60-degree phone lens fits up to an aspect of about 0.77.
+    const Case cases[] = {{Vec2(540, 960), false},
+                          {Vec2(300, 900), false},
+                          {Vec2(1000, 1000), true},
+                          {Vec2(1280, 720), true},
+                          {Vec2(2000, 300), true}};
+    Camera* cam = Make(kPoses[1]);
+    const Transform& t = cam->GetTransform();
+    const float focus = 18.0f;
+    const Vec3 centre = t.Position() + t.Forward() * focus;
+    const Vec3 marks[] = {centre + t.Right() * 3.0f, centre - t.Up() * 4.0f + t.Right() * 9.0f,
+                          centre + t.Up() * 6.0f - t.Right() * 30.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.x / c.screen.y);
+        app.SetScreenSize(c.screen);
+        cam->ClearWidthLimit();
+        Vec3 before[3];
+        for (int i = 0; i < 3; ++i) {
+            before[i] = cam->WorldToViewportPoint(marks[i]);
+        }
+        Vec3 nearBefore = cam->WorldToViewportPoint(centre - t.Forward() * 8.0f + t.Right() * 2.0f);
+
+        cam->SetWidthLimit(48.0f, focus);
+        float halfAcross = std::atan(std::tan(cam->ViewFieldOfView() * 0.5f * kDegToRad) * cam->Aspect());
+        EXPECT_LE(halfAcross, 24.0f * kDegToRad + 1e-5f);
+        EXPECT_EQ(cam->EyeBackOff() > 0.0f, c.narrows);
+        EXPECT_EQ(cam->ViewFieldOfView() < 60.0f - 1e-3f, c.narrows);
+        for (int i = 0; i < 3; ++i) {
+            Vec3 after = cam->WorldToViewportPoint(marks[i]);
+            EXPECT_NEAR(after.x, before[i].x, 1e-4f) << "mark " << i;
+            EXPECT_NEAR(after.y, before[i].y, 1e-4f) << "mark " << i;
+        }
+        Vec3 nearAfter = cam->WorldToViewportPoint(centre - t.Forward() * 8.0f + t.Right() * 2.0f);
+        if (c.narrows) {
+            EXPECT_LT(nearAfter.x, nearBefore.x - 1e-3f) << "nearer than the focus, less is magnified";
+        } else {
+            EXPECT_NEAR(nearAfter.x, nearBefore.x, 1e-6f);
+        }
+
+        // Rays and matrices keep agreeing with the projection through the narrowed lens.
+        Vec3 target = centre + t.Right() * 5.0f - t.Up() * 3.0f - t.Forward() * 4.0f;
+        Vec3 screen = cam->WorldToScreenPoint(target);
+        Camera::Ray ray = cam->ScreenPointToRay(Vec2(screen.x, screen.y));
+        EXPECT_GT(glm::dot(glm::normalize(target - ray.origin), ray.direction), 0.99999f);
+        EXPECT_GT(glm::dot(ray.origin - cam->EyePosition(), t.Forward()), 0.0f)
+            << "rays start ahead of the eye";
+        glm::vec4 clip = cam->ProjectionMatrix() * cam->ViewMatrix() * glm::vec4(target, 1.0f);
+        Vec3 viewport = cam->WorldToViewportPoint(target);
+        EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, viewport.x, 1e-5f);
+        EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-5f);
+        glm::vec4 focusClip = cam->ProjectionMatrix() * cam->ViewMatrix() * glm::vec4(centre, 1.0f);
+        EXPECT_LT(std::fabs(focusClip.z / focusClip.w), 1.0f) << "the focus stays between the clip planes";
+    }
+    cam->ClearWidthLimit();
+    EXPECT_EQ(cam->EyeBackOff(), 0.0f);
+    EXPECT_EQ(cam->ViewFieldOfView(), 60.0f);
+}
+
+TEST_F(CameraTest, BadWidthLimitsAreRefused) {
+    Camera* cam = Make(kPoses[1]);
+    app.SetScreenSize(Vec2(2000, 300));
+    for (Vec2 bad :
+         {Vec2(0.0f, 18.0f), Vec2(180.0f, 18.0f), Vec2(48.0f, -1.0f), Vec2(std::nanf(""), 18.0f)}) {
+        cam->SetWidthLimit(bad.x, bad.y);
+        EXPECT_FALSE(cam->HasWidthLimit()) << bad.x << ", " << bad.y;
+        EXPECT_EQ(cam->ViewFieldOfView(), 60.0f);
+    }
+}

@@ -1,0 +1,265 @@
+#include "engine/core/BackgroundSync.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define DRENCHWICK_SYNC_THREAD 1
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#endif
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kFolderPath = 1024;
+
+// The folder part of `path` into `out`; false when it does not fit.
+bool FolderOf(const char* path, char (&out)[kFolderPath]) {
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) {
+        std::strcpy(out, ".");
+        return true;
+    }
+    std::size_t n = slash == path ? 1 : static_cast<std::size_t>(slash - path);
+    if (n >= kFolderPath) {
+        return false;
+    }
+    std::memcpy(out, path, n);
+    out[n] = '\0';
+    return true;
+}
+
+int SyncOne(const char* path, bool folder, BackgroundSync::SyncCall sync) {
+    int fd = ::open(path, (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) {
+        // A file already replaced again or removed has nothing left to sync; a folder that
+        // cannot be opened (some file systems) keeps the rename, only less surely after a power cut.
+        return 0;
+    }
+    int failure = 0;
+    while (sync(fd) != 0) {
+        if (errno != EINTR) {
+            failure = errno;
+            break;
+        }
+    }
+    ::close(fd);
+    return folder ? 0 : failure; // a folder that cannot be synced is not a lost save either
+}
+
+#ifdef DRENCHWICK_SYNC_THREAD
+
+// Nothing here allocates once a path has its slot: the thread syncs while the game plays.
+class Worker {
+public:
+    ~Worker() {
+        if (!m_Thread) {
+            return;
+        }
+        if (m_Pid != ::getpid()) {
+            // A forked child's copy of a thread it does not have (and maybe of a held lock).
+            static_cast<void>(m_Thread.release());
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Stop = true;
+        }
+        m_Wake.notify_all();
+        m_Thread->join(); // every sync asked for lands first
+    }
+
+    bool Request(const std::string& path, BackgroundSync::SyncCall sync) {
+        if (m_Thread && m_Pid != ::getpid()) {
+            return false; // a forked child: its parent's thread is not here
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            Slot* slot = Find(path);
+            if (!slot) {
+                for (Slot& s : m_Slots) {
+                    if (s.path.empty()) {
+                        s.path = path;
+                        slot = &s;
+                        break;
+                    }
+                }
+            }
+            if (!slot) {
+                return false;
+            }
+            slot->sync = sync;
+            slot->pending = true;
+            if (!m_Thread) {
+                m_Pid = ::getpid();
+                m_Thread = std::make_unique<std::thread>([this] { Run(); });
+            }
+        }
+        m_Wake.notify_one();
+        return true;
+    }
+
+    int TakeFailure(const std::string& path) {
+        if (!m_Thread || m_Pid != ::getpid()) {
+            return 0;
+        }
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Slot* slot = Find(path);
+        int failure = slot ? slot->failure : 0;
+        if (slot) {
+            slot->failure = 0;
+        }
+        return failure;
+    }
+
+    int Finish(std::string& failedPath) {
+        if (!m_Thread || m_Pid != ::getpid()) {
+            return 0;
+        }
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Idle.wait(lock, [this] { return !m_Busy && !AnyPending(); });
+        for (Slot& s : m_Slots) {
+            if (s.failure != 0) {
+                int failure = s.failure;
+                s.failure = 0;
+                failedPath = s.path;
+                return failure;
+            }
+        }
+        return 0;
+    }
+
+private:
+    struct Slot {
+        std::string path; // set once, so the thread reads it unlocked while it syncs
+        BackgroundSync::SyncCall sync = nullptr;
+        bool pending = false;
+        int failure = 0; // errno of the last failed sync not yet told
+    };
+
+    Slot* Find(const std::string& path) {
+        for (Slot& s : m_Slots) {
+            if (!s.path.empty() && s.path == path) {
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+
+    bool AnyPending() const {
+        for (const Slot& s : m_Slots) {
+            if (s.pending) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            Slot* next = nullptr;
+            for (Slot& s : m_Slots) {
+                if (s.pending) {
+                    next = &s;
+                    break;
+                }
+            }
+            if (!next) {
+                m_Busy = false;
+                m_Idle.notify_all();
+                if (m_Stop) {
+                    return;
+                }
+                m_Wake.wait(lock);
+                continue;
+            }
+            next->pending = false;
+            m_Busy = true;
+            const BackgroundSync::SyncCall sync = next->sync;
+            lock.unlock();
+            int failure = 0;
+            BackgroundSync::SyncHere(next->path.c_str(), sync, failure);
+            lock.lock();
+            if (failure != 0) {
+                next->failure = failure;
+            }
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Idle;
+    std::array<Slot, 8> m_Slots; // the few files saved often
+    std::unique_ptr<std::thread> m_Thread;
+    pid_t m_Pid = 0;
+    bool m_Busy = false;
+    bool m_Stop = false;
+};
+
+Worker& TheWorker() {
+    static Worker s_Worker;
+    return s_Worker;
+}
+
+std::string Described(const std::string& path, int failure) {
+    return path + " could not be synced to disk: " + std::strerror(failure);
+}
+
+#endif
+
+} // namespace
+
+bool BackgroundSync::SyncHere(const char* path, SyncCall sync, int& failure) {
+    failure = SyncOne(path, false, sync);
+    char folder[kFolderPath];
+    if (FolderOf(path, folder)) {
+        SyncOne(folder, true, sync);
+    }
+    return failure == 0;
+}
+
+#ifdef DRENCHWICK_SYNC_THREAD
+
+bool BackgroundSync::Request(const std::string& path, SyncCall sync) {
+    return TheWorker().Request(path, sync);
+}
+
+bool BackgroundSync::TakeFailure(const std::string& path, std::string& error) {
+    int failure = TheWorker().TakeFailure(path);
+    if (failure != 0) {
+        error = Described(path, failure);
+    }
+    return failure != 0;
+}
+
+bool BackgroundSync::Finish(std::string& error) {
+    std::string path;
+    int failure = TheWorker().Finish(path);
+    if (failure != 0) {
+        error = Described(path, failure);
+    }
+    return failure == 0;
+}
+
+#else
+
+bool BackgroundSync::Request(const std::string&, SyncCall) {
+    return false;
+}
+bool BackgroundSync::TakeFailure(const std::string&, std::string&) {
+    return false;
+}
+bool BackgroundSync::Finish(std::string&) {
+    return true;
+}
+
+#endif
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Syncs files just replaced, and the folders holding them, on a thread of its own, so the
+// game's thread never waits for the disk. Requests for one path while its sync is still to
+// come are one sync. The thread is started by the first request and finishes every sync
+// asked for before the process ends.
+class BackgroundSync {
+public:
+    using SyncCall = int (*)(int fd);
+
+    // False when no thread can take it (none on this platform, a forked child, too many
+    // paths): the caller syncs the file itself.
+    static bool Request(const std::string& path, SyncCall sync);
+    // The failure of an earlier sync of `path`, told once.
+    static bool TakeFailure(const std::string& path, std::string& error);
+    // Waits until every requested sync has landed; false with the reason when one failed and
+    // was not told yet.
+    static bool Finish(std::string& error);
+    // Syncs `path` and its folder here and now; false with the reason when the file's sync failed.
+    static bool SyncHere(const char* path, SyncCall sync, int& failure);
+};
+
+} // namespace engine

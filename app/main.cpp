@@ -13,6 +13,7 @@
 #include "app/desktop/ScreenshotRunner.h"
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -114,9 +115,13 @@ int PlayReplay(const drenchwick::app::Options& options) {
         RemoveReplayFolder(play);
         return 2;
     }
-    // The window opens at the recorded screen's size.
-    play.width = static_cast<int>(replay.Header().width);
-    play.height = static_cast<int>(replay.Header().height);
+    // The window opens at the recorded screen's size, as far as --size would allow; the game
+    // lays out at the recorded size whatever the window gets.
+    auto side = [](float pixels) {
+        return std::clamp(static_cast<int>(pixels), Options::kSmallestSide, Options::kLargestSide);
+    };
+    play.width = side(replay.Header().width);
+    play.height = side(replay.Header().height);
     play.sizeGiven = true;
     const int code = Play(play, [&](GameSession& s) { return PlayTaped(s, play, nullptr, "", &replay); });
     RemoveReplayFolder(play);

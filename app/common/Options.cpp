@@ -48,8 +48,8 @@ std::string Usage() {
            "  --stage N           play stage N (one-based); sets the saved stage before the run\n"
            "  --data-dir DIR      where saves, analytics and logs go (default $XDG_DATA_HOME/drenchwick)\n"
            "  --content-dir DIR   designer data to play with instead of the shipped content\n"
-           "  --max-seconds S     game seconds before a headless run ends as a timeout (default 900, at most "
-           "1e7)\n"
+           "  --max-seconds S     game seconds before a headless or recorded run ends as a timeout (default "
+           "900, at most 1e7)\n"
            "  --runs N            headless, or recorded: play N runs in a row through the menu and the end "
            "screen (default 1)\n"
            "  --autopilot MODE    how a headless run steers: drag (default), keys or none (stands still)\n"
@@ -235,8 +235,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
             std::size_t x = v.find('x');
             long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInteger(v.substr(0, x), 64, 8192, w) ||
-                !ParseInteger(v.substr(x + 1), 64, 8192, h)) {
+            if (x == std::string::npos ||
+                !ParseInteger(v.substr(0, x), Options::kSmallestSide, Options::kLargestSide, w) ||
+                !ParseInteger(v.substr(x + 1), Options::kSmallestSide, Options::kLargestSide, h)) {
                 r.error = "--size expects WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"" + v + "\"";
                 return r;
             }

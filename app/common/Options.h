@@ -9,6 +9,9 @@ namespace drenchwick::app {
 
 // The command line of the drenchwick program.
 struct Options {
+    static constexpr int kSmallestSide = 64; // of the window, in pixels
+    static constexpr int kLargestSide = 8192;
+
     bool headless = false;
     bool help = false;
     bool debug = false; // the class-wide debug switches: analytics lines and the like
@@ -16,7 +19,7 @@ struct Options {
     std::optional<int> stage;       // one-based
     std::string dataDir;            // empty: the user's data folder
     std::string contentDir;         // empty: the content shipped with the program
-    double maxSeconds = 900.0;      // game time before a headless run ends as a timeout
+    double maxSeconds = 900.0;      // game time before a headless or recorded run ends as a timeout
     int runs = 1;                   // headless runs in a row, each through the menu and the end screen
     std::string autopilot = "drag"; // how the headless pilot steers: drag, keys or none
     std::string scene = "game";     // game, lab (the merge laboratory) or capture (game with capture keys)
@@ -29,7 +32,7 @@ struct Options {
     bool framesSet = false; // --frames was given (a laboratory run otherwise lasts past its last click)
     int width = 540;        // window and screenshot size in pixels
     int height = 960;
-    bool sizeGiven = false; // --size was given: the window's remembered size is not used
+    bool sizeGiven = false;     // --size was given: the window's remembered size is not used
     std::string exitReport;     // JSON of how the run started and where the player went
     std::string exitScreenshot; // the window's last frame, written when it closes
     bool mute = false;          // no sound device is opened

@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopWindow.h"
 
+#include "app/common/Options.h"
 #include "app/desktop/InputMapping.h"
 #include "app/render/GlApi.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>
+#include <glm/common.hpp>
 #include <iterator>
 
 namespace drenchwick::desktop {
@@ -273,12 +275,15 @@ glm::ivec2 DesktopWindow::FramebufferSize() const {
 
 void DesktopWindow::Resize(glm::ivec2 framebufferSize) {
     // Screen coordinates and pixels differ on a high-density display.
-    const glm::ivec2 window = WindowSize(), pixels = FramebufferSize();
+    const glm::ivec2 window = WindowSize(), drawable = FramebufferSize();
     glm::dvec2 scale(1.0);
-    if (window.x > 0 && window.y > 0 && pixels.x > 0 && pixels.y > 0) {
-        scale = glm::dvec2(window) / glm::dvec2(pixels);
+    if (window.x > 0 && window.y > 0 && drawable.x > 0 && drawable.y > 0) {
+        scale = glm::dvec2(window) / glm::dvec2(drawable);
     }
-    const glm::dvec2 size = glm::dvec2(framebufferSize) * scale;
+    // A recording may name any size; a window stays within what --size allows.
+    const glm::ivec2 pixels = glm::clamp(framebufferSize, glm::ivec2(app::Options::kSmallestSide),
+                                         glm::ivec2(app::Options::kLargestSide));
+    const glm::dvec2 size = glm::dvec2(pixels) * scale;
     glfwSetWindowSize(m_Window, static_cast<int>(size.x + 0.5), static_cast<int>(size.y + 0.5));
 }
 

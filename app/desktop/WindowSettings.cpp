@@ -11,8 +11,8 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr int kSmallest = 64; // as --size allows
-constexpr int kLargest = 8192;
+constexpr int kSmallest = app::Options::kSmallestSide; // as --size allows
+constexpr int kLargest = app::Options::kLargestSide;
 
 bool Sane(int w, int h) {
     return w >= kSmallest && w <= kLargest && h >= kSmallest && h <= kLargest;

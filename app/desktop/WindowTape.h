@@ -25,8 +25,9 @@ namespace drenchwick::desktop {
 class DesktopWindow;
 
 // A window session on tape: recorded step by step as the player plays, or played back from a
-// recording with the player's input shut out. Either way each run that ends is described on
-// stdout in the headless runner's summary line, and runs that pass the time limit end as
+// recording with the player's input shut out. The window runs whole fixed steps of 1/60 s
+// from an accumulator, so the steps it took, each with its input, are the whole run. Either way each run that
+// ends is described on stdout in the headless runner's summary line, and runs that pass the time limit end as
 // timeouts, so the same recording gives the same summaries in the window and headless.
 class WindowTape {
 public:

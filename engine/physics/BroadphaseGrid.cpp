@@ -195,6 +195,36 @@ void BroadphaseGrid::FindPairs() {
     }
 }
 
+std::size_t BroadphaseGrid::Gather(const Vec3& min, const Vec3& max, std::vector<std::uint32_t>& out,
+                                   std::size_t at) const {
+    // Every item at most once: the scan covers each small item once, then the wide ones.
+    if (out.size() < at + m_Items.size() + m_Wide.size()) {
+        out.resize(std::max(at + m_Items.size() + m_Wide.size(), 2 * out.size()));
+    }
+    std::uint32_t* ids = out.data();
+    std::size_t n = at;
+    const Item q{min.x, min.z, max.x, max.z, 0};
+    ScanCells(q, [ids, &n](const Item& probe, const Item* b0, const Item* b1) {
+#if defined(__SSE__)
+        const __m128 limits = Limits(probe);
+        for (const Item* b = b0; b < b1; ++b) {
+            ids[n] = b->id;
+            n += static_cast<std::size_t>(Within(Flipped(*b), limits));
+        }
+#else
+        for (const Item* b = b0; b < b1; ++b) {
+            ids[n] = b->id;
+            n += static_cast<std::size_t>(Overlap(probe, *b));
+        }
+#endif
+    });
+    for (const Item& w : m_Wide) {
+        ids[n] = w.id;
+        n += static_cast<std::size_t>(Overlap(q, w));
+    }
+    return n;
+}
+
 void BroadphaseGrid::Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const {
     ForEachOverlap(min, max, [id, &out](std::uint32_t other) {
         if (other != id) {

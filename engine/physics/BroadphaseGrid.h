@@ -40,6 +40,11 @@ public:
     void Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const;
     // visit(id) once for each item whose bounds overlap the given ones.
     template <class Visit> void ForEachOverlap(const Vec3& min, const Vec3& max, Visit&& visit) const;
+    // The ids ForEachOverlap would visit, in its order, written to `out` from `at` on (grown
+    // when short, never shrunk); returns where they end. No branch on the tests, which in a
+    // crowd go either way.
+    std::size_t Gather(const Vec3& min, const Vec3& max, std::vector<std::uint32_t>& out,
+                       std::size_t at) const;
 
     int CellsX() const { return m_CellsX; }
     int CellsZ() const { return m_CellsZ; }
@@ -71,7 +76,9 @@ private:
     static __m128 Flipped(const Item& b) {
         return _mm_xor_ps(_mm_loadu_ps(&b.minX), _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f));
     }
-    static __m128 Limits(const Item& a) { return _mm_set_ps(-a.minZ, -a.minX, a.maxZ, a.maxX); }
+    static __m128 Limits(const Item& a) {
+        return _mm_set_ps(-a.minZ, -a.minX, a.maxZ, a.maxX);
+    }
     static bool Within(__m128 flipped, __m128 limits) {
         return _mm_movemask_ps(_mm_cmple_ps(flipped, limits)) == 15;
     }
@@ -93,8 +100,12 @@ private:
 #endif
         return n;
     }
-    std::size_t CellBegin(int x, int z) const { return m_CellStart[CellIndex(x, z)]; }
-    std::size_t CellEnd(int x, int z) const { return m_CellStart[CellIndex(x, z) + 1]; }
+    std::size_t CellBegin(int x, int z) const {
+        return m_CellStart[CellIndex(x, z)];
+    }
+    std::size_t CellEnd(int x, int z) const {
+        return m_CellStart[CellIndex(x, z) + 1];
+    }
     // The binned items of row z from cell x0 to x1, clamped to the grid; empty off the grid.
     void RowSpan(int x0, int x1, int z, std::size_t& begin, std::size_t& end) const;
     std::size_t Room(std::size_t extra); // makes room for `extra` more pairs, returns the count so far

@@ -21,6 +21,7 @@ void ContactTracker::Grow() {
     m_Shift = 64 - bits;
     m_Table.assign(size, Entry{0, 0, 0, 0, false});
     m_Stale.reserve(size / 2);
+    m_StaleAt.resize(size);
     for (const Entry& e : old) {
         if (e.key != 0) {
             Place(e);

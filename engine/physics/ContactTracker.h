@@ -73,8 +73,9 @@ private:
     void Erase(std::uint64_t key);
     void SortEvents();
 
-    std::vector<Entry> m_Table; // size a power of two, at most half full
-    std::vector<Entry> m_Stale; // the entries an EndStep removes
+    std::vector<Entry> m_Table;           // size a power of two, at most half full
+    std::vector<Entry> m_Stale;           // the entries an EndStep removes
+    std::vector<std::uint32_t> m_StaleAt; // where they are in the table
     std::vector<ContactEvent> m_Began;
     std::vector<ContactEvent> m_Ended;
     std::size_t m_Live = 0;
@@ -83,12 +84,20 @@ private:
 };
 
 template <class IsLive> void ContactTracker::EndStep(IsLive&& isLive) {
-    // Gathered first: removing shifts later entries of a probe run back.
+    // Gathered first: removing shifts later entries of a probe run back. The table is about
+    // half full, so whether an entry is taken is not branched on.
+    std::uint32_t* at = m_StaleAt.data();
+    const Entry* table = m_Table.data();
+    const std::size_t size = m_Table.size();
+    const std::uint32_t stamp = m_Stamp;
+    std::size_t stale = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        at[stale] = static_cast<std::uint32_t>(i);
+        stale += static_cast<std::size_t>((table[i].key != 0) & (table[i].stamp != stamp));
+    }
     m_Stale.clear();
-    for (const Entry& e : m_Table) {
-        if (e.key != 0 && e.stamp != m_Stamp) {
-            m_Stale.push_back(e);
-        }
+    for (std::size_t k = 0; k < stale; ++k) {
+        m_Stale.push_back(m_Table[at[k]]);
     }
     for (const Entry& e : m_Stale) {
         const auto lo = static_cast<std::uint32_t>(e.key >> 32);

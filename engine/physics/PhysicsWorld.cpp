@@ -148,6 +148,7 @@ void PhysicsWorld::Register(Collider& collider) {
             m_TriggerGrid.Reserve(m_Reserved);
             m_Triggers.reserve(m_Reserved);
             m_Escaped.reserve(m_Reserved);
+            m_Found.resize(2 * m_Reserved); // a trigger's candidates from both searches
             m_Heard.reserve(4 * m_Reserved);
             m_Extra.reserve(4 * m_Reserved);
         }
@@ -227,7 +228,8 @@ void PhysicsWorld::LinkBody(ColliderProxy& p) {
             if (body && body->m_World == this && body->m_Slot != Rigidbody::kNoSlot) {
                 p.body = body->m_Slot;
                 p.bodySerial = m_Bodies[body->m_Slot].serial;
-                p.bodyObject = &body->GetGameObject() != &p.collider->GetGameObject() ? &body->GetGameObject() : nullptr;
+                p.bodyObject =
+                    &body->GetGameObject() != &p.collider->GetGameObject() ? &body->GetGameObject() : nullptr;
                 return;
             }
         }
@@ -557,37 +559,44 @@ void PhysicsWorld::FindContacts() {
     }
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
-        // Heard() with the trigger's side worked out once.
-        const bool selfHears = (trigger.hears & ProxyCore::kHearsTriggers) != 0;
+        const ColliderProxy& p = m_Proxies[t];
+        std::size_t found = m_Grid.Gather(p.boundsMin, p.boundsMax, m_Found, 0);
+        if (!m_Escaped.empty()) {
+            found = m_EscapeGrid.Gather(p.boundsMin, p.boundsMax, m_Found, found);
+        }
+        // Heard() with the trigger's side worked out once, and the shapes' test, decided for
+        // every candidate without a branch (in a crowd both go either way): the ones that
+        // stay are kept in place, in the order found.
+        const std::uint8_t selfHears = trigger.hears & ProxyCore::kHearsTriggers;
         const std::uint32_t meets = trigger.collidesWith;
         const std::uint32_t ownBody = trigger.body;
-        const std::uint32_t serial = trigger.serial;
-        auto visit = [this, t, &trigger, selfHears, meets, ownBody, serial](std::uint32_t other) {
+        std::uint32_t* ids = m_Found.data();
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < found; ++k) {
+            const std::uint32_t other = ids[k];
             const ProxyCore& o = m_Cores[other];
-            if (!(selfHears || (o.hears & ProxyCore::kHearsTriggers)) || o.body == ownBody ||
-                !(meets & o.layerBit)) {
-                return;
-            }
-            if (!(trigger.sphere && o.sphere)) {
-                TouchIfMeeting(t, other);
-                return;
-            }
-            // Two spheres, the common case, decided here.
+            const bool heard = ((selfHears | (o.hears & ProxyCore::kHearsTriggers)) != 0) &
+                               (o.body != ownBody) & ((meets & o.layerBit) != 0);
             const Vec3 d = o.center - trigger.center;
             const float sum = trigger.radius + o.radius;
-            if (glm::dot(d, d) < sum * sum) {
-                const bool first = serial < o.serial;
-                if (ContactEvent* began =
-                        m_Contacts.Touch(first ? serial : o.serial, first ? t : other,
-                                         first ? o.serial : serial, first ? other : t, true)) {
-                    FillBegun(*began);
-                }
+            // Anything but two spheres is left to the full test below.
+            const bool meeting = !(trigger.sphere & o.sphere) | (glm::dot(d, d) < sum * sum);
+            ids[kept] = other;
+            kept += static_cast<std::size_t>(heard & meeting);
+        }
+        const std::uint32_t serial = trigger.serial;
+        for (std::size_t k = 0; k < kept; ++k) {
+            const std::uint32_t other = ids[k];
+            const ProxyCore& o = m_Cores[other];
+            if (!(trigger.sphere && o.sphere)) {
+                TouchIfMeeting(t, other);
+                continue;
             }
-        };
-        const ColliderProxy& p = m_Proxies[t];
-        m_Grid.ForEachOverlap(p.boundsMin, p.boundsMax, visit);
-        if (!m_Escaped.empty()) {
-            m_EscapeGrid.ForEachOverlap(p.boundsMin, p.boundsMax, visit);
+            const bool first = serial < o.serial;
+            if (ContactEvent* began = m_Contacts.Touch(first ? serial : o.serial, first ? t : other,
+                                                       first ? o.serial : serial, first ? other : t, true)) {
+                FillBegun(*began);
+            }
         }
     }
 

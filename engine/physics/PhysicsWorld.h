@@ -143,6 +143,7 @@ private:
     std::size_t m_Solids = 0;                  // solid colliders in the step
     BroadphaseGrid m_EscapeGrid;               // pairs among those
     std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step
+    std::vector<std::uint32_t> m_Found;        // what a trigger may overlap
     BroadphaseGrid m_TriggerGrid;              // pairs among those
     SeparationSolver m_Solver;
     ContactTracker m_Contacts;

@@ -3,6 +3,7 @@
 #include "engine/physics/BodyState.h"
 #include "engine/physics/ShapeTests.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -22,10 +23,11 @@ void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
     m_Spheres.clear();
     m_Ends.clear();
     m_Boxes.clear();
-    m_Slots.clear();
-    m_Degree.clear();
+    m_Count = 0;
     if (m_LocalOf.size() < bodies.size()) {
         m_LocalOf.resize(bodies.size(), kNoLocal);
+        m_Slots.resize(bodies.size() + 1); // one spare: the next number is written before it is known new
+        m_Degree.resize(bodies.size() + 1);
     }
 }
 
@@ -40,7 +42,7 @@ void SeparationSolver::AddSphereBox(std::uint32_t sphereBody, const Vec3& center
 
 void SeparationSolver::RankBySupport() {
     // Contacts of each body, grouped by body (a counting sort over the pairs).
-    const std::size_t n = m_Slots.size();
+    const std::size_t n = m_Count;
     m_LinkStart.resize(n + 1);
     m_LinkStart[0] = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -67,14 +69,21 @@ void SeparationSolver::RankBySupport() {
             m_Frontier.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    for (std::size_t q = 0; q < m_Frontier.size(); ++q) {
-        const std::uint32_t body = m_Frontier[q];
+    // Whether a neighbour is met for the first time goes either way, so it is queued anyway
+    // and only counted when new; one met before is never farther than this one's next.
+    std::size_t queued = m_Frontier.size();
+    m_Frontier.resize(n + 1);
+    std::uint32_t* frontier = m_Frontier.data();
+    std::uint32_t* distance = m_Distance.data();
+    for (std::size_t q = 0; q < queued; ++q) {
+        const std::uint32_t body = frontier[q];
+        const std::uint32_t next = distance[body] + 1;
         for (std::uint32_t k = m_LinkStart[body]; k < m_LinkStart[body + 1]; ++k) {
             const std::uint32_t other = m_Links[k];
-            if (m_Distance[other] == kUnsupported) {
-                m_Distance[other] = m_Distance[body] + 1;
-                m_Frontier.push_back(other);
-            }
+            const std::uint32_t known = distance[other];
+            frontier[queued] = other;
+            queued += static_cast<std::size_t>(known == kUnsupported);
+            distance[other] = std::min(known, next);
         }
     }
     for (BoxPair& p : m_Boxes) {
@@ -83,8 +92,10 @@ void SeparationSolver::RankBySupport() {
 }
 
 void SeparationSolver::Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const {
-    const float scaleA = m_Distance[a] < m_Distance[b] ? kSupportedWeight : 1.0f;
-    const float scaleB = m_Distance[b] < m_Distance[a] ? kSupportedWeight : 1.0f;
+    // Which side is nearer goes either way along the pairs, so it is looked up, not branched on.
+    static constexpr float kScale[2] = {1.0f, kSupportedWeight};
+    const float scaleA = kScale[m_Distance[a] < m_Distance[b]];
+    const float scaleB = kScale[m_Distance[b] < m_Distance[a]];
     // Applied through Weight::free, which already holds the inverse mass.
     const float inverse = 1.0f / (m_Weights[a].inverseMass * scaleA + m_Weights[b].inverseMass * scaleB);
     shareA = scaleA * inverse;
@@ -101,17 +112,20 @@ template <bool kFirst> void SeparationSolver::Sweep(Float4* offset) {
             if constexpr (kFirst) {
                 SetPushes(p); // here rather than in a pass of its own over every pair
             }
-            const Float4 d = p.delta + (offset[p.b] - offset[p.a]);
+            const Float4 oa = offset[p.a];
+            const Float4 ob = offset[p.b];
+            const Float4 d = p.delta + (ob - oa);
             const Float4 squares = d * d;
             const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
-            if (dist2 >= p.reach * p.reach) {
-                continue;
-            }
+            // Whether the pair overlaps goes either way in a crowd, so the push is worked out
+            // for every pair and kept only where it applies, rather than branched on.
+            const float reach2 = p.reach * p.reach;
+            const Int4 hit = Float4{dist2, dist2, dist2, dist2} < Float4{reach2, reach2, reach2, reach2};
             const float dist = std::sqrt(dist2);
             // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
             const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
-            offset[p.a] -= depth * p.pushA;
-            offset[p.b] += depth * p.pushB;
+            offset[p.a] = Pick(hit, oa - depth * p.pushA, oa);
+            offset[p.b] = Pick(hit, ob + depth * p.pushB, ob);
         }
     }
 }
@@ -120,7 +134,7 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     if (PairCount() == 0) {
         return;
     }
-    const std::size_t n = m_Slots.size();
+    const std::size_t n = m_Count;
     m_Weights.resize(n);
     m_Velocities.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -154,15 +168,23 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
             p.pushed = true;
         }
     }
-    // Pairs left touching stop approaching.
+    // Pairs left touching stop approaching. Which pairs touch goes either way in a crowd, so
+    // they are picked out without a branch first; then their velocities change in order.
+    if (m_Touching.size() < m_Spheres.size()) {
+        m_Touching.resize(std::max(m_Spheres.size(), 2 * m_Touching.size()));
+    }
+    Touching* touching = m_Touching.data();
+    std::size_t touchCount = 0;
     for (const SpherePair& p : m_Spheres) {
         const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
         const float dist2 = glm::dot(d, d);
         const float touch = p.reach + kTouching;
-        if (dist2 <= touch * touch) {
-            const float dist = std::sqrt(dist2);
-            RemoveApproach(p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal());
-        }
+        const float dist = std::sqrt(dist2);
+        touching[touchCount] = {p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal()};
+        touchCount += static_cast<std::size_t>(dist2 <= touch * touch);
+    }
+    for (std::size_t k = 0; k < touchCount; ++k) {
+        RemoveApproach(touching[k].a, touching[k].b, touching[k].normal);
     }
     for (const BoxPair& p : m_Boxes) {
         if (p.pushed) {

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,13 +47,18 @@ public:
 private:
     // Bodies are numbered in the order the pairs name them, so that neighbouring pairs, found
     // close together in space, touch memory close together too.
+    // Whether a body is new to the step goes either way along the pairs, so it is not
+    // branched on: the next number's entries are written anyway and only counted when new.
     std::uint32_t Local(std::uint32_t slot) {
-        if (m_LocalOf[slot] == kNoLocal) {
-            m_LocalOf[slot] = static_cast<std::uint32_t>(m_Slots.size());
-            m_Slots.push_back(slot);
-            m_Degree.push_back(0);
-        }
-        return m_LocalOf[slot];
+        const std::uint32_t known = m_LocalOf[slot];
+        const std::uint32_t next = m_Count;
+        const bool fresh = known == kNoLocal;
+        m_Slots[next] = slot;
+        m_Degree[next] = 0;
+        const std::uint32_t local = std::min(known, next); // every number given out is below the next
+        m_LocalOf[slot] = local;
+        m_Count += static_cast<std::uint32_t>(fresh);
+        return local;
     }
 
     static constexpr std::uint32_t kNoLocal = ~0u;
@@ -62,6 +68,12 @@ private:
     using Float4 = float __attribute__((vector_size(16)));
     static Float4 Wide(const Vec3& v) { return Float4{v.x, v.y, v.z, 0.0f}; }
     static Vec3 Narrow(const Float4& v) { return Vec3(v[0], v[1], v[2]); }
+    using Int4 = int __attribute__((vector_size(16)));
+    // yes where the mask is all ones, no where it is zero, bit for bit.
+    static Float4 Pick(Int4 mask, Float4 yes, Float4 no) {
+        return reinterpret_cast<Float4>((reinterpret_cast<Int4>(yes) & mask) |
+                                        (reinterpret_cast<Int4>(no) & ~mask));
+    }
 
     struct SpherePair {
         Float4 delta; // from a's centre to b's before the pushes
@@ -82,6 +94,10 @@ private:
     };
     struct Ends {
         std::uint32_t a, b; // local body numbers
+    };
+    struct Touching {
+        std::uint32_t a, b; // local body numbers
+        Vec3 normal;        // from a toward b
     };
     struct Weight {
         Vec3 free; // inverse mass on each free axis, 0 on frozen ones
@@ -111,12 +127,14 @@ private:
     std::vector<Ends> m_Ends; // of each sphere pair, apart from the rest so the ranking reads little
     std::vector<BoxPair> m_Boxes;
     std::vector<std::uint32_t> m_LocalOf; // per body slot: its local number, or kNoLocal
-    std::vector<std::uint32_t> m_Slots;   // per local body: its slot
+    std::vector<std::uint32_t> m_Slots;   // per local body: its slot; room for every body
+    std::uint32_t m_Count = 0;            // bodies numbered in this step
     // Per local body:
     std::vector<Weight> m_Weights;
     std::vector<Vec3> m_Velocities;
     std::vector<Float4> m_Offsets;          // the pushes so far
-    std::vector<std::uint32_t> m_Degree;    // contacts of each
+    std::vector<Touching> m_Touching;       // sphere pairs left touching; grows only
+    std::vector<std::uint32_t> m_Degree;    // contacts of each; room for every body
     std::vector<std::uint32_t> m_Distance;  // contacts away from support
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body

@@ -19,6 +19,16 @@ cmp "$dir/recorded.json" "$dir/replayed.json" || fail "the replay's summaries di
 cmp "$dir/save-after" "$dir/player/prefs.json" || fail "the replay touched the player's save"
 [ -z "$(find "$dir" -maxdepth 1 -name 'drenchwick-replay-*')" ] || fail "the replay's folder was left behind"
 
+# A recording cut short (a window closed mid-run) plays to where it stopped and no further:
+# the unfinished run gives no summary, and the replay says why.
+last=$(sed -n '3s/^{"t":\([0-9]*\).*/\1/p' "$dir/rec.jsonl")
+[ -n "$last" ] || fail "the recording's third line is not a step: $(sed -n 3p "$dir/rec.jsonl")"
+{ head -n 3 "$dir/rec.jsonl"; echo "{\"end\":$((last + 60))}"; } >"$dir/cut.jsonl"
+TMPDIR="$dir" "$bin" --headless --replay "$dir/cut.jsonl" >"$dir/cut.json" 2>"$dir/cut.err" ||
+    fail "a cut-short replay failed: $(cat "$dir/cut.err")"
+[ ! -s "$dir/cut.json" ] || fail "a run cut short gave a summary: $(cat "$dir/cut.json")"
+grep -q "the recording ends here" "$dir/cut.err" || fail "the cut-short replay said: $(cat "$dir/cut.err")"
+
 refused() { # expected message, then the arguments
     local want="$1"
     shift

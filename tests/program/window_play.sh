@@ -23,7 +23,8 @@ height=960
     --exit-screenshot "$dir/last.png" >"$dir/game.out" 2>"$dir/game.err" &
 game_pid=$!
 wid=$(game_window)
-sleep 1 # the scene loads and shows its menu
+wait_for_scene "$dir/data/drenchwick.log"
+sleep 1 # the menu shows
 
 # The play button is centred, its centre 30 % of the height from the bottom. The run starts
 # when the camera's one-second glide ends; D is held then and released before the first wave

@@ -55,6 +55,7 @@ public:
 
 private:
     struct Batch {
+        std::string name;
         std::unique_ptr<GpuMesh> mesh;
         std::vector<MeshInstance> opaque;
         std::vector<MeshInstance> translucent;
@@ -90,6 +91,7 @@ private:
 
     std::vector<Batch> m_Batches;                    // in the order names were first seen
     std::map<std::string, int, std::less<>> m_Index; // mesh name -> batch
+    std::size_t m_LastBatch = 0;                     // the batch BatchFor found last
     std::vector<SpriteInstance> m_Particles;
     std::vector<SpriteInstance> m_Blobs;
     std::vector<SpriteInstance> m_GroundGlows; // added light on the ground under fires

@@ -12,6 +12,8 @@
 #include "game/data/GameSettings.h"
 #include "game/data/SpawnData.h"
 #include "game/data/Wallet.h"
+#include "game/enemies/EnemyBase.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerRevive.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/PauseMenu.h"
@@ -138,6 +140,26 @@ bool FillToTheCap(engine::Application& app, std::string& error) {
     return true;
 }
 
+// The stage's boss, come with its final wave, a few steps ahead of the firefighter: the
+// endless wave at the cap is what a boss fight looks like.
+void AddTheBoss(engine::Application& app) {
+    auto* spawner = app.ActiveScene().FindObjectOfType<SpawnController>();
+    SpawnData* data = spawner ? spawner->LevelData() : nullptr;
+    if (!data || data->SpawnInfos().empty()) {
+        return;
+    }
+    engine::Vec3 ahead(2.0f, 0.0f, 4.0f);
+    if (spawner->m_Player) {
+        ahead += spawner->m_Player->GetTransform().Position();
+    }
+    for (const EnemyInfo& info : data->SpawnInfos().back().EnemiesToSpawn()) {
+        spawner->SpawnEnemy(info.Template(app.Resources()), ahead, true);
+        if (!spawner->EnemiesInGame().empty() && spawner->EnemiesInGame().back()->IsBoss()) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<std::string>& ScreenStager::Names() {
@@ -250,6 +272,7 @@ bool ScreenStager::Stage(engine::Application& app, int sceneIndex, const std::st
     if (!FillToTheCap(app, error)) {
         return false;
     }
+    AddTheBoss(app);
     Step(app, 0.4f);
     // The display itself, not a level-up the first kills brought.
     if (auto* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {

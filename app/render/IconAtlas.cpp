@@ -293,6 +293,26 @@ const Picture kPictures[] = {
          p.Fill(Within(Ring(vec2(0.05f, 0.05f), 0.62f, 0.05f), Box(vec2(-0.5f, 0.4f), vec2(0.5f, 0.5f))),
                 kWaterLight);
      }},
+    {"icon_boss",
+     [](Painter& p) {
+         // A horned flame with a dark face and slanted eyes: the boss, whatever its colour.
+         const vec4 flame(0.85f, 0.1f, 0.22f, 1.0f);
+         const vec4 horn(1.0f, 0.72f, 0.2f, 1.0f);
+         for (float side : {-1.0f, 1.0f}) {
+             p.Shape(Polygon({{0.28f * side, 0.2f},
+                              {0.55f * side, 0.32f},
+                              {0.8f * side, 0.84f},
+                              {0.45f * side, 0.5f}}),
+                     horn);
+         }
+         p.Shape(Join(Circle(vec2(0.0f, -0.3f), 0.58f),
+                      Polygon({{-0.5f, -0.05f}, {0.5f, -0.05f}, {0.0f, 0.86f}})),
+                 flame);
+         p.Fill(Ellipse(vec2(0.0f, -0.32f), vec2(0.36f, 0.3f)), vec4(0.14f, 0.05f, 0.06f, 1.0f));
+         for (float side : {-1.0f, 1.0f}) {
+             p.Fill(Box(vec2(0.15f * side, -0.25f), vec2(0.12f, 0.045f), -22.0f * side), kGoldLight);
+         }
+     }},
     {"icon_bonus_weapon",
      [](Painter& p) {
          p.Shape(Box(vec2(0.0f, -0.25f), vec2(0.72f, 0.55f), 0.0f, 0.08f), vec4(0.85f, 0.25f, 0.35f, 1.0f));

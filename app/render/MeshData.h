@@ -25,6 +25,8 @@ struct MeshLook {
     float shadowRadius = 0.0f;  // a soft blob on the ground under it; 0 for flat things
     bool groundPattern = false; // tiles drawn across it, so movement shows on open ground
     float glow = 0.0f;          // fire: a light on the ground and a halo, rising sparks and smoke
+    float rim = 0.0f;           // a hot bright edge where the surface turns away from the eye
+    float pulse = 0.0f;         // how far its size swells and shrinks, as a share of it
 };
 
 // Triangles in model space: origin on the ground at the object's centre, +y up, +z forward.

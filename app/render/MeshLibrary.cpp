@@ -37,6 +37,8 @@ constexpr vec4 kWood{0.55f, 0.35f, 0.18f, 1.0f};
 constexpr vec4 kStone{0.55f, 0.55f, 0.58f, 1.0f};
 constexpr vec4 kLeaf{0.2f, 0.52f, 0.22f, 1.0f};
 constexpr vec4 kGlass{0.2f, 0.28f, 0.36f, 1.0f};
+constexpr vec4 kCharcoal{0.13f, 0.06f, 0.06f, 0.0f};
+constexpr vec4 kEmber{1.0f, 0.98f, 0.8f, 0.0f};
 
 // A teardrop flame of about `height`, rounded below and pointed above.
 void Flame(B& b, const glm::mat4& at, float radius, float height, int segments, const vec4& color) {
@@ -172,20 +174,63 @@ void FireBrute(B& b) {
 }
 
 void FireBoss(B& b) {
-    // A crown of flames around a towering head, with dark eyes: nothing else is this big.
+    // A charred body in a cage of flame tongues, with horns, a crown of spikes and eyes burning
+    // white: a shape no other fire has, so it reads without its colour, from every side.
     b.Lathe(glm::mat4(1.0f),
-            {vec2(0.0f, 0.0f), vec2(0.75f, 0.05f), vec2(0.8f, 0.3f), vec2(0.6f, 0.55f), vec2(0.0f, 0.6f)}, 10,
-            kTintedDark);
-    CoredFlame(b, B::At(vec3(0.0f, 0.15f, 0.0f)), 0.6f, 1.9f, 10);
+            {vec2(0.0f, 0.0f), vec2(0.78f, 0.05f), vec2(0.82f, 0.3f), vec2(0.62f, 0.55f), vec2(0.0f, 0.6f)},
+            10, kTintedDark);
+    b.Lathe(B::At(vec3(0.0f, 0.3f, 0.0f)),
+            {vec2(0.52f, 0.0f), vec2(0.56f, 0.5f), vec2(0.46f, 1.0f), vec2(0.26f, 1.3f), vec2(0.0f, 1.4f)}, 9,
+            kCharcoal);
+    for (int i = 0; i < 7; ++i) {
+        float a = 360.0f / 7.0f * static_cast<float>(i) + 25.0f;
+        float height = 1.35f + 0.3f * static_cast<float>(i % 3) / 2.0f;
+        Flame(b,
+              B::At(vec3(0.0f), vec3(0.0f, a, 0.0f)) *
+                  B::At(vec3(0.0f, 0.25f, 0.44f), vec3(12.0f, 0.0f, 0.0f)),
+              0.24f, height, 6, kTinted);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        // Eyes slanted into a frown, under a heavy brow.
+        b.Box(B::At(vec3(0.15f * side, 1.12f, 0.49f), vec3(0.0f, 0.0f, -24.0f * side)),
+              vec3(0.18f, 0.07f, 0.1f), kEmber);
+        b.Box(B::At(vec3(0.16f * side, 1.24f, 0.45f), vec3(0.0f, 0.0f, -30.0f * side)),
+              vec3(0.25f, 0.07f, 0.12f), kCharcoal);
+        // Horns sweeping out and up from the temples, each with a curled tip.
+        glm::mat4 horn = B::At(vec3(0.3f * side, 1.4f, 0.05f), vec3(0.0f, 0.0f, -42.0f * side));
+        b.Cylinder(horn, 0.13f, 0.05f, 0.55f, 6, kFlameHot);
+        b.Cylinder(horn * B::At(vec3(0.0f, 0.5f, 0.0f), vec3(0.0f, 0.0f, 38.0f * side)), 0.05f, 0.0f, 0.35f,
+                   5, kFlameCore);
+    }
+    for (int i = 0; i < 5; ++i) {
+        float a = 72.0f * static_cast<float>(i) + 36.0f; // none right between the horns, over the eyes
+        b.Cylinder(B::At(vec3(0.0f), vec3(0.0f, a, 0.0f)) *
+                       B::At(vec3(0.0f, 1.6f, 0.12f), vec3(18.0f, 0.0f, 0.0f)),
+                   0.07f, 0.0f, 0.4f, 4, kFlameCore);
+    }
     for (int i = 0; i < 6; ++i) {
         float a = 60.0f * static_cast<float>(i);
         glm::mat4 at =
-            B::At(vec3(0.0f), vec3(0.0f, a, 0.0f)) * B::At(vec3(0.0f, 0.1f, 0.62f), vec3(22.0f, 0.0f, 0.0f));
-        Flame(b, at, 0.22f, 0.95f, 5, kFlameHot);
+            B::At(vec3(0.0f), vec3(0.0f, a, 0.0f)) * B::At(vec3(0.0f, 0.1f, 0.66f), vec3(30.0f, 0.0f, 0.0f));
+        Flame(b, at, 0.2f, 0.8f, 5, kFlameHot);
     }
-    for (float side : {-1.0f, 1.0f}) {
-        b.Box(B::At(vec3(0.18f * side, 1.05f, 0.5f), vec3(0.0f, 0.0f, 20.0f * side)),
-              vec3(0.16f, 0.07f, 0.1f), kBlack);
+}
+
+void BossAura(B& b) {
+    // A band of heat on the ground round a boss, its teeth pointing out: the fire's reach.
+    constexpr int kTeeth = 14;
+    constexpr float kInner = 0.72f, kOuter = 0.88f, kTip = 1.12f;
+    auto at = [](float turn, float radius) {
+        float a = 2.0f * 3.14159265f * turn;
+        return vec3(std::sin(a) * radius, 0.03f, std::cos(a) * radius);
+    };
+    for (int i = 0; i < kTeeth * 2; ++i) {
+        float t0 = static_cast<float>(i) / (kTeeth * 2.0f), t1 = static_cast<float>(i + 1) / (kTeeth * 2.0f);
+        b.Quad(at(t0, kInner), at(t0, kOuter), at(t1, kOuter), at(t1, kInner), kTinted);
+    }
+    for (int i = 0; i < kTeeth; ++i) {
+        float t = static_cast<float>(i) / kTeeth;
+        b.Triangle(at(t - 0.25f / kTeeth, kOuter), at(t, kTip), at(t + 0.25f / kTeeth, kOuter), kTinted);
     }
 }
 
@@ -493,6 +538,20 @@ MeshLook Trail() {
     return l;
 }
 
+// A boss's flames burn brighter at their edges round a dark heart.
+MeshLook Boss() {
+    MeshLook l = Look(0.5f, 0.7f, 0.85f);
+    l.rim = 0.8f;
+    return l;
+}
+
+// The ring under a boss turns slowly and breathes, so it reads as alive, not as a decal.
+MeshLook Aura() {
+    MeshLook l = Look(1.0f, 0.0f, 0.0f, 0.1f, 0.0f, 0.7f);
+    l.pulse = 0.1f;
+    return l;
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
         MeshLook ground;
@@ -508,7 +567,8 @@ const std::vector<Entry>& Entries() {
             {"fire", &Fire, Look(0.55f, 1.0f, 0.45f)},
             {"fire_fast", &FireFast, Look(0.55f, 1.0f, 0.35f)},
             {"fire_brute", &FireBrute, Look(0.5f, 0.8f, 0.7f)},
-            {"fire_boss", &FireBoss, Look(0.5f, 0.7f, 0.85f)},
+            {"fire_boss", &FireBoss, Boss()},
+            {"boss_aura", &BossAura, Aura()},
             {"flame_ring", &FlameRing, Look(0.55f, 1.0f, 0.65f)},
             {"bomb", &Bomb, Look(0.0f, 0.0f, 0.45f)},
             {"fire_pillar", &FirePillar, Look(0.55f, 0.6f, 0.55f)},

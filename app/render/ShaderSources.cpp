@@ -16,6 +16,7 @@ layout(location = 9) in vec4 i_Extra;  // run bob
 uniform mat4 u_ViewProj;
 uniform float u_Time;
 uniform vec4 u_Look; // emissive, flicker, spin, hover
+uniform vec4 u_Look2; // rim, pulse
 out vec3 v_Normal;
 out vec3 v_World;
 out vec3 v_Albedo;
@@ -39,6 +40,7 @@ void main() {
     p.xz = vec2(c * p.x + s * p.z, -s * p.x + c * p.z);
     n.xz = vec2(c * n.x + s * n.z, -s * n.x + c * n.z);
     p.y += u_Look.w * (0.5 + 0.5 * sin(t * 2.5 + phase));
+    p.xz *= 1.0 + u_Look2.y * sin(t * 4.0 + phase);
     p.x += i_Params.y * sin(t * 48.0 + phase) * 0.1 * (0.3 + rise);
     p.y += i_Extra.x * abs(sin(t * 11.0 + phase)) * 0.07;
     mat4 model = mat4(i_Model0, i_Model1, i_Model2, i_Model3);
@@ -62,6 +64,7 @@ uniform vec3 u_Eye;
 uniform vec3 u_Haze;
 uniform float u_HazeFrom; // a wide screen's eye stands back: the haze starts as far off as ever
 uniform vec4 u_Look;
+uniform vec4 u_Look2; // rim, pulse
 uniform float u_Pattern;
 uniform vec4 u_Silhouette; // alpha 0: lit as usual; else one flat colour (a hidden outline)
 uniform mat3 u_Vision; // the colour-blind-safe palette, or none
@@ -76,6 +79,10 @@ void main() {
     float sky = 0.5 + 0.5 * n.y;
     vec3 color = v_Albedo * (0.32 + 0.28 * sky + 0.5 * sun);
     color = mix(color, v_Albedo, u_Look.x);
+    if (u_Look2.x > 0.0) {
+        float facing = abs(dot(n, normalize(u_Eye - v_World)));
+        color = mix(color, vec3(1.0, 0.86, 0.45), u_Look2.x * pow(1.0 - facing, 2.0));
+    }
     if (u_Pattern > 0.5) {
         // The play block (its own ground, tiled), a kerb round it, the road round that, and
         // beyond, the town's grid of streets and paved blocks.

@@ -510,6 +510,7 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
         glUniform3f(m_MeshShader.Uniform("u_Haze"), m_Haze.x, m_Haze.y, m_Haze.z);
         glUniform1f(m_MeshShader.Uniform("u_HazeFrom"), view.eyeBackOff);
         GLint lookSlot = m_MeshShader.Uniform("u_Look");
+        GLint look2Slot = m_MeshShader.Uniform("u_Look2");
         GLint silhouetteSlot = m_MeshShader.Uniform("u_Silhouette");
         glUniform4f(silhouetteSlot, 0.0f, 0.0f, 0.0f, 0.0f);
         GLint patternSlot = m_MeshShader.Uniform("u_Pattern");
@@ -525,6 +526,7 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
                 }
                 const MeshLook& look = b.mesh->Look();
                 glUniform4f(lookSlot, look.emissive, look.flicker, look.spin, look.hover);
+                glUniform4f(look2Slot, look.rim, look.pulse, 0.0f, 0.0f);
                 glUniform1f(patternSlot, look.groundPattern ? 1.0f : 0.0f);
                 stats.drawCalls += b.mesh->Draw(list);
                 stats.meshInstances += static_cast<int>(list.size());
@@ -537,6 +539,7 @@ void WorldRenderer::Draw(engine::Application& app, RenderStats& stats) {
             // an outline shows; the firefighter drawn next covers the outline where seen.
             const MeshLook& look = player->mesh->Look();
             glUniform4f(lookSlot, look.emissive, look.flicker, look.spin, look.hover);
+            glUniform4f(look2Slot, look.rim, look.pulse, 0.0f, 0.0f);
             glUniform1f(patternSlot, 0.0f);
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -10,14 +10,11 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return m_GameObject->GetTransform();
-}
 Scene& Component::GetScene() const {
     return m_GameObject->GetScene();
 }
 Application& Component::App() const {
-    return m_GameObject->App();
+    return m_GameObject->GetScene().App(); // in reach here, so Time() and the rest take one call
 }
 const FrameTime& Component::Time() const {
     return App().Time();
@@ -31,6 +28,13 @@ Random& Component::Rng() const {
 
 bool Component::IsActiveAndEnabled() const {
     return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy();
+}
+
+void Component::SetEnableCalled(bool called) {
+    m_EnableCalled = called;
+    if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
+        App().SetStepping(this, called);
+    }
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -92,6 +92,7 @@ private:
     friend class RoutineScheduler;
     friend class Scene;
 
+    void SetEnableCalled(bool called); // also tells the frame loop whether it steps
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
     // Every change of m_EnableCalled goes through here, so the scene's registries follow it.

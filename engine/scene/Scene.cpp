@@ -107,6 +107,10 @@ void Scene::Finalize(std::vector<GameObject*>& built) {
     for (GameObject* o : built) {
         Transform* parent = o->GetTransform().Parent();
         bool topmost = !parent || std::find(built.begin(), built.end(), &parent->Owner()) == built.end();
+        if (topmost && !parent && m_Holder && o != m_Holder && !o->IsDestroyed()) {
+            m_Held.push_back(o);
+            o->GetTransform().SetParent(&m_Holder->GetTransform(), false);
+        }
         if (topmost && !o->IsDestroyed()) {
             o->PropagateActive(o->ParentActiveInHierarchy());
         }
@@ -251,6 +255,47 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     }
     m_NeedsCompact = true;
     return std::move(m_Objects[object->m_SceneIndex]);
+}
+
+void Scene::HoldNewRootsUnder(GameObject* holder) {
+    m_Holder = holder;
+    m_Held.clear();
+}
+
+void Scene::Rebirth(GameObject& root) {
+    // The subtree in the order it was made, which is the order a build now would give it.
+    m_RebirthOrder.clear();
+    m_RebirthStack.clear();
+    m_RebirthStack.push_back(&root.GetTransform());
+    while (!m_RebirthStack.empty()) {
+        Transform* t = m_RebirthStack.back();
+        m_RebirthStack.pop_back();
+        if (&t->Owner().GetScene() == this) {
+            m_RebirthOrder.push_back(&t->Owner());
+        }
+        for (Transform* c : t->Children()) {
+            m_RebirthStack.push_back(c);
+        }
+    }
+    std::sort(m_RebirthOrder.begin(), m_RebirthOrder.end(),
+              [](const GameObject* a, const GameObject* b) { return a->m_SceneIndex < b->m_SceneIndex; });
+    for (GameObject* o : m_RebirthOrder) {
+        if (o->m_SceneIndex >= m_Objects.size() || m_Objects[o->m_SceneIndex].get() != o) {
+            continue;
+        }
+        for (const auto& c : o->m_Components) {
+            Unregister(c.get());
+        }
+        std::unique_ptr<GameObject> owned = std::move(m_Objects[o->m_SceneIndex]);
+        m_NeedsCompact = true;
+        o->m_SceneIndex = m_Objects.size();
+        m_Objects.push_back(std::move(owned));
+        for (const auto& c : o->m_Components) {
+            Register(c.get());
+            m_App->Unenrol(c.get());
+            m_App->Enrol(c.get());
+        }
+    }
 }
 
 void Scene::Compact() {

@@ -60,6 +60,17 @@ public:
     void SetConstructionInjector(DiContainer* injector); // for objects already built in this construction
     bool Constructing() const { return m_ConstructionDepth > 0; }
 
+    // [SECTION] Objects made ahead, dormant
+    // While a holder is set, the new objects a finished build leaves without a parent are put
+    // under it (an inactive object) before they would wake, so they stay dormant: not awake,
+    // not enabled, not started. Null ends it. HeldRoots lists those put under it since it was set.
+    void HoldNewRootsUnder(GameObject* holder);
+    const std::vector<GameObject*>& HeldRoots() const { return m_Held; }
+    // Makes a dormant object and its children stand where a build made now would put them:
+    // last in the scene's order and in the components' per-frame order. Taking one made ahead
+    // (then taking it from its holder) is then the same as building it at that moment.
+    void Rebirth(GameObject& root);
+
 private:
     friend class Application;
     friend class Component;
@@ -98,6 +109,10 @@ private:
     DiContainer* m_ConstructionInjector = nullptr;
     int m_ConstructionDepth = 0;
     bool m_NeedsCompact = false;
+    GameObject* m_Holder = nullptr;
+    std::vector<GameObject*> m_Held;
+    std::vector<GameObject*> m_RebirthOrder; // reused, so taking one made ahead does not allocate
+    std::vector<Transform*> m_RebirthStack;
 };
 
 } // namespace engine

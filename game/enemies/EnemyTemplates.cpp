@@ -27,6 +27,10 @@
 
 namespace drenchwick {
 
+namespace {
+const glm::vec4 kBossAura(1.0f, 0.16f, 0.08f, 1.0f);
+}
+
 EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObject* root, const EnemyTuning& t,
                                          const GameContent& content) {
     engine::Application& app = scene.App();
@@ -109,6 +113,13 @@ EnemyBase* EnemyTemplates::AddEnemyParts(engine::Scene& scene, engine::GameObjec
     material->SetFloat("_addOffsetY", 0.0f);
     renderer->SetSharedMaterial(material);
     enemy->m_ModelRenderer = renderer;
+    if (t.boss) {
+        // A ring of heat on the ground, a little wider than the boss: bosses stand out in a crowd.
+        engine::GameObject* aura = scene.CreateGameObject("Aura", &model->GetTransform());
+        aura->GetTransform().SetLocalScale(engine::Vec3(t.look.scale * 1.25f, 1.0f, t.look.scale * 1.25f));
+        aura->AddComponent<engine::MeshRenderer>("boss_aura",
+                                                 std::make_shared<engine::Material>("boss_aura", kBossAura));
+    }
     if (recipe.complete) {
         recipe.complete(*enemy, EnemyRecipeContext{scene, *root, model->GetTransform(), t, content, assets});
     }

@@ -47,6 +47,8 @@ const glm::vec4 kStage(1.0f, 0.6f, 0.15f, 1.0f);
 const glm::vec4 kGold(1.0f, 0.82f, 0.25f, 1.0f);
 const glm::vec4 kBoss(0.9f, 0.15f, 0.12f, 1.0f);
 const glm::vec4 kBossLost(1.0f, 0.85f, 0.35f, 1.0f);
+const glm::vec4 kBossFrame(0.22f, 0.02f, 0.05f, 0.95f);
+const glm::vec4 kBossEdge(1.0f, 0.55f, 0.15f, 1.0f);
 const glm::vec4 kHealth(0.3f, 0.85f, 0.35f, 1.0f);
 const glm::vec4 kHealthLost(1.0f, 0.35f, 0.25f, 1.0f);
 const glm::vec4 kShield(0.45f, 0.8f, 1.0f, 1.0f);
@@ -142,13 +144,23 @@ UICoin* BuildCoinCounter(UiBuilder& ui, engine::GameObject* hud) {
     return coins;
 }
 
+// Not just another bar: a dark crimson frame with a hot edge, the boss's horned picture at its
+// head. Narrow enough to clear the pause button on a phone.
 UIBossLife* BuildBossBar(UiBuilder& ui, engine::GameObject* hud) {
-    TwoLayerBar boss =
-        BuildTwoLayerBar(ui, "BossBar", hud, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, kBossRow),
-                         engine::Vec2(900.0f, 60.0f), kBossLost, kBoss, 1.0f);
-    ui.Label("BossLabel", boss.bar, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(600.0f, 60.0f),
-             "BOSS", 40.0f, kWhite);
-    auto* life = boss.bar->AddComponent<UIBossLife>();
+    engine::GameObject* frame =
+        &Quiet(ui.Panel("BossBar", hud, engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, kBossRow),
+                        engine::Vec2(700.0f, 76.0f), kBossEdge))
+             ->GetGameObject();
+    Quiet(ui.Panel("BossFrame", frame, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(692.0f, 68.0f),
+                   kBossFrame));
+    TwoLayerBar boss = BuildTwoLayerBar(ui, "BossLife", frame, engine::Vec2(0.5f), engine::Vec2(26.0f, 0.0f),
+                                        engine::Vec2(610.0f, 44.0f), kBossLost, kBoss, 1.0f);
+    engine::Image* icon = Quiet(ui.Panel("BossIcon", frame, engine::Vec2(0.0f, 0.5f),
+                                         engine::Vec2(10.0f, 0.0f), engine::Vec2(104.0f), kWhite));
+    icon->SetPicture(Icons::kBoss);
+    ui.Label("BossLabel", boss.bar, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(480.0f, 44.0f),
+             "BOSS", 36.0f, kWhite);
+    auto* life = frame->AddComponent<UIBossLife>();
     life->m_Fill = boss.front;
     life->m_Backfill = boss.back;
     return life;
@@ -178,15 +190,21 @@ engine::GameObject* BuildShieldBar(UiBuilder& ui, engine::GameObject* hud, engin
 
 // A holder filling the canvas carries the marker component; its "Marker" child is what shows,
 // with a diamond icon and an arrow head that turns on the "Pivot" around it.
+// A marker with a picture shows it upright in place of the diamond.
 template <class T>
-T* BuildMarker(UiBuilder& ui, engine::GameObject* hud, const std::string& name, const glm::vec4& color) {
+T* BuildMarker(UiBuilder& ui, engine::GameObject* hud, const std::string& name, const glm::vec4& color,
+               const char* picture = nullptr) {
     engine::GameObject* holder = ui.Stretch(name, hud);
     // Big enough to hold the arrow, so the edge clamp keeps the arrow on screen too.
     engine::GameObject* marker =
         ui.Element("Marker", holder, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(160.0f));
-    engine::Image* icon =
-        Quiet(ui.Panel("Icon", marker, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(52.0f), color));
-    icon->GetTransform().SetLocalEulerAngles(engine::Vec3(0.0f, 0.0f, 45.0f));
+    engine::Image* icon = Quiet(ui.Panel("Icon", marker, engine::Vec2(0.5f), engine::Vec2(0.0f),
+                                         engine::Vec2(picture ? 84.0f : 52.0f), picture ? kWhite : color));
+    if (picture) {
+        icon->SetPicture(picture);
+    } else {
+        icon->GetTransform().SetLocalEulerAngles(engine::Vec3(0.0f, 0.0f, 45.0f));
+    }
     engine::GameObject* pivot =
         ui.Element("Pivot", marker, engine::Vec2(0.5f), engine::Vec2(0.0f), engine::Vec2(160.0f));
     engine::Image* arrow = Quiet(
@@ -212,7 +230,7 @@ HudUi HudUi::Build(engine::Scene& scene, engine::GameObject* canvas, Player* pla
     out.root = ui.Stretch(kRoot, canvas);
 
     out.enemyMarker = BuildMarker<MarkerEnemy>(ui, out.root, "EnemyMarker", kEnemyMarker);
-    out.bossMarker = BuildMarker<MarkerBoss>(ui, out.root, "BossMarker", kBossMarker);
+    out.bossMarker = BuildMarker<MarkerBoss>(ui, out.root, "BossMarker", kBossMarker, Icons::kBoss);
     out.chestMarker = BuildMarker<MarkerChest>(ui, out.root, "ChestMarker", kChestMarker);
     out.rescueMarker = BuildMarker<MarkerRescue>(ui, out.root, "RescueMarker", kRescueMarker);
 

@@ -7,6 +7,7 @@ struct Icons {
     static constexpr const char* kCoin = "icon_coin";
     static constexpr const char* kLife = "icon_life";
     static constexpr const char* kGoldBar = "icon_gold_bar";
+    static constexpr const char* kBoss = "icon_boss";
 };
 
 } // namespace drenchwick

@@ -25,13 +25,14 @@ Bounds BoundsOf(const MeshData& m) {
 } // namespace
 
 TEST(MeshLibraryTest, EveryNamedModelIsSmallClosedAndStandsOnTheGround) {
-    const char* required[] = {
-        "firefighter",   "fire",        "fire_fast", "fire_brute",  "fire_boss",  "flame_ring",
-        "bomb",          "fire_pillar", "spark",     "ember",       "fire_trail", "ground",
-        "tree",          "bench",       "fountain",  "car",         "hydrant",    "crate",
-        "tank",          "container",   "coin",      "life_pickup", "chest",      "splash",
-        "wet_floor",     "scorch",      "building",  "civilian",    "bubble",     "nitrogen_pool",
-        "nitrogen_bomb", "fairy",       "tsunami",   "sprinkler",   "projectile", "explosion"};
+    const char* required[] = {"firefighter",   "fire",        "fire_fast",   "fire_brute", "fire_boss",
+                              "flame_ring",    "bomb",        "fire_pillar", "spark",      "ember",
+                              "fire_trail",    "ground",      "tree",        "bench",      "fountain",
+                              "car",           "hydrant",     "crate",       "tank",       "container",
+                              "coin",          "life_pickup", "chest",       "splash",     "wet_floor",
+                              "scorch",        "building",    "civilian",    "bubble",     "nitrogen_pool",
+                              "nitrogen_bomb", "fairy",       "tsunami",     "sprinkler",  "projectile",
+                              "explosion",     "boss_aura"};
     for (const char* name : required) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(MeshLibrary::Has(name)) << "has a model of its own";

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "app/render/ColorVision.h"
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -168,4 +169,54 @@ TEST_F(WorldRenderTest, TheFirefighterShowsThroughABuildingInFrontOfTheCamera) {
     scene(true, true);
     Frame both = Render("occluder_and_player");
     EXPECT_GT(differing(house, both, c), 40) << "the firefighter is hidden by the building";
+}
+
+TEST_F(WorldRenderTest, ABossShowsADarkHeartAndARingOfHeatThatAFireOfItsSizeLacks) {
+    const glm::vec4 ground(0.55f, 0.62f, 0.5f, 1.0f);
+    const glm::vec4 bossColor(0.7f, 0.05f, 0.3f, 1.0f);
+    const float scale = 2.0f;
+    auto scene = [&](bool boss) {
+        Fresh();
+        engine::Camera* camera = GameCamera();
+        Ground(ground);
+        engine::MeshRenderer* body = Mesh(boss ? "fire_boss" : "fire", glm::vec3(0.0f), bossColor);
+        body->GetTransform().SetLocalScale(glm::vec3(scale));
+        if (boss) { // as the enemy's recipe adds it
+            Mesh("boss_aura", glm::vec3(0.0f), glm::vec4(1.0f, 0.16f, 0.08f, 1.0f))
+                ->GetTransform()
+                .SetLocalScale(glm::vec3(scale * 1.25f, 1.0f, scale * 1.25f));
+        }
+        return camera;
+    };
+    auto luminance = [](glm::ivec3 p) { return (p.x * 3 + p.y * 6 + p.z) / 10; };
+    for (bool safePalette : {false, true}) {
+        SCOPED_TRACE(safePalette ? "colour-blind-safe palette" : "normal palette");
+        ColorVision::SetColorBlindSafe(safePalette);
+        scene(false);
+        Frame fire = Render("boss_plain_fire");
+        engine::Camera* camera = scene(true);
+        Frame boss = Render(safePalette ? "boss_safe_palette" : "boss");
+
+        glm::vec3 low = camera->WorldToScreenPoint(glm::vec3(-1.2f * scale, 0.0f, -1.0f * scale));
+        glm::vec3 high = camera->WorldToScreenPoint(glm::vec3(1.2f * scale, 2.0f * scale, 1.0f * scale));
+        glm::ivec2 min(static_cast<int>(low.x), static_cast<int>(low.y));
+        glm::ivec2 max(static_cast<int>(high.x), static_cast<int>(high.y));
+        auto dark = [&](glm::ivec3 p) { return luminance(p) < 45; };
+        EXPECT_GT(Count(boss, min, max, dark), 40) << "a charred heart shows through the boss's flames";
+        EXPECT_LT(Count(fire, min, max, dark), 5) << "a fire has none";
+
+        // The near half of the ring, toward the camera, where the body does not cover it.
+        int changed = 0, samples = 0;
+        for (int k = 0; k <= 12; ++k) {
+            float a = engine::kPi * (0.6f + 0.8f * static_cast<float>(k) / 12.0f);
+            glm::vec3 on = glm::vec3(std::sin(a), 0.0f, std::cos(a)) * (0.8f * scale * 1.25f);
+            glm::vec3 s = camera->WorldToScreenPoint(on);
+            glm::ivec3 a0 = fire.At(static_cast<int>(s.x), static_cast<int>(s.y));
+            glm::ivec3 a1 = boss.At(static_cast<int>(s.x), static_cast<int>(s.y));
+            changed += Frame::Near(a0, a1, 50) ? 0 : 1;
+            ++samples;
+        }
+        EXPECT_GE(changed, samples * 3 / 4) << "the ring of heat round the boss's feet shows";
+    }
+    ColorVision::SetColorBlindSafe(false);
 }

@@ -212,6 +212,35 @@ TEST_P(ScreenLayoutTest, EveryButtonAndTextStaysOnScreenClearOfTheOthersAndInsid
     }
 }
 
+// A run's display: the boss's bar and its picture lie clear of the pause button, whose panel is
+// not the display's, at every window shape.
+using HudLayoutTest = ScreenLayoutTest;
+
+TEST_P(HudLayoutTest, TheBossBarClearsThePauseButton) {
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Resize(size);
+        std::vector<LayoutWidget> widgets = LayoutReport::Collect(App());
+        const LayoutWidget* pause = nullptr;
+        std::vector<const LayoutWidget*> boss;
+        for (const LayoutWidget& w : widgets) {
+            if (w.name == "PauseButton") {
+                pause = &w;
+            } else if (w.name.rfind("Boss", 0) == 0) {
+                boss.push_back(&w);
+            }
+        }
+        ASSERT_NE(pause, nullptr);
+        ASSERT_GE(boss.size(), 3u) << "the sample run has a boss, so its bar shows";
+        for (const LayoutWidget* w : boss) {
+            EXPECT_FALSE(Overlap(w->Visible(), pause->Visible()))
+                << Describe(*w) << " lies under the pause button";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, HudLayoutTest, ::testing::Values("hud"));
+
 // Every picture the content or the interface names is one the renderer can draw.
 TEST(ScreenPicturesTest, EveryNamedPictureIsDrawn) {
     render::IconAtlas atlas;

@@ -6,6 +6,8 @@
 #include "game/enemies/EnemyFire.h"
 #include "support/GameSceneFixture.h"
 
+#include <algorithm>
+
 using namespace drenchwick;
 
 namespace {
@@ -85,4 +87,35 @@ TEST_F(FireTest, ALethalHitRunsTheDeathSequenceInOrder) {
     EXPECT_FLOAT_EQ(assets.playerExperience->Value(), experience) << "inert content gives no experience";
     fire->TakeDamage(5.0f);
     EXPECT_EQ(order.size(), 2u) << "a hit on a dead enemy is ignored";
+}
+
+TEST_F(FireTest, BossesAloneStandInARingOfHeatThatShrinksWithThem) {
+    for (const auto& [name, tuning] : content.enemies) {
+        SCOPED_TRACE(name);
+        engine::GameObject* o =
+            app->ActiveScene().Container().Instantiate(app->Resources().LoadTemplate(name));
+        ASSERT_NE(o, nullptr);
+        std::vector<engine::MeshRenderer*> renderers;
+        o->GetComponentsInChildren(renderers, true);
+        int rings = 0;
+        for (engine::MeshRenderer* r : renderers) {
+            rings += r->Mesh() == "boss_aura" ? 1 : 0;
+        }
+        EXPECT_EQ(rings, tuning.boss ? 1 : 0);
+    }
+    EnemyFire* boss =
+        dynamic_cast<EnemyFire*>(app->ActiveScene()
+                                     .Container()
+                                     .Instantiate(app->Resources().LoadTemplate("Firespire_Boss"))
+                                     ->GetComponent<EnemyBase>());
+    ASSERT_NE(boss, nullptr);
+    Frames(60);
+    std::vector<engine::MeshRenderer*> renderers;
+    boss->GetGameObject().GetComponentsInChildren(renderers, true);
+    auto ring = std::find_if(renderers.begin(), renderers.end(),
+                             [](engine::MeshRenderer* r) { return r->Mesh() == "boss_aura"; });
+    ASSERT_NE(ring, renderers.end());
+    const float full = (*ring)->GetTransform().LossyScale().x;
+    boss->TakeDamage(boss->MaxLife() * 0.5f);
+    EXPECT_NEAR((*ring)->GetTransform().LossyScale().x, full * 0.65f, 1e-3f) << "the ring is the boss's size";
 }

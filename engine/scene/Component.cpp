@@ -35,6 +35,11 @@ void Component::SetEnableCalled(bool called) {
     if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
         App().SetStepping(this, called);
     }
+    if (called) {
+        m_GameObject->GetScene().Enlist(this);
+    } else {
+        m_GameObject->GetScene().Delist(this);
+    }
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -56,15 +61,6 @@ void Component::SetEnabled(bool enabled) {
     } else if (!enabled && m_EnableCalled) {
         SetEnableCalled(false);
         OnDisable();
-    }
-}
-
-void Component::SetEnableCalled(bool called) {
-    m_EnableCalled = called;
-    if (called) {
-        m_GameObject->GetScene().Enlist(this);
-    } else {
-        m_GameObject->GetScene().Delist(this);
     }
 }
 

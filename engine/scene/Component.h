@@ -92,11 +92,11 @@ private:
     friend class RoutineScheduler;
     friend class Scene;
 
-    void SetEnableCalled(bool called); // also tells the frame loop whether it steps
+    // Every change of m_EnableCalled goes through here, so the frame loop knows whether the
+    // component steps and the scene's registries follow it.
+    void SetEnableCalled(bool called);
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
-    // Every change of m_EnableCalled goes through here, so the scene's registries follow it.
-    void SetEnableCalled(bool called);
 
     GameObject* m_GameObject = nullptr;
     std::vector<std::uint32_t> m_Routines; // slots of the routines this component runs

@@ -285,6 +285,9 @@ void Scene::Rebirth(GameObject& root) {
         }
         for (const auto& c : o->m_Components) {
             Unregister(c.get());
+            if (c->m_EnableCalled) {
+                Delist(c.get());
+            }
         }
         std::unique_ptr<GameObject> owned = std::move(m_Objects[o->m_SceneIndex]);
         m_NeedsCompact = true;
@@ -292,6 +295,9 @@ void Scene::Rebirth(GameObject& root) {
         m_Objects.push_back(std::move(owned));
         for (const auto& c : o->m_Components) {
             Register(c.get());
+            if (c->m_EnableCalled) {
+                Enlist(c.get());
+            }
             m_App->Unenrol(c.get());
             m_App->Enrol(c.get());
         }

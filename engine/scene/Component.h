@@ -77,6 +77,8 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
+    // Room for `count` routines at once, so starting them later does not allocate.
+    void ReserveRoutines(std::size_t count) { m_Routines.reserve(count); }
 
     // [SECTION] Delayed calls of an own operation, on scene time
     template <class T> void Invoke(void (T::*method)(), float seconds);

@@ -126,6 +126,9 @@ void InputRecorder::Capture(const engine::InputState& input, glm::vec2 screen) {
     if (!first) {
         std::string out = "{\"t\":" + std::to_string(m_Step) + ",\"e\":[" + m_Line + "]}\n";
         m_Failed = m_Failed || std::fwrite(out.data(), 1, out.size(), m_File) != out.size();
+        // Handed to the system at once: a crash, the bug a recording is most often for, must
+        // not take the last seconds of input down with it.
+        m_Failed = std::fflush(m_File) != 0 || m_Failed;
     }
     ++m_Step;
 }

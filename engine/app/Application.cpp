@@ -90,6 +90,15 @@ void Application::Enrol(Component* c) {
         if (c->m_Phases & (1u << p)) {
             c->m_PhaseSlot[p] = static_cast<std::uint32_t>(m_Phases[p].size());
             m_Phases[p].push_back(c);
+            m_PhaseStepping[p].push_back(c->m_EnableCalled ? 1 : 0);
+        }
+    }
+}
+
+void Application::SetStepping(Component* c, bool stepping) {
+    for (unsigned p = 0; p < 3; ++p) {
+        if (c->m_PhaseSlot[p] != ~0u) {
+            m_PhaseStepping[p][c->m_PhaseSlot[p]] = stepping ? 1 : 0;
         }
     }
 }
@@ -98,6 +107,7 @@ void Application::Unenrol(Component* c) {
     for (unsigned p = 0; p < 3; ++p) {
         if (c->m_PhaseSlot[p] != ~0u) {
             m_Phases[p][c->m_PhaseSlot[p]] = nullptr;
+            m_PhaseStepping[p][c->m_PhaseSlot[p]] = 0;
             c->m_PhaseSlot[p] = ~0u;
             m_PhaseDirty[p] = true;
         }
@@ -106,8 +116,12 @@ void Application::Unenrol(Component* c) {
 
 void Application::RunPhase(unsigned p) {
     auto& list = m_Phases[p];
+    const auto& stepping = m_PhaseStepping[p];
     const std::size_t count = list.size(); // components enrolled during the phase wait for the next one
     for (std::size_t i = 0; i < count; ++i) {
+        if (!stepping[i]) {
+            continue;
+        }
         Component* c = list[i];
         if (!c || !c->m_Started || !c->m_Enabled || !c->m_GameObject->m_ActiveInHierarchy) {
             continue;
@@ -136,10 +150,12 @@ void Application::CompactPhase(unsigned p) {
     for (std::size_t read = 0; read < list.size(); ++read) {
         if (list[read]) {
             list[read]->m_PhaseSlot[p] = static_cast<std::uint32_t>(write);
+            m_PhaseStepping[p][write] = m_PhaseStepping[p][read];
             list[write++] = list[read];
         }
     }
     list.resize(write);
+    m_PhaseStepping[p].resize(write);
     m_PhaseDirty[p] = false;
 }
 
@@ -320,7 +336,7 @@ void Application::ProcessDestroyQueue() {
 void Application::DestroyComponentNow(Component* c) {
     GameObject& owner = *c->m_GameObject;
     if (c->m_EnableCalled) {
-        c->m_EnableCalled = false;
+        c->SetEnableCalled(false);
         c->OnDisable();
     }
     m_Routines.StopAll(c);

@@ -110,6 +110,7 @@ private:
 
     void Enrol(Component* component);
     void Unenrol(Component* component);
+    void SetStepping(Component* component, bool stepping); // mirrors its OnEnable/OnDisable
     void QueueStart(Component* component);
     void FlushStarts();
     void RunPhase(unsigned phaseIndex);
@@ -154,6 +155,9 @@ private:
     bool m_StartupDone = false;
 
     std::vector<Component*> m_Phases[3];
+    // Beside each list, slot for slot: whether the component is enabled on an active object.
+    // Parked objects (a pool holds thousands) are passed over without touching them.
+    std::vector<std::uint8_t> m_PhaseStepping[3];
     bool m_PhaseDirty[3] = {false, false, false};
     std::vector<Handle<Component>> m_StartQueue;
     std::vector<Handle<Component>> m_StartBatch;

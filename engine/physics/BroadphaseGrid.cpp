@@ -34,15 +34,6 @@ void BroadphaseGrid::Reserve(std::size_t items) {
     }
 }
 
-void BroadphaseGrid::Add(std::uint32_t id, const Vec3& min, const Vec3& max) {
-    const Item item{min.x, min.z, max.x, max.z, id};
-    if (max.x - min.x > m_BaseCellSize || max.z - min.z > m_BaseCellSize) {
-        m_Wide.push_back(item);
-    } else {
-        m_Items.push_back(item);
-    }
-}
-
 void BroadphaseGrid::Build() {
     // The grid spans the small items' centres.
     float minX = 0.0f;

@@ -30,7 +30,14 @@ public:
 
     void Clear();
     void Reserve(std::size_t items); // room for that many items, and pairs of a crowd of them
-    void Add(std::uint32_t id, const Vec3& min, const Vec3& max);
+    void Add(std::uint32_t id, const Vec3& min, const Vec3& max) {
+        const Item item{min.x, min.z, max.x, max.z, id};
+        if (max.x - min.x > m_BaseCellSize || max.z - min.z > m_BaseCellSize) {
+            m_Wide.push_back(item);
+        } else {
+            m_Items.push_back(item);
+        }
+    }
     void Build();
     // Finds the pairs, kept until the next build.
     void FindPairs();

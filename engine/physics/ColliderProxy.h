@@ -12,17 +12,18 @@ class Transform;
 
 // A registered collider's link to its component and body, and its full shape in this step.
 struct ColliderProxy {
-    Collider* collider = nullptr;      // nullptr: a free slot
-    std::uint32_t serial = 0;          // 0 for a free slot
-    std::uint32_t body = 0;            // body slot; 0 = static
-    std::uint32_t bodySerial = 0;      // of the body when it was linked, to notice it leaving
-    const Transform* parent = nullptr; // the transform's parent when the body was linked
+    Collider* collider = nullptr;           // nullptr: a free slot
+    std::uint32_t serial = 0;               // 0 for a free slot
+    std::uint32_t body = 0;                 // body slot; 0 = static
+    std::uint32_t bodySerial = 0;           // of the body when it was linked, to notice it leaving
+    const Transform* parent = nullptr;      // the transform's parent when the body was linked
     const GameObject* bodyObject = nullptr; // the body's object when it is not the collider's own
-    bool warned = false;               // a bad shape was reported once already
+    bool warned = false;                    // a bad shape was reported once already
     WorldShape shape;
     Vec3 boundsMin{0.0f};
     Vec3 boundsMax{0.0f};
-    Vec3 sweptMin{0.0f}; // the bounds the pair search used: over the planned move, with room to spare
+    // The bounds the pair search used, on x and z only: over the planned move, with room to spare.
+    Vec3 sweptMin{0.0f};
     Vec3 sweptMax{0.0f};
 };
 

@@ -5,7 +5,15 @@
 namespace engine {
 
 void ContactTracker::BeginStep() {
-    ++m_Stamp;
+    if (++m_Stamp == 0) {
+        // Past the last stamp: the live entries take the first one, as if touched last step.
+        for (Entry& e : m_Table) {
+            if (e.key != 0) {
+                e.stamp = 1;
+            }
+        }
+        m_Stamp = 2;
+    }
     m_Began.clear();
     m_Ended.clear();
 }

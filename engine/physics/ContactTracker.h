@@ -79,7 +79,7 @@ private:
     std::vector<ContactEvent> m_Began;
     std::vector<ContactEvent> m_Ended;
     std::size_t m_Live = 0;
-    std::uint32_t m_Stamp = 0;
+    std::uint32_t m_Stamp = 1; // of the current step; never 0, which marks an empty entry
     int m_Shift = 64;
 };
 
@@ -93,7 +93,8 @@ template <class IsLive> void ContactTracker::EndStep(IsLive&& isLive) {
     std::size_t stale = 0;
     for (std::size_t i = 0; i < size; ++i) {
         at[stale] = static_cast<std::uint32_t>(i);
-        stale += static_cast<std::size_t>((table[i].key != 0) & (table[i].stamp != stamp));
+        // Stamps start at 1 and an empty entry's is 0, so one comparison tells a stale entry.
+        stale += static_cast<std::size_t>(table[i].stamp - 1u < stamp - 1u);
     }
     m_Stale.clear();
     for (std::size_t k = 0; k < stale; ++k) {

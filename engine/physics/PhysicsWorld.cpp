@@ -362,13 +362,18 @@ void PhysicsWorld::PlanSearch(std::uint32_t i) {
     // or at the end are all found. A body pushed far in the last step is likely pushed far again.
     ColliderProxy& p = m_Proxies[i];
     const BodyState& b = m_Bodies[p.body];
-    const Vec3 move = b.position - b.start; // the bounds are already where it ends
+    // Worked out on the ground plane's axes only: the search looks at nothing else.
+    const float moveX = b.position.x - b.start.x; // the bounds are already where it ends
+    const float moveZ = b.position.z - b.start.z;
     // The extra room stops where the collider would outgrow a cell of the search.
-    const Vec3 reach = p.boundsMax - p.boundsMin + glm::abs(move);
-    const float spare = 0.5f * (m_Grid.CellSize() - std::max(reach.x, reach.z));
-    const Vec3 room(std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare)));
-    p.sweptMin = glm::min(p.boundsMin - move, p.boundsMin) - room;
-    p.sweptMax = glm::max(p.boundsMax - move, p.boundsMax) + room;
+    const float reachX = (p.boundsMax.x - p.boundsMin.x) + std::fabs(moveX);
+    const float reachZ = (p.boundsMax.z - p.boundsMin.z) + std::fabs(moveZ);
+    const float spare = 0.5f * (m_Grid.CellSize() - std::max(reachX, reachZ));
+    const float room = std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare));
+    p.sweptMin.x = std::min(p.boundsMin.x - moveX, p.boundsMin.x) - room;
+    p.sweptMin.z = std::min(p.boundsMin.z - moveZ, p.boundsMin.z) - room;
+    p.sweptMax.x = std::max(p.boundsMax.x - moveX, p.boundsMax.x) + room;
+    p.sweptMax.z = std::max(p.boundsMax.z - moveZ, p.boundsMax.z) + room;
     m_Grid.Add(i, p.sweptMin, p.sweptMax);
 }
 
@@ -379,18 +384,13 @@ void PhysicsWorld::FindCandidates() {
 }
 
 void PhysicsWorld::Separate() {
-    m_Solver.Begin(m_Bodies);
-    // A first pass keeps the pairs that may be pushed, without branching on the distance test
-    // (in a crowd it goes either way); the same pass sets aside the pairs whose contacts
-    // someone would hear of.
-    m_Heard.clear();
     const BroadphaseGrid::Pair* pairs = m_Grid.Pairs();
     const std::size_t pairCount = m_Grid.PairCount();
-    if (m_Pushable.size() < pairCount) {
-        m_Pushable.resize(std::max(pairCount, 2 * m_Pushable.size()));
-    }
-    std::uint32_t* pushable = m_Pushable.data();
-    std::size_t kept = 0;
+    m_Solver.Begin(m_Bodies, pairCount);
+    // One pass offers the solver every pair of spheres, kept only when they may be pushed,
+    // without branching on the distance test (in a crowd it goes either way); the same pass
+    // sets aside the pairs whose contacts someone would hear of.
+    m_Heard.clear();
     for (std::size_t i = 0; i < pairCount; ++i) {
         const BroadphaseGrid::Pair& pair = pairs[i];
         const ProxyCore& a = m_Cores[pair.a];
@@ -401,18 +401,14 @@ void PhysicsWorld::Separate() {
         // Pairs a little apart join too: the pushes of the sweeps may close their gap.
         const Vec3 d = b.center - a.center;
         const float reach = a.radius + b.radius + kSolverReach;
-        const bool near = !(a.sphere & b.sphere) || glm::dot(d, d) < reach * reach;
         const bool pushes = (a.body != b.body) & !(a.inverseMass + b.inverseMass <= 0.0f) &
-                            ((a.collidesWith & b.layerBit) != 0) & (a.sphere | b.sphere);
-        pushable[kept] = static_cast<std::uint32_t>(i);
-        kept += static_cast<std::size_t>(near & pushes);
-    }
-    for (std::size_t k = 0; k < kept; ++k) {
-        const BroadphaseGrid::Pair& pair = pairs[pushable[k]];
-        const ProxyCore& a = m_Cores[pair.a];
-        const ProxyCore& b = m_Cores[pair.b];
-        if (a.sphere && b.sphere) {
-            m_Solver.AddSpheres(a.body, a.center, a.radius, b.body, b.center, b.radius);
+                            ((a.collidesWith & b.layerBit) != 0);
+        if (a.sphere & b.sphere) {
+            m_Solver.OfferSpheres(pushes & (glm::dot(d, d) < reach * reach), a.body, a.center, a.radius,
+                                  b.body, b.center, b.radius);
+            continue;
+        }
+        if (!(pushes & (a.sphere | b.sphere))) {
             continue;
         }
         // Boxes are static geometry: they are met by spheres but never pushed against each other.

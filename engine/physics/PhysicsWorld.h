@@ -138,7 +138,6 @@ private:
     BroadphaseGrid m_Grid;
     std::vector<BroadphaseGrid::Pair> m_Heard; // candidates someone would hear of
     std::vector<BroadphaseGrid::Pair> m_Extra; // candidates found after the pushes
-    std::vector<std::uint32_t> m_Pushable;     // candidates the solver takes, by index
     std::vector<std::uint32_t> m_Escaped;      // colliders pushed beyond their searched bounds
     std::size_t m_Solids = 0;                  // solid colliders in the step
     BroadphaseGrid m_EscapeGrid;               // pairs among those

@@ -7,10 +7,21 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 
 namespace {
+// The square root, without the library's check for a negative argument (never one here).
+float Sqrt(float x) {
+#if defined(__SSE__)
+    return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x)));
+#else
+    return std::sqrt(x);
+#endif
+}
 // Neighbouring pairs in the list share bodies, so each push waits for the one before.
 // Sweeping the list in interleaved lanes lets the processor overlap unrelated pairs.
 constexpr std::size_t kLanes = 8;
@@ -19,9 +30,12 @@ constexpr float kSupportedWeight = 0.25f; // the nearer-to-support body's invers
 constexpr std::uint32_t kUnsupported = std::numeric_limits<std::uint32_t>::max();
 } // namespace
 
-void SeparationSolver::Begin(const std::vector<BodyState>& bodies) {
-    m_Spheres.clear();
-    m_Ends.clear();
+void SeparationSolver::Begin(const std::vector<BodyState>& bodies, std::size_t candidates) {
+    m_SphereCount = 0;
+    if (m_Spheres.size() < candidates + 1) { // one spare: a candidate is written before it is known kept
+        m_Spheres.resize(std::max(candidates + 1, 2 * m_Spheres.size()));
+        m_Ends.resize(m_Spheres.size());
+    }
     m_Boxes.clear();
     m_Count = 0;
     if (m_LocalOf.size() < bodies.size()) {
@@ -51,9 +65,9 @@ void SeparationSolver::RankBySupport() {
     m_Links.resize(m_LinkStart[n]);
     m_Frontier.assign(m_LinkStart.begin(), m_LinkStart.end() - 1); // fill cursors for now
     auto link = [this](std::uint32_t from, std::uint32_t to) { m_Links[m_Frontier[from]++] = to; };
-    for (const Ends& e : m_Ends) {
-        link(e.a, e.b);
-        link(e.b, e.a);
+    for (std::size_t k = 0; k < m_SphereCount; ++k) {
+        link(m_Ends[k].a, m_Ends[k].b);
+        link(m_Ends[k].b, m_Ends[k].a);
     }
     for (const BoxPair& p : m_Boxes) {
         link(p.sphere, p.box);
@@ -104,7 +118,7 @@ void SeparationSolver::Shares(std::uint32_t a, std::uint32_t b, float& shareA, f
 
 template <bool kFirst> void SeparationSolver::Sweep(Float4* offset) {
     const Float4 fallback = Wide(shapes::FallbackNormal());
-    const std::size_t count = m_Spheres.size();
+    const std::size_t count = m_SphereCount;
     const std::size_t lane = (count + kLanes - 1) / kLanes;
     for (std::size_t i = 0; i < lane; ++i) {
         for (std::size_t k = i; k < count; k += lane) {
@@ -119,9 +133,9 @@ template <bool kFirst> void SeparationSolver::Sweep(Float4* offset) {
             const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
             // Whether the pair overlaps goes either way in a crowd, so the push is worked out
             // for every pair and kept only where it applies, rather than branched on.
-            const float reach2 = p.reach * p.reach;
-            const Int4 hit = Float4{dist2, dist2, dist2, dist2} < Float4{reach2, reach2, reach2, reach2};
-            const float dist = std::sqrt(dist2);
+            const Int4 hit =
+                Float4{dist2, dist2, dist2, dist2} < Float4{p.reach2, p.reach2, p.reach2, p.reach2};
+            const float dist = Sqrt(dist2);
             // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
             const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
             offset[p.a] = Pick(hit, oa - depth * p.pushA, oa);
@@ -132,6 +146,9 @@ template <bool kFirst> void SeparationSolver::Sweep(Float4* offset) {
 
 void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     if (PairCount() == 0) {
+        for (std::uint32_t i = 0; i < m_Count; ++i) {
+            m_LocalOf[m_Slots[i]] = kNoLocal; // numbered as candidates, but in no pair
+        }
         return;
     }
     const std::size_t n = m_Count;
@@ -170,16 +187,17 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     }
     // Pairs left touching stop approaching. Which pairs touch goes either way in a crowd, so
     // they are picked out without a branch first; then their velocities change in order.
-    if (m_Touching.size() < m_Spheres.size()) {
-        m_Touching.resize(std::max(m_Spheres.size(), 2 * m_Touching.size()));
+    if (m_Touching.size() < m_SphereCount) {
+        m_Touching.resize(std::max(m_SphereCount, 2 * m_Touching.size()));
     }
     Touching* touching = m_Touching.data();
     std::size_t touchCount = 0;
-    for (const SpherePair& p : m_Spheres) {
+    for (std::size_t k = 0; k < m_SphereCount; ++k) {
+        const SpherePair& p = m_Spheres[k];
         const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
         const float dist2 = glm::dot(d, d);
         const float touch = p.reach + kTouching;
-        const float dist = std::sqrt(dist2);
+        const float dist = Sqrt(dist2);
         touching[touchCount] = {p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal()};
         touchCount += static_cast<std::size_t>(dist2 <= touch * touch);
     }

@@ -24,21 +24,27 @@ struct BodyState;
 // (shock propagation): pushes travel outward from the support instead of back into it.
 class SeparationSolver {
 public:
-    // Clears the pairs; the bodies' mass shares and free axes are read as pairs name them.
-    void Begin(const std::vector<BodyState>& bodies);
-    // Body slots and centres, those the bodies moved to in the step.
-    void AddSpheres(std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
-                    const Vec3& centerB, float radiusB) {
+    // Clears the pairs, with room for `candidates` sphere pairs; the bodies' mass shares and
+    // free axes are read as pairs name them.
+    void Begin(const std::vector<BodyState>& bodies, std::size_t candidates);
+    // A candidate pair of spheres, kept when `keep`: body slots and centres, those the bodies
+    // moved to in the step. Whether a candidate is kept goes either way in a crowd, so it is
+    // written anyway and only counted when kept; its bodies are numbered either way, which
+    // costs nothing (a body in no kept pair is neither pushed nor slowed).
+    void OfferSpheres(bool keep, std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
+                      const Vec3& centerB, float radiusB) {
         const std::uint32_t a = Local(bodyA); // a is numbered before b
         const std::uint32_t b = Local(bodyB);
-        ++m_Degree[a];
-        ++m_Degree[b];
-        m_Ends.push_back({a, b});
-        m_Spheres.push_back({Wide(centerB - centerA), Float4{}, Float4{}, a, b, radiusA + radiusB});
+        m_Degree[a] += static_cast<std::uint32_t>(keep);
+        m_Degree[b] += static_cast<std::uint32_t>(keep);
+        const float reach = radiusA + radiusB;
+        m_Ends[m_SphereCount] = {a, b};
+        m_Spheres[m_SphereCount] = {Wide(centerB - centerA), Float4{}, Float4{}, a, b, reach, reach * reach};
+        m_SphereCount += static_cast<std::size_t>(keep);
     }
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
-    std::size_t PairCount() const { return m_Spheres.size() + m_Boxes.size(); }
+    std::size_t PairCount() const { return m_SphereCount + m_Boxes.size(); }
 
     // Once the bodies moved to BodyState::position: sets BodyState::correction to the pushes
     // and takes from BodyState::velocity what the pushed pairs still approach with.
@@ -81,6 +87,7 @@ private:
         Float4 pushB;
         std::uint32_t a, b; // local body numbers
         float reach;        // sum of the radii
+        float reach2;       // and its square
     };
     struct BoxPair {
         std::uint32_t sphere, box; // local body numbers
@@ -123,8 +130,9 @@ private:
         }
     }
 
-    std::vector<SpherePair> m_Spheres;
-    std::vector<Ends> m_Ends; // of each sphere pair, apart from the rest so the ranking reads little
+    std::vector<SpherePair> m_Spheres; // the first m_SphereCount are the pairs; grows only
+    std::vector<Ends> m_Ends;          // of each sphere pair, apart from the rest so the ranking reads little
+    std::size_t m_SphereCount = 0;
     std::vector<BoxPair> m_Boxes;
     std::vector<std::uint32_t> m_LocalOf; // per body slot: its local number, or kNoLocal
     std::vector<std::uint32_t> m_Slots;   // per local body: its slot; room for every body

@@ -85,27 +85,29 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    int room = std::max(m_Settings.maxParticles, 0) - ParticleCount();
-    count = std::min(count, room);
+    const int max = std::max(m_Settings.maxParticles, 0);
+    count = std::min(count, max - ParticleCount());
+    if (count <= 0) {
+        return;
+    }
+    if (m_Particles.capacity() < static_cast<std::size_t>(max)) {
+        // Once: the buffer then holds every particle the system allows.
+        m_Particles.reserve(static_cast<std::size_t>(max));
+    }
+    // One burst starts from one place, drawn from one stream.
+    Random& rng = App().CosmeticRng();
+    const Vec3 origin = GetTransform().Position();
     for (int i = 0; i < count; ++i) {
-        EmitOne();
+        EmitOne(rng, origin);
     }
 }
 
-void ParticleSystem::EmitOne() {
-    auto max = static_cast<std::size_t>(std::max(m_Settings.maxParticles, 0));
-    if (m_Particles.size() >= max) {
-        return;
-    }
-    if (m_Particles.capacity() < max) {
-        m_Particles.reserve(max); // once: the buffer then holds every particle the system allows
-    }
-    Random& rng = App().CosmeticRng();
+void ParticleSystem::EmitOne(Random& rng, const Vec3& origin) {
     Vec3 offset = rng.InsideUnitSphere() * std::max(m_Settings.shapeRadius, 0.0f);
     float offsetLength = std::sqrt(SqrLength(offset));
     Vec3 direction = offsetLength > 1e-5f ? offset / offsetLength : rng.OnUnitSphere();
     Particle p;
-    p.position = GetTransform().Position() + offset;
+    p.position = origin + offset;
     p.velocity = direction * rng.Range(m_Settings.startSpeedMin, m_Settings.startSpeedMax);
     p.age = 0.0f;
     p.lifetime = rng.Range(m_Settings.startLifetimeMin, m_Settings.startLifetimeMax);
@@ -118,18 +120,22 @@ void ParticleSystem::EmitOne() {
 void ParticleSystem::Simulate(float deltaTime) {
     float dt = std::max(deltaTime, 0.0f);
     Vec3 gravity(0.0f, -kGravity * m_Settings.gravityModifier, 0.0f);
-    for (std::size_t i = 0; i < m_Particles.size();) {
-        Particle& p = m_Particles[i];
+    // Through a plain pointer and count, so the loop keeps them in registers.
+    Particle* particles = m_Particles.data();
+    std::size_t live = m_Particles.size();
+    const Vec3 fall = gravity * dt;
+    for (std::size_t i = 0; i < live;) {
+        Particle& p = particles[i];
         p.age += dt;
         if (p.age >= p.lifetime) {
-            p = m_Particles.back(); // order carries no meaning, so the last fills the gap
-            m_Particles.pop_back();
+            p = particles[--live]; // order carries no meaning, so the last fills the gap
             continue;
         }
-        p.velocity += gravity * dt;
+        p.velocity += fall;
         p.position += p.velocity * dt;
         ++i;
     }
+    m_Particles.resize(live);
 
     if (!m_Playing) {
         return;
@@ -170,6 +176,9 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    if (!m_Playing && m_Particles.empty()) {
+        return; // spent, waiting to be parked or played again
+    }
     Simulate(Time().DeltaTime());
 }
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Random;
+
 // Authored values of a particle system.
 struct ParticleSettings {
     float duration = 5.0f; // seconds of one emission cycle
@@ -88,7 +90,7 @@ public:
 private:
     template <class Fn> void ForEachInHierarchy(bool withChildren, Fn fn);
     void PlaySelf();
-    void EmitOne();
+    void EmitOne(Random& rng, const Vec3& origin);
 
     ParticleSettings m_Settings;
     std::vector<Particle> m_Particles;

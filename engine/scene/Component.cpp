@@ -3,20 +3,18 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return m_GameObject->GetTransform();
-}
 Scene& Component::GetScene() const {
     return m_GameObject->GetScene();
 }
 Application& Component::App() const {
-    return m_GameObject->App();
+    return m_GameObject->GetScene().App(); // in reach here, so Time() and the rest take one call
 }
 const FrameTime& Component::Time() const {
     return App().Time();
@@ -32,6 +30,18 @@ bool Component::IsActiveAndEnabled() const {
     return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy();
 }
 
+void Component::SetEnableCalled(bool called) {
+    m_EnableCalled = called;
+    if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
+        App().SetStepping(this, called);
+    }
+    if (called) {
+        m_GameObject->GetScene().Enlist(this);
+    } else {
+        m_GameObject->GetScene().Delist(this);
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) {
         return;
@@ -45,11 +55,11 @@ void Component::SetEnabled(bool enabled) {
             m_Awoken = true;
             Awake();
         }
-        m_EnableCalled = true;
+        SetEnableCalled(true);
         OnEnable();
         App().QueueStart(this);
     } else if (!enabled && m_EnableCalled) {
-        m_EnableCalled = false;
+        SetEnableCalled(false);
         OnDisable();
     }
 }

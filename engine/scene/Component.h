@@ -46,6 +46,9 @@ public:
     bool IsActiveAndEnabled() const;
 
     template <class T> T* GetComponent() const;
+    // This component as a T, or null: answered from the class table, not by a dynamic_cast.
+    template <class T> T* As();
+    template <class T> const T* As() const;
 
     // Whether the class overrides the trigger or collision hooks (an override hidden from
     // view counts as one), so the physics can skip contacts nobody hears.
@@ -87,7 +90,11 @@ private:
     friend class Application;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class Scene;
 
+    // Every change of m_EnableCalled goes through here, so the frame loop knows whether the
+    // component steps and the scene's registries follow it.
+    void SetEnableCalled(bool called);
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
 
@@ -178,6 +185,13 @@ template <class T> T* CastComponent(Component* c) {
     }
 }
 } // namespace detail
+
+template <class T> T* Component::As() {
+    return detail::CastComponent<T>(this);
+}
+template <class T> const T* Component::As() const {
+    return detail::CastComponent<T>(const_cast<Component*>(this));
+}
 
 inline bool Component::HearsTriggers() const {
     return (m_Phases & detail::kTriggerHooks) != 0;

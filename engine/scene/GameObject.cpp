@@ -85,7 +85,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
         c->m_Awoken = true;
         c->Awake();
         if (c->m_Enabled && !c->m_EnableCalled && m_ActiveInHierarchy) {
-            c->m_EnableCalled = true;
+            c->SetEnableCalled(true);
             c->OnEnable();
             App().QueueStart(c);
         }
@@ -109,7 +109,7 @@ void GameObject::RunActivation() {
             c->Awake();
         }
         if (c->m_Enabled && !c->m_EnableCalled && m_ActiveInHierarchy) {
-            c->m_EnableCalled = true;
+            c->SetEnableCalled(true);
             c->OnEnable();
             app.QueueStart(c);
         }
@@ -129,7 +129,7 @@ void GameObject::RunDeactivation() {
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i].get();
         if (c->m_EnableCalled) {
-            c->m_EnableCalled = false;
+            c->SetEnableCalled(false);
             c->OnDisable();
         }
     }

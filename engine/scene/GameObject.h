@@ -149,4 +149,8 @@ template <class T> T* Component::GetComponent() const {
     return m_GameObject->GetComponent<T>();
 }
 
+inline Transform& Component::GetTransform() const {
+    return m_GameObject->GetTransform();
+}
+
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ComponentType.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,14 +44,36 @@ public:
     std::vector<GameObject*> RootObjects() const;
     int ObjectCount() const;
 
+    // [SECTION] Registries
+    // The components of the classes T… that are active in the hierarchy and enabled (their
+    // OnEnable has run and their OnDisable not since), in scene order: a system that serves
+    // them reads this instead of searching the scene. Built on the first call for a set of
+    // classes, then joined on enable and left on disable, deactivation, destruction and moves
+    // to another scene. An object queued for destruction stays in until it goes.
+    template <class... T> const std::vector<Component*>& EnabledComponents() const {
+        return EnabledOfType(detail::TypeSetQueryId<T...>());
+    }
+
     // [SECTION] Construction
     void BeginConstruction(DiContainer* injector);
     void EndConstruction();
     void SetConstructionInjector(DiContainer* injector); // for objects already built in this construction
     bool Constructing() const { return m_ConstructionDepth > 0; }
 
+    // [SECTION] Objects made ahead, dormant
+    // While a holder is set, the new objects a finished build leaves without a parent are put
+    // under it (an inactive object) before they would wake, so they stay dormant: not awake,
+    // not enabled, not started. Null ends it. HeldRoots lists those put under it since it was set.
+    void HoldNewRootsUnder(GameObject* holder);
+    const std::vector<GameObject*>& HeldRoots() const { return m_Held; }
+    // Makes a dormant object and its children stand where a build made now would put them:
+    // last in the scene's order and in the components' per-frame order. Taking one made ahead
+    // (then taking it from its holder) is then the same as building it at that moment.
+    void Rebirth(GameObject& root);
+
 private:
     friend class Application;
+    friend class Component;
     friend class GameObject;
 
     // Every component of the scene's objects that is of a class looked up so far, in the order
@@ -58,6 +82,11 @@ private:
     const std::vector<Component*>& ComponentsOfType(std::uint32_t query) const;
     void Register(Component* component);
     void Unregister(Component* component);
+    const std::vector<Component*>& EnabledOfType(std::uint32_t query) const;
+    void Enlist(Component* component); // its OnEnable is about to run
+    void Delist(Component* component); // its OnDisable is about to run, or it leaves the scene
+    static void InsertInOrder(std::vector<Component*>& members, Component* component);
+    static void EraseInOrder(std::vector<Component*>& members, Component* component);
 
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
@@ -73,11 +102,17 @@ private:
         bool built = false;
         std::vector<Component*> members;
     };
-    mutable std::vector<TypeList> m_TypeLists; // by type query id
+    mutable std::vector<TypeList> m_TypeLists;         // by type query id
+    mutable std::vector<TypeList> m_EnabledLists;      // by type query id: the enabled members only
+    mutable std::vector<std::uint32_t> m_EnabledBuilt; // which of those exist, to skip the rest
     std::vector<GameObject*> m_UnderConstruction;
     DiContainer* m_ConstructionInjector = nullptr;
     int m_ConstructionDepth = 0;
     bool m_NeedsCompact = false;
+    GameObject* m_Holder = nullptr;
+    std::vector<GameObject*> m_Held;
+    std::vector<GameObject*> m_RebirthOrder; // reused, so taking one made ahead does not allocate
+    std::vector<Transform*> m_RebirthStack;
 };
 
 } // namespace engine

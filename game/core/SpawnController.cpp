@@ -21,6 +21,7 @@
 #include "game/player/PlayerExperience.h"
 #include "game/strydle/CameraFollow.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/PoolReserve.h"
 #include "game/utils/TemplateFromResourcesFactory.h"
 
 #include <algorithm>
@@ -62,6 +63,9 @@ void SpawnController::Start() {
     }
     if (SpawnData* data = LevelData(); data && m_Factory) {
         m_Factory->Create(data->EnvironmentTemplateName());
+    }
+    if (SpawnData* data = LevelData(); data && m_Factory) {
+        PoolReserve::MakeAhead(App(), *data, *m_Factory); // while the menu shows
     }
     if (m_CanvasDebug) {
         m_CanvasDebug->SetActive(false);

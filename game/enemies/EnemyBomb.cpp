@@ -11,8 +11,10 @@
 #include "game/utils/ObjectPoolingSystem.h"
 #include "game/utils/TemplateFactory.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace drenchwick {
 
@@ -73,8 +75,13 @@ void EnemyBomb::ShowTimer() {
         return;
     }
     char digits[16];
-    std::snprintf(digits, sizeof(digits), "%d", static_cast<int>(std::ceil(m_CountdownTimer)));
-    m_CountdownText->SetText(digits); // the string keeps its buffer: no allocation per frame
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof(digits), static_cast<int>(std::ceil(m_CountdownTimer)));
+    const std::string_view shown(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
+    // Whole seconds: the label changes once a second, not every frame.
+    if (m_CountdownText->Text() != shown) {
+        m_CountdownText->SetText(shown);
+    }
 }
 
 void EnemyBomb::ShowLabel(bool shown) {

@@ -41,6 +41,13 @@ void FloatingText::ShowTotal() {
     long long whole = shown < 1e18 ? static_cast<long long>(shown) : 999999999999999999LL;
     auto [end, error] = std::to_chars(digits, digits + sizeof(digits), whole);
     m_Label->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    ShowColour();
+}
+
+void FloatingText::ShowColour() {
+    if (!m_Label) {
+        return;
+    }
     float t = engine::Clamp01(MaxLife > 0.0f ? TotalDamage / MaxLife : 1.0f);
     glm::vec4 color = m_StartColor + (m_FinalColor - m_StartColor) * t;
     color.w *= m_Opacity;
@@ -65,7 +72,7 @@ engine::Routine FloatingText::Rise(float duration, float toHeight) {
         // Not clamped: the curve may overshoot the height and settle back.
         GetTransform().SetPosition(from + (to - from) * m_PositionCurve.Evaluate(t));
         m_Opacity = m_AlphaOvertime.Evaluate(t);
-        ShowTotal();
+        ShowColour(); // the total changes only with a hit
         co_await engine::NextFrame{};
     }
 }

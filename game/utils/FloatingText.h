@@ -50,6 +50,7 @@ private:
     engine::Routine Rise(float duration, float toHeight);
     engine::Routine Pop();
     void ShowTotal();
+    void ShowColour();
 
     engine::RoutineHandle m_RiseRoutine;
     std::uint32_t m_RiseCount = 0;

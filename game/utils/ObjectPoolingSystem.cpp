@@ -6,18 +6,60 @@
 #include "engine/scene/GameObject.h"
 #include "game/utils/Disposable.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace drenchwick {
+
+namespace {
+engine::Handle<engine::GameObject> s_Holder; // the inactive object the reserve waits under
+bool s_MakingAhead = true;
+
+// Where a component's Disposable side sits, by its class: a put-back asks every component
+// of its object, and a class answers the same for all its instances.
+Disposable* AsDisposable(engine::Component* c) {
+    constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MAX;
+    static std::vector<std::ptrdiff_t> offsets; // by class id
+    const std::uint32_t id = c->TypeId();
+    if (id == 0) {
+        return dynamic_cast<Disposable*>(c);
+    }
+    if (id >= offsets.size()) {
+        offsets.resize(id + 1, kUnknown);
+    }
+    std::ptrdiff_t& offset = offsets[id];
+    if (offset == kUnknown) {
+        auto* d = dynamic_cast<Disposable*>(c);
+        offset = d ? reinterpret_cast<char*>(d) - reinterpret_cast<char*>(c) : kNone;
+    }
+    return offset == kNone ? nullptr : reinterpret_cast<Disposable*>(reinterpret_cast<char*>(c) + offset);
+}
+
+} // namespace
 
 std::map<std::string, ObjectPoolingSystem::Queue>& ObjectPoolingSystem::Pool() {
     static std::map<std::string, Queue> s_Pool;
     return s_Pool;
 }
 
+std::map<std::string, ObjectPoolingSystem::Reserve>& ObjectPoolingSystem::Reserves() {
+    static std::map<std::string, Reserve> s_Reserves;
+    return s_Reserves;
+}
+
 ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& source, int count,
                                                       const Create& create) {
     Queue& queue = Pool()[source.Name()];
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* made = create();
+        engine::GameObject* made = TakeReserved(source);
+        if (!made) {
+            made = create();
+            if (made) {
+                ++Reserves()[source.Name()].made;
+            }
+        }
         if (!made) {
             continue;
         }
@@ -64,7 +106,7 @@ void ObjectPoolingSystem::Put(engine::GameObject* object) {
         return;
     }
     for (std::size_t i = 0; i < object->Components().size(); ++i) {
-        if (auto* disposable = dynamic_cast<Disposable*>(object->Components()[i].get())) {
+        if (Disposable* disposable = AsDisposable(object->Components()[i].get())) {
             disposable->Dispose();
         }
     }
@@ -74,7 +116,108 @@ void ObjectPoolingSystem::Put(engine::GameObject* object) {
     Pool()[object->Name()].Push(engine::Handle<engine::GameObject>(object));
 }
 
+void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total) {
+    if (!source) {
+        return;
+    }
+    engine::Application& app = source.Entry()->store->App();
+    ReserveUpTo(source, total, [&app, source]() { return app.Instantiate(source); });
+}
+
+void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total, const Create& create) {
+    if (!source || !create || !s_MakingAhead) {
+        return;
+    }
+    engine::Scene& scene = source.Entry()->store->App().ActiveScene();
+    if (scene.Constructing()) {
+        return; // a build in progress would wake what is made now along with itself
+    }
+    Reserve& reserve = Reserves()[source.Name()];
+    if (reserve.refused || reserve.made >= total) {
+        return;
+    }
+    engine::GameObject* holder = s_Holder.Get();
+    if (!holder || &holder->GetScene() != &scene) {
+        holder = scene.CreateGameObject("ObjectPoolReserve");
+        holder->SetActive(false);
+        s_Holder.Reset(holder);
+    }
+    while (reserve.made < total) {
+        scene.HoldNewRootsUnder(holder);
+        engine::GameObject* made = create();
+        const bool dormant = made && scene.HeldRoots().size() == 1 && scene.HeldRoots().front() == made;
+        for (engine::GameObject* root : scene.HeldRoots()) {
+            if (!dormant) {
+                root->App().Destroy(root); // never woke: it goes without a word
+            }
+        }
+        scene.HoldNewRootsUnder(nullptr);
+        if (!made) {
+            return;
+        }
+        if (!dormant) {
+            // Built under a parent, or with objects beside it: it cannot wait the same way.
+            engine::Log::Error("[ObjectPoolingSystem] \"" + source.Name() +
+                               "\" cannot be made ahead; it is built when needed");
+            reserve.refused = true;
+            if (made->GetTransform().Parent() != &holder->GetTransform()) {
+                ++reserve.made; // it woke where it was put: parked like any other
+                made->SetActive(false);
+                Pool()[source.Name()].Push(engine::Handle<engine::GameObject>(made));
+            }
+            return;
+        }
+        reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
+        ++reserve.made;
+    }
+}
+
+engine::GameObject* ObjectPoolingSystem::TakeReserved(const engine::Template& source) {
+    auto it = Reserves().find(source.Name());
+    if (it == Reserves().end()) {
+        return nullptr;
+    }
+    Queue& dormant = it->second.dormant;
+    while (!dormant.Empty()) {
+        engine::GameObject* object = dormant.Pop().Get();
+        if (!object || object->IsDestroyed()) {
+            continue;
+        }
+        // Where a build now would put it, then out of the holder: it wakes as a new one would.
+        object->GetScene().Rebirth(*object);
+        object->GetTransform().SetParent(nullptr, false);
+        return object;
+    }
+    return nullptr;
+}
+
+void ObjectPoolingSystem::SetMakingAhead(bool on) {
+    s_MakingAhead = on;
+}
+
+int ObjectPoolingSystem::ReservedCount(const std::string& templateName) {
+    auto it = Reserves().find(templateName);
+    if (it == Reserves().end()) {
+        return 0;
+    }
+    int n = 0;
+    for (std::size_t i = 0; i < it->second.dormant.Size(); ++i) {
+        if (it->second.dormant.At(i)) {
+            ++n;
+        }
+    }
+    return n;
+}
+
 void ObjectPoolingSystem::Clear() {
+    for (auto& [name, reserve] : Reserves()) {
+        while (!reserve.dormant.Empty()) {
+            Clear(reserve.dormant.Pop().Get());
+        }
+    }
+    Reserves().clear();
+    Clear(s_Holder.Get());
+    s_Holder.Reset();
     for (auto& [name, queue] : Pool()) {
         while (!queue.Empty()) {
             Clear(queue.Pop().Get());

@@ -26,14 +26,32 @@ public:
     static engine::GameObject* Get(const engine::Template& source,
                                    const Create& create); // activated on return
     static void Put(engine::GameObject* object);
-    static void Clear();                                 // destroys every parked object
+
+    // Makes objects of `source` ahead of need, dormant (not awake, not in play, drawing nothing
+    // from the run's random numbers), until `total` have been made of it in this scene. A Get
+    // that finds nothing parked then takes one of them instead of building it, and the run goes
+    // exactly as if it had been built at that moment; only the allocations come early. `create`
+    // must build it with no parent, as the Get's own does.
+    static void ReserveUpTo(const engine::Template& source, int total, const Create& create);
+    static void ReserveUpTo(const engine::Template& source, int total); // plain instantiation
+    static int ReservedCount(const std::string& templateName);
+    static void SetMakingAhead(bool on); // off: ReserveUpTo does nothing (to compare runs with it)
+
+    static void Clear();                                 // destroys every parked and reserved object
     static void Clear(engine::GameObject* pooledObject); // destroys it if it still exists
 
     static int ParkedCount(const std::string& templateName); // for tests and benchmarks
     static int TotalParked();
 
 private:
+    struct Reserve {
+        Queue dormant;
+        int made = 0;         // objects made of the template in this scene, reserved or built
+        bool refused = false; // its build cannot wait dormant: built on demand only
+    };
     static std::map<std::string, Queue>& Pool();
+    static std::map<std::string, Reserve>& Reserves();
+    static engine::GameObject* TakeReserved(const engine::Template& source);
 };
 
 } // namespace drenchwick

@@ -33,21 +33,20 @@ bool WeaponTarget::IsEnemyInRange(const EnemyBase* enemy) const {
     return std::find(m_EnemiesInRange.begin(), m_EnemiesInRange.end(), enemy) != m_EnemiesInRange.end();
 }
 
-float WeaponTarget::KeyOf(EnemyBase* enemy) const {
+float WeaponTarget::KeyOf(EnemyBase* enemy, const engine::Vec3& own) const {
     auto priority = [enemy] {
         auto* p = enemy->GetComponent<WeaponTargetPriority>();
         return p ? p->Priority() : 1;
     };
     switch (m_TargetPriority) {
     case TargetPriority::DISTANCE:
-        return glm::distance(GetTransform().Position(), enemy->GetTransform().Position());
+        return glm::distance(own, enemy->GetTransform().Position());
     case TargetPriority::PRIORITY:
         return static_cast<float>(priority());
     case TargetPriority::DISTANCE_PRIORITY: {
         // Priorities are positive by content; a zero would divide by nothing, so it counts as 1.
         int p = priority();
-        return glm::distance(GetTransform().Position(), enemy->GetTransform().Position()) /
-               static_cast<float>(p != 0 ? p : 1);
+        return glm::distance(own, enemy->GetTransform().Position()) / static_cast<float>(p != 0 ? p : 1);
     }
     default:
         return 0.0f;
@@ -59,8 +58,9 @@ void WeaponTarget::SortEnemies() {
         return;
     }
     m_SortScratch.clear();
+    const engine::Vec3 own = GetTransform().Position();
     for (EnemyBase* e : m_EnemiesInRange) {
-        m_SortScratch.emplace_back(KeyOf(e), e);
+        m_SortScratch.emplace_back(KeyOf(e, own), e);
     }
     // A stable insertion sort: equal keys keep their order, the list is mostly in order
     // already, and nothing is allocated.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/math/MathUtil.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
 
 private:
     void EnemyDied(EnemyBase* enemy);
-    float KeyOf(EnemyBase* enemy) const;
+    float KeyOf(EnemyBase* enemy, const engine::Vec3& own) const; // own: the tracker's position
     void Forget();
 
     std::vector<EnemyBase*> m_EnemiesInRange;

@@ -205,3 +205,46 @@ TEST_F(LifecycleTest, SceneTeardownLetsGoodbyesReachEachOther) {
     app.Tick(0.0f);
     EXPECT_EQ(app.ActiveScene().FindObjectOfType<Host>()->OnSomething.ListenerCount(), 1);
 }
+
+TEST_F(LifecycleTest, OnlyEnabledComponentsOfActiveObjectsStepAndKeepTheirOrder) {
+    struct Stepper : Component {
+        explicit Stepper(std::string t) : tag(std::move(t)) {}
+        void Update() override {
+            g_Log->push_back(tag);
+            if (toggle) {
+                toggle->SetActive(!toggle->ActiveInHierarchy()); // reaches one later in the list
+            }
+        }
+        std::string tag;
+        GameObject* toggle = nullptr;
+    };
+    Scene& scene = app.ActiveScene();
+    std::vector<GameObject*> objects;
+    std::vector<Stepper*> steppers;
+    for (const char* tag : {"A", "B", "C", "D", "E"}) {
+        objects.push_back(scene.CreateGameObject(tag));
+        steppers.push_back(objects.back()->AddComponent<Stepper>(tag));
+    }
+    app.Tick(0.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+
+    objects[1]->SetActive(false);   // parked, as in a pool
+    steppers[2]->SetEnabled(false); // switched off on a live object
+    app.Destroy(objects[0]);        // its slot goes: the others move up
+    app.Tick(0.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A", "D", "E"}))
+        << "destruction waits for the end of the frame";
+    app.Tick(0.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"D", "E"}));
+
+    objects[1]->SetActive(true); // taken back out: steps in its old place
+    steppers[2]->SetEnabled(true);
+    app.Tick(0.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"B", "C", "D", "E"}));
+
+    steppers[1]->toggle = objects[4]; // B switches E off, then on again, within the frame
+    app.Tick(0.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"B", "C", "D"}));
+    app.Tick(0.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"B", "C", "D", "E"}));
+}

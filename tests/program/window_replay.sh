@@ -24,7 +24,7 @@ wait_for_lines() {
         kill -0 "$game_pid" 2>/dev/null || return 0
         sleep 0.1
     done
-    fail "no summary after two minutes"
+    fail "no summary after two minutes (the recording: $(head -c 600 "${3:-/dev/null}"))"
 }
 
 # A run in the window: the play button pressed, a step to the right, the window resized, and
@@ -36,15 +36,18 @@ height=960
 game_pid=$!
 wid=$(game_window)
 wait_for_scene "$dir/player/drenchwick.log"
-sleep 0.5
-xdotool mousemove --window "$wid" $((width / 2)) $((height * 7 / 10)) click 1
+sleep 1
+# Pressed and let go a moment apart, so even a slow frame sees a press and then a release.
+xdotool mousemove --window "$wid" $((width / 2)) $((height * 7 / 10)) mousedown 1
+sleep 0.2
+xdotool mouseup 1
 sleep 1.3
 xdotool keydown d
 sleep 0.7
 xdotool windowsize "$wid" 600 900
 sleep 0.5
 xdotool keyup d
-wait_for_lines "$dir/game.out" 1
+wait_for_lines "$dir/game.out" 1 "$dir/window.jsonl"
 stop_game
 cp "$dir/game.out" "$dir/window.json"
 [ "$(wc -l <"$dir/window.json")" -eq 1 ] || fail "the window printed no summary for its recorded run"
@@ -67,10 +70,8 @@ sleep 1
 xdotool mousemove --window "$wid" 540 1344 click 1 keydown d
 sleep 1.5
 xdotool keyup d
-rc=0
-wait "$game_pid" || rc=$?
-game_pid=""
-[ "$rc" -eq 0 ] || fail "the window's replay exited $rc"
+wait_for_exit 120
+[ "$game_rc" -eq 0 ] || fail "the window's replay exited $game_rc"
 [ "$(wc -l <"$dir/headless.json")" -eq 2 ] || fail "expected two headless summaries"
 cmp "$dir/headless.json" "$dir/game.out" || fail "the replay watched in the window reached other summaries"
 [ -z "$(find "$dir" -maxdepth 1 -name 'drenchwick-replay-*')" ] || fail "the replay's folder was left behind"
@@ -81,10 +82,8 @@ game_pid=$!
 wid=$(game_window)
 sleep 1
 xdotool key --window "$wid" Escape
-for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Esc did not stop the replay"
-wait "$game_pid" || fail "the stopped replay failed"
-game_pid=""
+wait_for_exit 30
+[ "$game_rc" -eq 0 ] || fail "the stopped replay exited $game_rc"
 [ ! -s "$dir/game.out" ] || fail "a stopped replay printed a summary"
 grep -q "stopped" "$dir/game.err" || fail "the stopped replay did not say so"
 

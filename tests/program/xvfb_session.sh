@@ -48,3 +48,12 @@ stop_game() {
     game_pid=""
     [ "$rc" -eq 0 ] || fail "the program exited $rc after SIGTERM, expected 0"
 }
+
+# wait_for_exit SECONDS: until the game ends by itself; its exit code goes to `game_rc`.
+wait_for_exit() {
+    for _ in $(seq $(($1 * 10))); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "the program was still running after $1 seconds"
+    game_rc=0
+    wait "$game_pid" || game_rc=$?
+    game_pid=""
+}

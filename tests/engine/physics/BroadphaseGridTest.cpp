@@ -137,6 +137,31 @@ TEST(BroadphaseGridTest, QueryMatchesAPlainCheck) {
     }
 }
 
+// Gather writes what ForEachOverlap visits, in its order, after what the caller already holds,
+// for probes that look through a few cells, most of them, or the wide items only.
+TEST(BroadphaseGridTest, GatherWritesWhatTheVisitSeesAfterWhatIsThere) {
+    Random random(9);
+    std::vector<Box2> boxes;
+    for (int i = 0; i < 300; ++i) {
+        const float h = i % 30 == 0 ? 5.0f : 0.5f;
+        boxes.push_back(Around(Vec3(random.Range(-15.f, 15.f), 0, random.Range(-15.f, 15.f)), h, h));
+    }
+    BroadphaseGrid grid;
+    Found(grid, boxes);
+    const Box2 probes[] = {Around(Vec3(1, 0, -2), 0.7f, 0.7f), Around(Vec3(-4, 0, 3), 3.0f, 1.0f),
+                           Around(Vec3(0), 40.0f, 40.0f), Around(Vec3(200, 0, 200), 0.5f, 0.5f)};
+    std::vector<std::uint32_t> out(3, 77); // too short for what follows, and holding three already
+    for (const Box2& probe : probes) {
+        std::vector<std::uint32_t> visited;
+        grid.ForEachOverlap(probe.min, probe.max, [&visited](std::uint32_t id) { visited.push_back(id); });
+        const std::size_t end = grid.Gather(probe.min, probe.max, out, 3);
+        ASSERT_EQ(end, 3 + visited.size());
+        EXPECT_EQ(std::vector<std::uint32_t>(out.begin() + 3, out.begin() + static_cast<long>(end)), visited);
+        EXPECT_EQ(std::vector<std::uint32_t>(out.begin(), out.begin() + 3),
+                  std::vector<std::uint32_t>(3, 77));
+    }
+}
+
 TEST(BroadphaseGridTest, SameInputSamePairOrder) {
     Random random(3);
     std::vector<Box2> boxes;

@@ -1,0 +1,101 @@
+#include "game/utils/PoolReserve.h"
+
+#include "engine/app/Application.h"
+#include "game/collectable/CollectableTemplates.h"
+#include "game/core/SpawnController.h"
+#include "game/data/SpawnData.h"
+#include "game/effects/EffectTemplates.h"
+#include "game/enemies/EnemyEffectTemplates.h"
+#include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/TemplateFromResourcesFactory.h"
+#include "game/utils/TemplateNames.h"
+#include "game/weapons/NitrogenBombTemplates.h"
+#include "game/weapons/WeaponTemplates.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace drenchwick {
+namespace {
+
+int CountIn(engine::Application& app, const SpawnInfo& wave, const std::string& name) {
+    int n = 0;
+    for (const EnemyInfo& e : wave.EnemiesToSpawn()) {
+        n += e.Template(app.Resources()).Name() == name ? e.Quantity() : 0;
+    }
+    return n;
+}
+
+// Drops and effects of a busy field: a little over what a whole stage 1 run keeps at once.
+struct Ahead {
+    const char* name;
+    int count;
+    bool injected; // built through the scene's factory, as its users build it
+};
+constexpr Ahead kAhead[] = {
+    {CollectableTemplates::kCoin, 160, true},
+    {CollectableTemplates::kLifePickup, 8, true},
+    {CollectableTemplates::kCollectSparkle, 16, false},
+    {EnemyEffectTemplates::kHitFX, 80, false},
+    {EnemyEffectTemplates::kDeathParticle, 32, false},
+    {TemplateNames::kFloatingText, 32, false},
+    {WeaponTemplates::kWetFloor, 24, false},
+    {WeaponTemplates::kWaterSplash, 16, false},
+    {EffectTemplates::kBurnedFloor, 16, false},
+    {EffectTemplates::kTrailSmoke, 8, false},
+    {NitrogenBombTemplates::kBomb, 12, false},
+    {NitrogenBombTemplates::kPool, 16, false},
+    {NitrogenBombTemplates::kSlowFX, 16, false},
+    {NitrogenBombTemplates::kHitFX, 12, false},
+};
+
+} // namespace
+
+int PoolReserve::EnemiesAtOnce(engine::Application& app, const SpawnData& stage, const std::string& name) {
+    const std::vector<SpawnInfo>& waves = stage.SpawnInfos();
+    int most = 0;
+    for (std::size_t i = 0; i < waves.size(); ++i) {
+        int together =
+            CountIn(app, waves[i], name) + (i + 1 < waves.size() ? CountIn(app, waves[i + 1], name) : 0);
+        most = std::max(most, together);
+    }
+    return std::min(most + CountIn(app, stage.InfinityWave(), name), SpawnController::c_MaxEnemies);
+}
+
+void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
+                            TemplateFromResourcesFactory& factory) {
+    std::vector<engine::Template> kinds;
+    auto add = [&](const SpawnInfo& wave) {
+        for (const EnemyInfo& e : wave.EnemiesToSpawn()) {
+            engine::Template kind = e.Template(app.Resources());
+            auto same = [&kind](const engine::Template& k) { return k.Name() == kind.Name(); };
+            if (kind && std::none_of(kinds.begin(), kinds.end(), same)) {
+                kinds.push_back(kind);
+            }
+        }
+    };
+    for (const SpawnInfo& wave : stage.SpawnInfos()) {
+        add(wave);
+    }
+    add(stage.InfinityWave());
+    TemplateFromResourcesFactory* by = &factory;
+    for (const engine::Template& kind : kinds) {
+        const std::string& name = kind.Name();
+        ObjectPoolingSystem::ReserveUpTo(kind, EnemiesAtOnce(app, stage, name),
+                                         [by, &name] { return by->Create(name); });
+    }
+    for (const Ahead& a : kAhead) {
+        engine::Template source = app.Resources().LoadTemplate(a.name);
+        if (!source) {
+            continue;
+        }
+        if (a.injected) {
+            const std::string name = a.name;
+            ObjectPoolingSystem::ReserveUpTo(source, a.count, [by, &name] { return by->Create(name); });
+        } else {
+            ObjectPoolingSystem::ReserveUpTo(source, a.count);
+        }
+    }
+}
+
+} // namespace drenchwick

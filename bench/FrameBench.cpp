@@ -176,55 +176,76 @@ void BuildCapScene(Application& app) {
 
 } // namespace
 
-// `simulate`: each frame also steps the scene (particles move, buffers churn); otherwise the
-// same frame is drawn again, which isolates the renderer's own cost and allocations.
-static void RenderFrames(benchmark::State& state, bool simulate) {
-    std::string error;
-    std::unique_ptr<EglContext> context = EglContext::Create(error);
-    if (!context) {
-        state.SkipWithError(("no off-screen OpenGL context: " + error).c_str());
-        return;
-    }
-    {
-        Application app;
-        app.SetScreenSize(Vec2(kWidth, kHeight));
-        BuildCapScene(app);
-        Renderer renderer;
-        RenderTarget target;
-        if (!renderer.Init(Renderer::Settings{}) || !target.Create(kWidth, kHeight)) {
+// The cap scene drawn off-screen, warmed up until particles reach their steady count and
+// buffers their size.
+struct CapFrame {
+    explicit CapFrame(benchmark::State& state) {
+        std::string error;
+        context = EglContext::Create(error);
+        if (!context) {
+            state.SkipWithError(("no off-screen OpenGL context: " + error).c_str());
+            return;
+        }
+        app = std::make_unique<Application>();
+        app->SetScreenSize(Vec2(kWidth, kHeight));
+        BuildCapScene(*app);
+        renderer = std::make_unique<Renderer>();
+        if (!renderer->Init(Renderer::Settings{}) || !target.Create(kWidth, kHeight)) {
             state.SkipWithError("the renderer cannot start");
             return;
         }
         target.Bind();
-        for (int i = 0; i < 90; ++i) { // particles reach their steady count, buffers their size
-            app.Tick(1.0f / 60.0f);
-            renderer.Render(app);
+        for (int i = 0; i < 90; ++i) {
+            app->Tick(1.0f / 60.0f);
+            renderer->Render(*app);
         }
         glFinish();
-        std::uint64_t before = AllocationCounter::Count();
-        std::uint64_t renderAllocations = 0; // inside Render alone, without the driver's finish
-        for (auto _ : state) {
-            if (simulate) {
-                app.Tick(1.0f / 60.0f);
-            }
-            std::uint64_t drawing = AllocationCounter::Count();
-            renderer.Render(app);
-            renderAllocations += AllocationCounter::Count() - drawing;
-            glFinish(); // the frame's whole cost, not just the commands' submission
+        ready = true;
+    }
+    ~CapFrame() {
+        if (ready) {
+            RenderTarget::BindDefault();
         }
-        const RenderStats& stats = renderer.Stats();
-        state.counters["draw_calls"] = stats.drawCalls;
-        state.counters["instances"] = stats.meshInstances;
-        state.counters["particles"] = stats.particles;
-        state.counters["triangles"] = stats.triangles;
-        state.counters["render_allocs_per_frame"] =
-            benchmark::Counter(static_cast<double>(renderAllocations), benchmark::Counter::kAvgIterations);
-        state.counters["allocs_per_frame"] = benchmark::Counter(
-            static_cast<double>(AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
-        if (const char* picture = std::getenv("DRENCHWICK_BENCH_PICTURE")) {
-            PngFile::Write(picture, kWidth, kHeight, RenderTarget::ReadPixels(kWidth, kHeight));
+    }
+
+    std::unique_ptr<EglContext> context;
+    std::unique_ptr<Application> app; // before the renderer and target, which it outlives
+    RenderTarget target;
+    std::unique_ptr<Renderer> renderer;
+    bool ready = false;
+};
+
+// `simulate`: each frame also steps the scene (particles move, buffers churn); otherwise the
+// same frame is drawn again, which isolates the renderer's own cost and allocations.
+static void RenderFrames(benchmark::State& state, bool simulate) {
+    CapFrame frame(state);
+    if (!frame.ready) {
+        return;
+    }
+    Application& app = *frame.app;
+    Renderer& renderer = *frame.renderer;
+    std::uint64_t before = AllocationCounter::Count();
+    std::uint64_t renderAllocations = 0; // inside Render alone, without the driver's finish
+    for (auto _ : state) {
+        if (simulate) {
+            app.Tick(1.0f / 60.0f);
         }
-        RenderTarget::BindDefault();
+        std::uint64_t drawing = AllocationCounter::Count();
+        renderer.Render(app);
+        renderAllocations += AllocationCounter::Count() - drawing;
+        glFinish(); // the frame's whole cost, not just the commands' submission
+    }
+    const RenderStats& stats = renderer.Stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.meshInstances;
+    state.counters["particles"] = stats.particles;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["render_allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(renderAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
+    if (const char* picture = std::getenv("DRENCHWICK_BENCH_PICTURE")) {
+        PngFile::Write(picture, kWidth, kHeight, RenderTarget::ReadPixels(kWidth, kHeight));
     }
 }
 static void BM_RenderFrameAtTheCap(benchmark::State& state) {
@@ -233,5 +254,21 @@ static void BM_RenderFrameAtTheCap(benchmark::State& state) {
 static void BM_RenderOnlyAtTheCap(benchmark::State& state) {
     RenderFrames(state, false);
 }
+// The renderer's own CPU time for the world of a frame: finding what draws and gathering its
+// instances, sprites, ribbons and labels, with no draw call and no driver work.
+static void BM_CollectAtTheCap(benchmark::State& state) {
+    CapFrame frame(state);
+    if (!frame.ready) {
+        return;
+    }
+    std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        frame.renderer->CollectWorld(*frame.app);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
+}
 BENCHMARK(BM_RenderFrameAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderOnlyAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CollectAtTheCap)->Unit(benchmark::kMicrosecond);

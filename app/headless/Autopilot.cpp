@@ -241,8 +241,7 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
                    : engine::UiSystem::FindButton(scene, "RetryButton");
     }
     // The revive offer counts down over the paused run: take it at once.
-    if (engine::Button* revive = engine::UiSystem::FindButton(scene, "ReviveButton");
-        revive && revive->GetGameObject().ActiveInHierarchy()) {
+    if (engine::Button* revive = ReviveButton(scene); revive && revive->GetGameObject().ActiveInHierarchy()) {
         return revive;
     }
     if (UpgradeUI* panel = scene.FindObjectOfType<UpgradeUI>(); panel && panel->IsShowing()) {
@@ -272,6 +271,14 @@ engine::Selectable* Autopilot::ChooseButton(engine::Application& app) {
         return ChooseMenuButton(scene);
     }
     return nullptr;
+}
+
+engine::Button* Autopilot::ReviveButton(engine::Scene& scene) {
+    if (!m_Revive || scene.App().SceneLoadCount() != m_ReviveVisit) {
+        m_Revive.Reset(engine::UiSystem::FindButton(scene, "ReviveButton"));
+        m_ReviveVisit = scene.App().SceneLoadCount();
+    }
+    return m_Revive.Get();
 }
 
 engine::Selectable* Autopilot::ChooseMenuButton(engine::Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Application;
+class Button;
 class InputState;
 class Scene;
 class Selectable;
@@ -53,6 +55,7 @@ private:
                                  const engine::Vec3& wish);
     engine::Selectable* ChooseButton(engine::Application& app); // what to tap now, if anything
     engine::Selectable* ChooseMenuButton(engine::Scene& scene);
+    engine::Button* ReviveButton(engine::Scene& scene);
     void ReleasePointer(engine::Application& app);
     void Drag(engine::Application& app, const engine::Vec3& direction);
     void Keys(engine::Application& app, const engine::Vec3& direction);
@@ -77,6 +80,8 @@ private:
     bool m_InMenu = false;                     // the main menu is up: nothing to steer
     std::vector<CollectablePickup*> m_Pickups; // reused each frame
     std::vector<EnemyBuildingFire*> m_Fires;
+    engine::Handle<engine::Button> m_Revive; // built with the scene: looked up once a scene load
+    int m_ReviveVisit = -1;
 };
 
 } // namespace drenchwick::app

@@ -40,6 +40,8 @@ public:
     bool Init(const Settings& settings);
     void Render(engine::Application& app);
     const RenderStats& Stats() const { return m_Stats; } // of the last Render, overlays included
+    // The CPU side of the world's part of Render alone, drawing nothing: for measuring it.
+    void CollectWorld(engine::Application& app) { m_World.Collect(app, WorldRenderer::ViewOf(app)); }
 
     // Front-end drawing over the frame, in pixels from the lower-left (the pause banner).
     UiBatch& BeginOverlay(const glm::vec2& screenPixels);

@@ -132,8 +132,13 @@ uniform vec3 u_AxisB;
 out vec2 v_Corner;
 out vec4 v_Color;
 void main() {
-    vec3 world = i_Center.xyz + (u_AxisA * a_Corner.x + u_AxisB * a_Corner.y) * i_Center.w;
-    v_Corner = a_Corner * 2.0;
+    // Only as far out as the fade still shows: where it would add under half a step of 8-bit
+    // colour, the sprite ends (the inverse of the fragment's smoothstep from 0.55 to 1).
+    float faded = clamp(1.0 - 0.002 / max(i_Color.a, 0.002), 0.0, 1.0);
+    float reach = 0.55 + 0.45 * (0.5 - sin(asin(1.0 - 2.0 * faded) / 3.0));
+    vec2 corner = a_Corner * reach;
+    vec3 world = i_Center.xyz + (u_AxisA * corner.x + u_AxisB * corner.y) * i_Center.w;
+    v_Corner = corner * 2.0;
     v_Color = i_Color;
     gl_Position = u_ViewProj * vec4(world, 1.0);
 }

@@ -67,9 +67,9 @@ void UiRenderer::Visit(engine::GameObject& object, const engine::UiFrame& frame,
         if (!c->Enabled()) {
             continue;
         }
-        if (auto* image = dynamic_cast<engine::Image*>(c.get())) {
+        if (auto* image = c->As<engine::Image>()) {
             DrawImage(*image, frame, affine, walk);
-        } else if (auto* text = dynamic_cast<engine::Text*>(c.get())) {
+        } else if (auto* text = c->As<engine::Text>()) {
             DrawText(*text, frame, affine, walk);
         }
     }

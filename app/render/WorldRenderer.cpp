@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldDrawables.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <string_view>
 
 namespace drenchwick::render {
 
@@ -135,9 +137,14 @@ bool WorldRenderer::Init(ShaderDialect dialect, GLuint fontTexture, const FontAt
 }
 
 WorldRenderer::Batch& WorldRenderer::BatchFor(const std::string& meshName) {
+    // Things of one kind tend to follow each other in the scene: pooled enemies, the town.
+    if (m_LastBatch < m_Batches.size() && m_Batches[m_LastBatch].name == meshName) {
+        return m_Batches[m_LastBatch];
+    }
     auto it = m_Index.find(meshName);
     if (it != m_Index.end()) {
-        return m_Batches[static_cast<std::size_t>(it->second)];
+        m_LastBatch = static_cast<std::size_t>(it->second);
+        return m_Batches[m_LastBatch];
     }
     if (!MeshLibrary::Has(meshName)) {
         engine::Log::Info("[Renderer] No model is named \"" + meshName + "\"; it shows as a box");
@@ -146,8 +153,10 @@ WorldRenderer::Batch& WorldRenderer::BatchFor(const std::string& meshName) {
     batch.mesh = std::make_unique<GpuMesh>();
     batch.mesh->Upload(MeshLibrary::Build(meshName));
     batch.runBob = meshName == "firefighter" || meshName == "civilian";
+    batch.name = meshName;
     m_Batches.push_back(std::move(batch));
     m_Index.emplace(meshName, static_cast<int>(m_Batches.size()) - 1);
+    m_LastBatch = m_Batches.size() - 1;
     return m_Batches.back();
 }
 
@@ -201,25 +210,23 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     m_Glows.clear();
     m_Ribbons.clear();
     m_Labels.clear();
+    const float time = app.Time().Time();
     for (engine::Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
-        m_Components.clear();
-        scene->FindObjectsOfType<engine::Component>(m_Components);
-        for (engine::Component* c : m_Components) {
-            if (!c->Enabled()) {
-                continue;
+        for (engine::Component* c : engine::WorldDrawables(*scene)) {
+            if (c->GetGameObject().IsDestroyed()) {
+                continue; // it goes at the end of this frame
             }
-            if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
-                AddMesh(*mesh, app.Time().Time());
-            } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
+            if (auto* mesh = c->As<engine::MeshRenderer>()) {
+                AddMesh(*mesh, time);
+            } else if (auto* particles = c->As<engine::ParticleSystem>()) {
                 AddParticles(*particles);
-            } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
+            } else if (auto* line = c->As<engine::LineRenderer>()) {
                 AddLine(*line, view);
-            } else if (auto* text = dynamic_cast<engine::TextMesh*>(c)) {
+            } else if (auto* text = c->As<engine::TextMesh>()) {
                 AddText(*text, view);
             }
         }
     }
-    m_Components.clear();
     if (m_TownSeen) {
         AddTown(m_TownCentre, m_TownHalf);
         m_TownSeen = false;
@@ -342,7 +349,7 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
     if (const std::shared_ptr<engine::Material>& material = renderer.DrawMaterial()) {
         color = material->Color();
         for (const auto& entry : material->Floats().Entries()) {
-            const std::string& n = entry.name;
+            const std::string_view n = entry.name; // compares the length first
             float v = entry.value;
             if (n == "_damageOpacity") {
                 damage = v;

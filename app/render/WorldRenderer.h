@@ -13,7 +13,6 @@
 
 namespace engine {
 class Application;
-class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
@@ -50,9 +49,13 @@ public:
     void SetHaze(const glm::vec3& haze) { m_Haze = haze; } // what the distance fades to: the sky
 
     static ViewSetup ViewOf(engine::Application& app); // the main camera's, or the rig's stand-in
+    // What Draw does before its first draw call: gathers the frame's instances, sprites,
+    // ribbons and labels from the scenes' drawables.
+    void Collect(engine::Application& app, const ViewSetup& view);
 
 private:
     struct Batch {
+        std::string name;
         std::unique_ptr<GpuMesh> mesh;
         std::vector<MeshInstance> opaque;
         std::vector<MeshInstance> translucent;
@@ -68,7 +71,6 @@ private:
         glm::vec4 color;
     };
 
-    void Collect(engine::Application& app, const ViewSetup& view);
     void FadeWhatHidesThePlayer(const ViewSetup& view);
     void AddTown(const glm::vec3& centre, float half); // the blocks of houses round the play block
     void AddMesh(engine::MeshRenderer& renderer, float time);
@@ -89,7 +91,7 @@ private:
 
     std::vector<Batch> m_Batches;                    // in the order names were first seen
     std::map<std::string, int, std::less<>> m_Index; // mesh name -> batch
-    std::vector<engine::Component*> m_Components;    // scratch, reused every frame
+    std::size_t m_LastBatch = 0;                     // the batch BatchFor found last
     std::vector<SpriteInstance> m_Particles;
     std::vector<SpriteInstance> m_Blobs;
     std::vector<SpriteInstance> m_GroundGlows; // added light on the ground under fires

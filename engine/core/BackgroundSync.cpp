@@ -8,6 +8,7 @@
 
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 #define DRENCHWICK_SYNC_THREAD 1
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -123,7 +124,10 @@ public:
             return 0;
         }
         std::unique_lock<std::mutex> lock(m_Mutex);
+        ++m_Hurry;
+        m_Wake.notify_one();
         m_Idle.wait(lock, [this] { return !m_Busy && !AnyPending(); });
+        --m_Hurry;
         for (Slot& s : m_Slots) {
             if (s.failure != 0) {
                 int failure = s.failure;
@@ -180,6 +184,14 @@ private:
                 m_Wake.wait(lock);
                 continue;
             }
+            // A save after every coin needs no sync of its own: at most one every kGap, so
+            // the disk is not kept busy, and a power cut loses at most that moment. Waiting
+            // for the syncs (at exit, a folder handed on) does not wait for the gap.
+            const auto due = m_LastSync + kGap;
+            if (m_Hurry == 0 && !m_Stop && std::chrono::steady_clock::now() < due) {
+                m_Wake.wait_until(lock, due, [this] { return m_Hurry > 0 || m_Stop; });
+                continue;
+            }
             next->pending = false;
             m_Busy = true;
             const BackgroundSync::SyncCall sync = next->sync;
@@ -187,6 +199,7 @@ private:
             int failure = 0;
             BackgroundSync::SyncHere(next->path.c_str(), sync, failure);
             lock.lock();
+            m_LastSync = std::chrono::steady_clock::now();
             if (failure != 0) {
                 next->failure = failure;
             }
@@ -201,6 +214,9 @@ private:
     pid_t m_Pid = 0;
     bool m_Busy = false;
     bool m_Stop = false;
+    int m_Hurry = 0; // callers waiting for every sync to land
+    std::chrono::steady_clock::time_point m_LastSync{};
+    static constexpr std::chrono::milliseconds kGap{250};
 };
 
 Worker& TheWorker() {

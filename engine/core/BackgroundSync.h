@@ -6,8 +6,8 @@ namespace engine {
 
 // Syncs files just replaced, and the folders holding them, on a thread of its own, so the
 // game's thread never waits for the disk. Requests for one path while its sync is still to
-// come are one sync. The thread is started by the first request and finishes every sync
-// asked for before the process ends.
+// come are one sync, and syncs come at most one every quarter second. The thread is started by the first
+// request and finishes every sync asked for before the process ends.
 class BackgroundSync {
 public:
     using SyncCall = int (*)(int fd);

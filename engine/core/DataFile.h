@@ -22,10 +22,10 @@ public:
                            std::string& error);
     // Now: the temporary file is synced before the rename and the folder after it, so even a
     // power cut leaves the old file or the new one. Soon: the rename comes at once and the
-    // syncs follow on another thread. A killed process loses nothing (the kernel holds the new
-    // file whole), and only a power cut in the moment before the sync lands could lose the
-    // change; a sync that failed there is the error of the next Soon replacement of the same
-    // path, or of FinishSyncs. Where there are no threads, Soon is Now.
+    // syncs follow on another thread, at most one every quarter second. A killed process loses nothing (the
+    // kernel holds the new file whole), and only a power cut in the moment before the sync lands could lose
+    // the change; a sync that failed there is the error of the next Soon replacement of the same path, or of
+    // FinishSyncs. Where there are no threads, Soon is Now.
     enum class Sync { Now, Soon };
     static bool Replace(const std::string& path, std::string_view text, std::string& error,
                         Sync sync = Sync::Now);

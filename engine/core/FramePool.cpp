@@ -1,5 +1,6 @@
 #include "engine/core/FramePool.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -8,14 +9,15 @@ namespace {
 
 constexpr std::size_t kClassSize = 64;
 constexpr std::size_t kClassCount = 64; // blocks up to 4 KiB are recycled
+constexpr std::size_t kSlabBytes = 8192;
 
 struct FreeLists {
     std::vector<void*> lists[kClassCount];
+    std::size_t carved[kClassCount] = {}; // blocks made of each class: its list has room for all
+    std::vector<void*> slabs;             // the blocks are carved out of these and live as long as the pool
     ~FreeLists() {
-        for (auto& list : lists) {
-            for (void* block : list) {
-                ::operator delete(block);
-            }
+        for (void* slab : slabs) {
+            ::operator delete(slab);
         }
     }
 };
@@ -37,12 +39,22 @@ void* FramePool::Allocate(std::size_t size) {
         return ::operator new(size);
     }
     auto& list = Lists().lists[c - 1];
-    if (!list.empty()) {
-        void* block = list.back();
-        list.pop_back();
-        return block;
+    if (list.empty()) {
+        // A slab of blocks at a time: a field that grows by one routine more reaches the heap
+        // once for many of them, and the free list has room for all of them from the start.
+        const std::size_t block = c * kClassSize;
+        const std::size_t count = std::max<std::size_t>(4, kSlabBytes / block);
+        auto* slab = static_cast<char*>(::operator new(block* count));
+        Lists().slabs.push_back(slab);
+        Lists().carved[c - 1] += count;
+        list.reserve(Lists().carved[c - 1]);
+        for (std::size_t i = count; i > 0; --i) {
+            list.push_back(slab + (i - 1) * block);
+        }
     }
-    return ::operator new(c* kClassSize);
+    void* block = list.back();
+    list.pop_back();
+    return block;
 }
 
 void FramePool::Free(void* block, std::size_t size) {

@@ -32,8 +32,21 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= m_Keys.back().time) {
         return m_Keys.back().value;
     }
-    auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-                                 [](float t, const Key& k) { return t < k.time; });
+    if (m_Keys.size() < 2) {
+        return m_Keys.front().value; // a time that is not a number
+    }
+    // The first key after `time`: authored curves hold a handful of keys, where a walk beats
+    // a binary search. A time that is not a number stops at the last key.
+    const auto last = m_Keys.end() - 1;
+    auto next = m_Keys.begin() + 1;
+    if (m_Keys.size() <= 8) {
+        while (next != last && !(time < next->time)) {
+            ++next;
+        }
+    } else {
+        next = std::min(last, std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
+                                               [](float t, const Key& k) { return t < k.time; }));
+    }
     const Key& b = *next;
     const Key& a = *(next - 1);
     float span = b.time - a.time;

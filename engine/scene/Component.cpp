@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ void Component::SetEnableCalled(bool called) {
     m_EnableCalled = called;
     if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
         App().SetStepping(this, called);
+    }
+    if (called) {
+        m_GameObject->GetScene().Enlist(this);
+    } else {
+        m_GameObject->GetScene().Delist(this);
     }
 }
 

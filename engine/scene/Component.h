@@ -46,6 +46,9 @@ public:
     bool IsActiveAndEnabled() const;
 
     template <class T> T* GetComponent() const;
+    // This component as a T, or null: answered from the class table, not by a dynamic_cast.
+    template <class T> T* As();
+    template <class T> const T* As() const;
 
     // Whether the class overrides the trigger or collision hooks (an override hidden from
     // view counts as one), so the physics can skip contacts nobody hears.
@@ -77,6 +80,8 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
+    // Room for `count` routines at once, so starting them later does not allocate.
+    void ReserveRoutines(std::size_t count) { m_Routines.reserve(count); }
 
     // [SECTION] Delayed calls of an own operation, on scene time
     template <class T> void Invoke(void (T::*method)(), float seconds);
@@ -87,8 +92,11 @@ private:
     friend class Application;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class Scene;
 
-    void SetEnableCalled(bool called); // also tells the frame loop whether it steps
+    // Every change of m_EnableCalled goes through here, so the frame loop knows whether the
+    // component steps and the scene's registries follow it.
+    void SetEnableCalled(bool called);
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
 
@@ -179,6 +187,13 @@ template <class T> T* CastComponent(Component* c) {
     }
 }
 } // namespace detail
+
+template <class T> T* Component::As() {
+    return detail::CastComponent<T>(this);
+}
+template <class T> const T* Component::As() const {
+    return detail::CastComponent<T>(const_cast<Component*>(this));
+}
 
 inline bool Component::HearsTriggers() const {
     return (m_Phases & detail::kTriggerHooks) != 0;

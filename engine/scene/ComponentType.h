@@ -30,5 +30,14 @@ template <class T> std::uint32_t TypeQueryId() {
     return id;
 }
 
+// A set of classes looked up together, so one list keeps their members in a common order.
+template <class... T> bool IsAnyOf(const Component& c) {
+    return (IsA<T>(c) || ...);
+}
+template <class... T> std::uint32_t TypeSetQueryId() {
+    static const std::uint32_t id = NewTypeQuery(&IsAnyOf<T...>);
+    return id;
+}
+
 } // namespace detail
 } // namespace engine

@@ -146,38 +146,85 @@ const std::vector<Component*>& Scene::ComponentsOfType(std::uint32_t query) cons
     return list.members;
 }
 
-void Scene::Register(Component* component) {
+void Scene::InsertInOrder(std::vector<Component*>& members, Component* component) {
     const std::size_t index = component->GetGameObject().m_SceneIndex;
     auto before = [index](const Component* member, const Component* c) {
         return Before(member, c, member->GetGameObject().m_SceneIndex, index);
     };
+    if (members.empty() || before(members.back(), component)) {
+        members.push_back(component); // the usual case: a new object or component
+    } else {
+        auto it = std::lower_bound(members.begin(), members.end(), component, before);
+        if (it == members.end() || *it != component) {
+            members.insert(it, component);
+        }
+    }
+}
+
+void Scene::EraseInOrder(std::vector<Component*>& members, Component* component) {
+    const std::size_t index = component->GetGameObject().m_SceneIndex;
+    auto before = [index](const Component* member, const Component* c) {
+        return Before(member, c, member->GetGameObject().m_SceneIndex, index);
+    };
+    auto it = std::lower_bound(members.begin(), members.end(), component, before);
+    if (it != members.end() && *it == component) {
+        members.erase(it);
+    }
+}
+
+void Scene::Register(Component* component) {
     for (std::size_t q = 0; q < m_TypeLists.size(); ++q) {
         TypeList& list = m_TypeLists[q];
-        if (!list.built || !detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
-            continue;
-        }
-        if (list.members.empty() || before(list.members.back(), component)) {
-            list.members.push_back(component); // the usual case: a new object or component
-        } else {
-            list.members.insert(std::lower_bound(list.members.begin(), list.members.end(), component, before),
-                                component);
+        if (list.built && detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
+            InsertInOrder(list.members, component);
         }
     }
 }
 
 void Scene::Unregister(Component* component) {
-    const std::size_t index = component->GetGameObject().m_SceneIndex;
-    auto before = [index](const Component* member, const Component* c) {
-        return Before(member, c, member->GetGameObject().m_SceneIndex, index);
-    };
     for (std::size_t q = 0; q < m_TypeLists.size(); ++q) {
         TypeList& list = m_TypeLists[q];
-        if (!list.built || !detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
-            continue;
+        if (list.built && detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
+            EraseInOrder(list.members, component);
         }
-        auto it = std::lower_bound(list.members.begin(), list.members.end(), component, before);
-        if (it != list.members.end() && *it == component) {
-            list.members.erase(it);
+    }
+}
+
+const std::vector<Component*>& Scene::EnabledOfType(std::uint32_t query) const {
+    if (query >= m_EnabledLists.size()) {
+        m_EnabledLists.resize(detail::TypeQueryCount());
+    }
+    TypeList& list = m_EnabledLists[query];
+    if (!list.built) {
+        list.built = true;
+        m_EnabledBuilt.push_back(query);
+        const detail::TypeTest test = detail::TypeQueryTest(query);
+        for (const auto& o : m_Objects) {
+            if (!o) {
+                continue;
+            }
+            for (const auto& c : o->m_Components) {
+                if (c->m_EnableCalled && test(*c)) {
+                    list.members.push_back(c.get());
+                }
+            }
+        }
+    }
+    return list.members;
+}
+
+void Scene::Enlist(Component* component) {
+    for (std::uint32_t q : m_EnabledBuilt) {
+        if (detail::TypeQueryTest(q)(*component)) {
+            InsertInOrder(m_EnabledLists[q].members, component);
+        }
+    }
+}
+
+void Scene::Delist(Component* component) {
+    for (std::uint32_t q : m_EnabledBuilt) {
+        if (detail::TypeQueryTest(q)(*component)) {
+            EraseInOrder(m_EnabledLists[q].members, component);
         }
     }
 }
@@ -189,6 +236,9 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     m_Objects.push_back(std::move(object));
     for (const auto& c : raw->m_Components) {
         Register(c.get());
+        if (c->m_EnableCalled) {
+            Enlist(c.get());
+        }
     }
 }
 
@@ -199,6 +249,9 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     }
     for (const auto& c : object->m_Components) {
         Unregister(c.get());
+        if (c->m_EnableCalled) {
+            Delist(c.get());
+        }
     }
     m_NeedsCompact = true;
     return std::move(m_Objects[object->m_SceneIndex]);
@@ -232,6 +285,9 @@ void Scene::Rebirth(GameObject& root) {
         }
         for (const auto& c : o->m_Components) {
             Unregister(c.get());
+            if (c->m_EnableCalled) {
+                Delist(c.get());
+            }
         }
         std::unique_ptr<GameObject> owned = std::move(m_Objects[o->m_SceneIndex]);
         m_NeedsCompact = true;
@@ -239,6 +295,9 @@ void Scene::Rebirth(GameObject& root) {
         m_Objects.push_back(std::move(owned));
         for (const auto& c : o->m_Components) {
             Register(c.get());
+            if (c->m_EnableCalled) {
+                Enlist(c.get());
+            }
             m_App->Unenrol(c.get());
             m_App->Enrol(c.get());
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ComponentType.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +44,16 @@ public:
     std::vector<GameObject*> RootObjects() const;
     int ObjectCount() const;
 
+    // [SECTION] Registries
+    // The components of the classes T… that are active in the hierarchy and enabled (their
+    // OnEnable has run and their OnDisable not since), in scene order: a system that serves
+    // them reads this instead of searching the scene. Built on the first call for a set of
+    // classes, then joined on enable and left on disable, deactivation, destruction and moves
+    // to another scene. An object queued for destruction stays in until it goes.
+    template <class... T> const std::vector<Component*>& EnabledComponents() const {
+        return EnabledOfType(detail::TypeSetQueryId<T...>());
+    }
+
     // [SECTION] Construction
     void BeginConstruction(DiContainer* injector);
     void EndConstruction();
@@ -61,6 +73,7 @@ public:
 
 private:
     friend class Application;
+    friend class Component;
     friend class GameObject;
 
     // Every component of the scene's objects that is of a class looked up so far, in the order
@@ -69,6 +82,11 @@ private:
     const std::vector<Component*>& ComponentsOfType(std::uint32_t query) const;
     void Register(Component* component);
     void Unregister(Component* component);
+    const std::vector<Component*>& EnabledOfType(std::uint32_t query) const;
+    void Enlist(Component* component); // its OnEnable is about to run
+    void Delist(Component* component); // its OnDisable is about to run, or it leaves the scene
+    static void InsertInOrder(std::vector<Component*>& members, Component* component);
+    static void EraseInOrder(std::vector<Component*>& members, Component* component);
 
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
@@ -84,7 +102,9 @@ private:
         bool built = false;
         std::vector<Component*> members;
     };
-    mutable std::vector<TypeList> m_TypeLists; // by type query id
+    mutable std::vector<TypeList> m_TypeLists;         // by type query id
+    mutable std::vector<TypeList> m_EnabledLists;      // by type query id: the enabled members only
+    mutable std::vector<std::uint32_t> m_EnabledBuilt; // which of those exist, to skip the rest
     std::vector<GameObject*> m_UnderConstruction;
     DiContainer* m_ConstructionInjector = nullptr;
     int m_ConstructionDepth = 0;

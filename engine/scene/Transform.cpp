@@ -12,10 +12,8 @@ Transform::Transform(GameObject& owner) : m_Owner(&owner) {}
 
 void Transform::MarkDirty() {
     if (m_Dirty) {
-        // Children of a dirty transform are dirty already, except those attached since.
-        for (Transform* c : m_Children) {
-            c->MarkDirty();
-        }
+        // Everything below a dirty transform is dirty already: only a refresh cleans, and it
+        // cleans the parents first; a child attached since was marked by SetParent.
         return;
     }
     m_Dirty = true;
@@ -28,14 +26,26 @@ void Transform::UpdateWorld() const {
     if (!m_Dirty) {
         return;
     }
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    // Translation · rotation · scale written out: the rotation's columns scaled, the position
+    // last. The same numbers as multiplying the three matrices, without the products of zeros
+    // and ones (only the sign of a zero can differ).
+    const glm::mat3 r = glm::mat3_cast(m_LocalRotation);
+    const glm::vec3 c0 = r[0] * m_LocalScale.x;
+    const glm::vec3 c1 = r[1] * m_LocalScale.y;
+    const glm::vec3 c2 = r[2] * m_LocalScale.z;
+    const glm::vec3 at = m_LocalPosition + Vec3(0.0f); // -0 reads as 0, as through the matrices
     if (m_Parent) {
-        m_World = m_Parent->LocalToWorld() * local;
+        // The parent's matrix is of the same kind, so its last row is (0, 0, 0, 1).
+        const glm::mat4& p = m_Parent->LocalToWorld();
+        m_World[0] = p[0] * c0.x + p[1] * c0.y + p[2] * c0.z;
+        m_World[1] = p[0] * c1.x + p[1] * c1.y + p[2] * c1.z;
+        m_World[2] = p[0] * c2.x + p[1] * c2.y + p[2] * c2.z;
+        m_World[3] = p[0] * at.x + p[1] * at.y + p[2] * at.z + p[3];
         m_WorldRotation = glm::normalize(m_Parent->Rotation() * m_LocalRotation);
         m_WorldScale = m_Parent->LossyScale() * m_LocalScale;
     } else {
-        m_World = local;
+        m_World =
+            glm::mat4(glm::vec4(c0, 0.0f), glm::vec4(c1, 0.0f), glm::vec4(c2, 0.0f), glm::vec4(at, 1.0f));
         m_WorldRotation = m_LocalRotation;
         m_WorldScale = m_LocalScale;
     }
@@ -62,8 +72,12 @@ void Transform::SetLocalScale(const Vec3& s) {
     MarkDirty();
 }
 
-Vec3 Transform::LocalEulerAngles() const { return ToEuler(m_LocalRotation); }
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
+Vec3 Transform::LocalEulerAngles() const {
+    return ToEuler(m_LocalRotation);
+}
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    SetLocalRotation(Euler(degrees));
+}
 
 Vec3 Transform::WorldPosition() const {
     UpdateWorld();
@@ -91,8 +105,12 @@ void Transform::SetRotation(const Quat& q) {
     }
 }
 
-Vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
+Vec3 Transform::EulerAngles() const {
+    return ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(Euler(degrees));
+}
 
 Vec3 Transform::WorldScale() const {
     UpdateWorld();
@@ -104,11 +122,19 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     SetRotation(q);
 }
 
-Vec3 Transform::Forward() const { return Rotation() * Vec3(0, 0, 1); }
-Vec3 Transform::Right() const { return Rotation() * Vec3(1, 0, 0); }
-Vec3 Transform::Up() const { return Rotation() * Vec3(0, 1, 0); }
+Vec3 Transform::Forward() const {
+    return Rotation() * Vec3(0, 0, 1);
+}
+Vec3 Transform::Right() const {
+    return Rotation() * Vec3(1, 0, 0);
+}
+Vec3 Transform::Up() const {
+    return Rotation() * Vec3(0, 1, 0);
+}
 
-void Transform::SetForward(const Vec3& forward) { SetRotation(LookRotation(forward, Vec3(0, 1, 0))); }
+void Transform::SetForward(const Vec3& forward) {
+    SetRotation(LookRotation(forward, Vec3(0, 1, 0)));
+}
 
 void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
     Vec3 dir = worldPoint - Position();
@@ -130,13 +156,17 @@ void Transform::Translate(const Vec3& offset, Space space) {
     SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
 }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+Vec3 Transform::TransformDirection(const Vec3& local) const {
+    return Rotation() * local;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent || parent == this) {

@@ -271,6 +271,15 @@ engine::Routine SpawnController::SpawnEnemies(std::vector<EnemyInfo> enemies) {
 
 // [SECTION] Enemies
 
+void SpawnController::MakeEnemiesAhead(const engine::Template& kind, int total) {
+    TemplateFromResourcesFactory* factory = m_Factory;
+    if (!factory || !kind) {
+        return;
+    }
+    const std::string& name = kind.Name();
+    ObjectPoolingSystem::ReserveUpTo(kind, total, [factory, &name] { return factory->Create(name); });
+}
+
 void SpawnController::SpawnEnemy(const engine::Template& source, bool force) {
     engine::Vec3 playerPosition = m_Player ? m_Player->GetTransform().Position() : engine::Vec3(0.0f);
     engine::Vec3 position;

@@ -93,6 +93,9 @@ public:
     // [SECTION] Operations
     void StartSpawner();
     void SpawnEnemy(const engine::Template& source, bool force);
+    // Makes enemies of `kind` ahead, dormant, until `total` have been made (see
+    // ObjectPoolingSystem::ReserveUpTo).
+    void MakeEnemiesAhead(const engine::Template& kind, int total);
     void SpawnEnemy(const engine::Template& source, const engine::Vec3& position, bool force);
     void KillAllEnemies();
 

@@ -42,10 +42,11 @@ void EnemyBase::Inject(engine::DiContainer& container) {
     m_CameraModeChanger = container.TryResolve<CameraModeChanger>();
 }
 
-void EnemyBase::Awake() {
-    // Every weapon's tracker and volume it stands in listens for its death: room for a
-    // full arsenal, so a fight never grows the list.
+EnemyBase::EnemyBase() {
+    // Every weapon's tracker and volume it stands in listens for its death: room for a full
+    // arsenal, so a fight never grows the list; made with the enemy, even one made ahead.
     OnDead.Reserve(16);
+    OnTakeDamage.Reserve(4);
 }
 
 void EnemyBase::OnEnable() {

@@ -73,9 +73,10 @@ public:
     static EnemyBase* GetFromPool(const engine::Template& source,
                                   const std::function<engine::GameObject*()>& create);
 
+    EnemyBase();
+
     // [SECTION] Lifecycle
     void Inject(engine::DiContainer& container) override;
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void LateUpdate() override;

@@ -42,6 +42,10 @@ void EnemyShooter::Fire() {
     Aim(shot->GetTransform());
 }
 
+void EnemyShooter::MakeAhead(int enemiesAtOnce) {
+    ObjectPoolingSystem::ReserveUpTo(m_Projectile, 2 * enemiesAtOnce, [this] { return MakeShot(); });
+}
+
 engine::GameObject* EnemyShooter::MakeShot() {
     // Through the factory the shot's contact damage learns who the player is.
     return m_Factory ? m_Factory->Create(m_Projectile) : App().Instantiate(m_Projectile);

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Template.h"
 #include "game/enemies/EnemyBase.h"
+#include "game/utils/SpawnsAhead.h"
 
 namespace drenchwick {
 
@@ -9,7 +10,7 @@ class TemplateFactory;
 
 // What the enemies that shoot share: a fire timer on unpaused time and shots taken from the
 // pool at their spawn point. Each kind decides where its shots fly.
-class EnemyShooter : public EnemyBase {
+class EnemyShooter : public EnemyBase, public SpawnsAhead {
 public:
     // [SECTION] Designer-set
     float m_FireRate = 2.0f; // seconds between shots; 0 or less stops it after its first
@@ -27,6 +28,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void Dispose() override;
+    void MakeAhead(int enemiesAtOnce) override; // two shots in the air for each shooter
 
 protected:
     void Fire();

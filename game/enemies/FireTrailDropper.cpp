@@ -13,6 +13,12 @@ void FireTrailDropper::Inject(engine::DiContainer& container) {
     m_SpawnController = container.TryResolve<SpawnController>();
 }
 
+void FireTrailDropper::MakeAhead(int enemiesAtOnce) {
+    if (m_SpawnController && m_FireTrail) {
+        m_SpawnController->MakeEnemiesAhead(m_FireTrail, 2 * enemiesAtOnce);
+    }
+}
+
 void FireTrailDropper::OnEnable() {
     m_Placed = false;
 }

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Component.h"
+#include "game/utils/SpawnsAhead.h"
 
 namespace drenchwick {
 
@@ -11,7 +12,7 @@ class SpawnController;
 
 // Lays fire trails behind a walking enemy: one patch each time it has gone `m_Spacing` units
 // from the last, entering play through the wave scheduler like any enemy (so the cap holds).
-class FireTrailDropper : public engine::Component {
+class FireTrailDropper : public engine::Component, public SpawnsAhead {
 public:
     // [SECTION] Designer-set
     engine::Template m_FireTrail; // an EnemyFireTrail template
@@ -25,6 +26,7 @@ public:
     void Inject(engine::DiContainer& container) override;
     void OnEnable() override;
     void Update() override;
+    void MakeAhead(int enemiesAtOnce) override; // two patches burning for each walker
 
 private:
     engine::Vec3 m_LastDrop{0.0f};

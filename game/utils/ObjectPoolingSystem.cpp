@@ -37,6 +37,17 @@ Disposable* AsDisposable(engine::Component* c) {
     return offset == kNone ? nullptr : reinterpret_cast<Disposable*>(reinterpret_cast<char*>(c) + offset);
 }
 
+// Most parts of a pooled object run a routine or two once in play (a fade, a flash): their
+// room is made with the object, not on its first take.
+void RoomForRoutines(engine::GameObject& object) {
+    for (const auto& c : object.Components()) {
+        c->ReserveRoutines(2);
+    }
+    for (engine::Transform* child : object.GetTransform().Children()) {
+        RoomForRoutines(child->Owner());
+    }
+}
+
 } // namespace
 
 std::map<std::string, ObjectPoolingSystem::Queue>& ObjectPoolingSystem::Pool() {
@@ -167,6 +178,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             }
             return;
         }
+        RoomForRoutines(*made);
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
         ++reserve.made;
     }
@@ -193,6 +205,19 @@ engine::GameObject* ObjectPoolingSystem::TakeReserved(const engine::Template& so
 
 void ObjectPoolingSystem::SetMakingAhead(bool on) {
     s_MakingAhead = on;
+}
+
+engine::GameObject* ObjectPoolingSystem::FirstReserved(const std::string& templateName) {
+    auto it = Reserves().find(templateName);
+    if (it == Reserves().end()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < it->second.dormant.Size(); ++i) {
+        if (engine::GameObject* object = it->second.dormant.At(i).Get()) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 int ObjectPoolingSystem::ReservedCount(const std::string& templateName) {

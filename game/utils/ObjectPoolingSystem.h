@@ -35,6 +35,7 @@ public:
     static void ReserveUpTo(const engine::Template& source, int total, const Create& create);
     static void ReserveUpTo(const engine::Template& source, int total); // plain instantiation
     static int ReservedCount(const std::string& templateName);
+    static engine::GameObject* FirstReserved(const std::string& templateName); // dormant, or null
     static void SetMakingAhead(bool on); // off: ReserveUpTo does nothing (to compare runs with it)
 
     static void Clear();                                 // destroys every parked and reserved object

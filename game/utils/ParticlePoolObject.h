@@ -19,6 +19,7 @@ public:
     std::vector<engine::ParticleSystem*> ParticleSystems; // this object's and its children's
     float LastCheckTime = 0.0f;
 
+    ParticlePoolObject() { ParticleSystems.reserve(4); } // made with the effect, even one made ahead
     void Dispose() override;
 
     // [SECTION] Lifecycle

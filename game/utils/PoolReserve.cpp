@@ -1,12 +1,14 @@
 #include "game/utils/PoolReserve.h"
 
 #include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/core/SpawnController.h"
 #include "game/data/SpawnData.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyEffectTemplates.h"
 #include "game/utils/ObjectPoolingSystem.h"
+#include "game/utils/SpawnsAhead.h"
 #include "game/utils/TemplateFromResourcesFactory.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/NitrogenBombTemplates.h"
@@ -79,10 +81,19 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
     }
     add(stage.InfinityWave());
     TemplateFromResourcesFactory* by = &factory;
+    std::vector<SpawnsAhead*> parts;
     for (const engine::Template& kind : kinds) {
         const std::string& name = kind.Name();
-        ObjectPoolingSystem::ReserveUpTo(kind, EnemiesAtOnce(app, stage, name),
-                                         [by, &name] { return by->Create(name); });
+        const int atOnce = EnemiesAtOnce(app, stage, name);
+        ObjectPoolingSystem::ReserveUpTo(kind, atOnce, [by, &name] { return by->Create(name); });
+        // What these enemies bring into play themselves, told by one of them.
+        if (engine::GameObject* one = ObjectPoolingSystem::FirstReserved(name)) {
+            parts.clear();
+            one->GetComponentsInChildren(parts, true);
+            for (SpawnsAhead* part : parts) {
+                part->MakeAhead(atOnce);
+            }
+        }
     }
     for (const Ahead& a : kAhead) {
         engine::Template source = app.Resources().LoadTemplate(a.name);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace drenchwick;
@@ -15,6 +16,12 @@ using namespace drenchwick::app;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Of this process and test: other checkouts may run the same tests on the machine at once.
+fs::path FolderOfThisTest() {
+    return fs::temp_directory_path() / ("drenchwick-headless-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 // One headless run in a folder of its own, through the program's runner; its summary lines.
 std::vector<std::string> PlayHeadless(const fs::path& folder, const std::string& maxSeconds,
@@ -46,7 +53,7 @@ std::vector<std::string> PlayHeadless(const fs::path& folder, const std::string&
 // A benchmark or a test plays several sessions in one process: what one session's application
 // left behind (a button cooldown timed on its clock) must not change how the next one plays.
 TEST(HeadlessRunner, ASecondSessionInTheSameProcessPlaysTheSameRun) {
-    const fs::path folder = fs::temp_directory_path() / "drenchwick-headless-runner-test";
+    const fs::path folder = FolderOfThisTest();
     const std::vector<std::string> first = PlayHeadless(folder, "40");
     const std::vector<std::string> second = PlayHeadless(folder, "40");
     ASSERT_EQ(first.size(), 1u);
@@ -57,7 +64,7 @@ TEST(HeadlessRunner, ASecondSessionInTheSameProcessPlaysTheSameRun) {
 // Enemies, drops and effects made ahead during the menu only move allocations earlier: a run
 // plays exactly as one that builds everything when it is needed.
 TEST(HeadlessRunner, MakingObjectsAheadLeavesTheRunAsItWas) {
-    const fs::path folder = fs::temp_directory_path() / "drenchwick-headless-ahead-test";
+    const fs::path folder = FolderOfThisTest();
     std::string built, ahead;
     ObjectPoolingSystem::SetMakingAhead(false);
     const std::vector<std::string> onDemand = PlayHeadless(folder, "60", &built);

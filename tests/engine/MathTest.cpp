@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace engine;
 
@@ -18,7 +19,8 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 } // namespace
 
 TEST(MathTest, AxesAndYaw) {
-    ExpectNear(Euler(Vec3(0, 90, 0)) * Vec3(0, 0, 1), Vec3(1, 0, 0)); // positive yaw turns forward to the right
+    ExpectNear(Euler(Vec3(0, 90, 0)) * Vec3(0, 0, 1),
+               Vec3(1, 0, 0)); // positive yaw turns forward to the right
     ExpectNear(Euler(Vec3(90, 0, 0)) * Vec3(0, 0, 1), Vec3(0, -1, 0));
     ExpectNear(LookRotation(Vec3(-1, 0, 0)) * Vec3(0, 0, 1), Vec3(-1, 0, 0));
     ExpectNear(LookRotation(Vec3(0, 0, 0)) * Vec3(0, 0, 1), Vec3(0, 0, 1));
@@ -64,6 +66,29 @@ TEST(MathTest, CurvesHoldTheirEndsAndEaseInBetween) {
     EXPECT_NEAR(ease.Evaluate(0.25f), 3 * 0.0625f - 2 * 0.015625f, 1e-6f);
     EXPECT_FLOAT_EQ(ease.Evaluate(2.0f), 1.0f);
     EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 0, 1, 1).Evaluate(0.3f), 0.3f);
+}
+
+// Flat tangents make every segment an ease between its two keys: a key's own time reads its
+// value, a segment's middle the mean of its ends. Short and long key lists find the segment
+// alike; a time that is not a number reads nothing outside the keys.
+TEST(MathTest, CurvesWithManyKeysFindTheSegmentAroundTheTime) {
+    for (int count : {2, 3, 8, 9, 20}) {
+        std::vector<AnimationCurve::Key> keys;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back({static_cast<float>(i), static_cast<float>((i * 7) % 5), 0.0f, 0.0f});
+        }
+        AnimationCurve curve(keys);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_FLOAT_EQ(curve.Evaluate(keys[i].time), keys[i].value) << count << " keys, key " << i;
+            if (i + 1 < count) {
+                EXPECT_FLOAT_EQ(curve.Evaluate(keys[i].time + 0.5f),
+                                0.5f * (keys[i].value + keys[i + 1].value))
+                    << count << " keys, after key " << i;
+            }
+        }
+        EXPECT_TRUE(std::isnan(curve.Evaluate(std::nanf(""))));
+    }
+    EXPECT_EQ(AnimationCurve::Constant(2.0f).Evaluate(std::nanf("")), 2.0f);
 }
 
 TEST(RandomTest, RangesAndDeterminism) {

@@ -92,3 +92,38 @@ TEST(TransformRootTest, RootSphereShapeMatchesTheMatrixAndStaysNotFiniteWhenTheP
     sphere->ComputeWorldShape(shape);
     EXPECT_FALSE(shape.IsFinite());
 }
+
+// World poses are cached and refreshed on demand; moves and reads interleaved at every level
+// of a chain, and a child attached to a parent whose cache is stale, never read old values.
+TEST(TransformRootTest, ChainReadsNothingStaleWhateverOrderMovesAndReadsCome) {
+    Application app;
+    Scene& s = app.ActiveScene();
+    Transform& top = s.CreateGameObject("top")->GetTransform();
+    Transform& mid = s.CreateGameObject("mid", &top)->GetTransform();
+    Transform& low = s.CreateGameObject("low", &mid)->GetTransform();
+    Transform* levels[] = {&top, &mid, &low};
+    Vec3 local[] = {Vec3(0.0f), Vec3(0.0f), Vec3(0.0f)};
+    struct Step {
+        int move; // level moved by one along x, or -1
+        int read; // level read
+    };
+    const Step steps[] = {{-1, 2}, {0, 1}, {0, 2}, {1, 1}, {0, 0}, {1, 2}, {2, 0}, {0, 2}, {2, 2}};
+    for (const Step& step : steps) {
+        if (step.move >= 0) {
+            local[step.move].x += 1.0f;
+            levels[step.move]->SetLocalPosition(local[step.move]);
+        }
+        Vec3 expected(0.0f);
+        for (int i = 0; i <= step.read; ++i) {
+            expected += local[i];
+        }
+        EXPECT_EQ(levels[step.read]->Position(), expected) << "move " << step.move << " read " << step.read;
+    }
+
+    top.SetLocalPosition(Vec3(5, 0, 0)); // everything below is stale now
+    Transform& late = s.CreateGameObject("late")->GetTransform();
+    late.SetParent(&low, false);
+    EXPECT_EQ(low.Position(), Vec3(5, 0, 0) + local[1] + local[2]);
+    top.SetLocalPosition(Vec3(7, 0, 0));
+    EXPECT_EQ(late.Position(), Vec3(7, 0, 0) + local[1] + local[2]);
+}

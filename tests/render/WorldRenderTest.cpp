@@ -220,3 +220,37 @@ TEST_F(WorldRenderTest, ABossShowsADarkHeartAndARingOfHeatThatAFireOfItsSizeLack
     }
     ColorVision::SetColorBlindSafe(false);
 }
+
+TEST_F(WorldRenderTest, ASpritesSoftEdgeShowsWhateverItsStrength) {
+    for (float alpha : {1.0f, 0.1f}) {
+        SCOPED_TRACE(alpha);
+        Fresh();
+        engine::Camera* camera = GameCamera();
+        Frame bare = Render();
+        engine::GameObject* emitter = app->ActiveScene().CreateGameObject("Glow");
+        engine::ParticleSettings settings;
+        settings.color = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+        settings.playOnAwake = false;
+        settings.startSpeedMin = settings.startSpeedMax = 0.0f;
+        settings.startSizeMin = settings.startSizeMax = 4.0f;
+        settings.shapeRadius = 0.0f;
+        emitter->AddComponent<engine::ParticleSystem>(settings)->Emit(1);
+        Frame lit = Render("soft_edge");
+
+        // The drawn size: the renderer grows a new particle to 0.8 of its own.
+        const glm::vec3 at = camera->WorldToScreenPoint(glm::vec3(0.0f));
+        const float radius = glm::length(
+            glm::vec2(camera->WorldToScreenPoint(camera->GetTransform().Right() * 1.6f)) - glm::vec2(at));
+        int shown = 0, samples = 0;
+        for (int k = 0; k < 16; ++k) {
+            float a = engine::kPi * 2.0f * static_cast<float>(k) / 16.0f;
+            glm::vec2 p = glm::vec2(at) + glm::vec2(std::cos(a), std::sin(a)) * (0.85f * radius);
+            shown += Frame::Near(bare.At(static_cast<int>(p.x), static_cast<int>(p.y)),
+                                 lit.At(static_cast<int>(p.x), static_cast<int>(p.y)), 1)
+                         ? 0
+                         : 1;
+            ++samples;
+        }
+        EXPECT_EQ(shown, samples) << "the fade out at 0.85 of the radius is drawn, not cut";
+    }
+}

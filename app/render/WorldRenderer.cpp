@@ -319,18 +319,17 @@ void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scal
                        glm::vec4(1.0f, 0.5f, 0.12f, 0.16f * pulse)});
     // Sparks rise fast and go out; smoke rises slower above the flame and spreads as it fades.
     // Each follows its own loop in time, so nothing is simulated or kept between frames.
+    const FireSway::Drift& sway = m_FireSway.For(phase);
     for (int k = 0; k < 2; ++k) {
-        float seed = phase * 13.0f + static_cast<float>(k) * 2.39996f;
         float t = Fract(time * 0.9f + phase + static_cast<float>(k) * 0.5f);
-        glm::vec3 drift(std::sin(seed * 3.1f) * 0.35f, 0.0f, std::cos(seed * 2.3f) * 0.35f);
+        glm::vec3 drift(sway.spark[k].x, 0.0f, sway.spark[k].y);
         glm::vec3 spark =
             base + drift * (0.4f + t) * scale + glm::vec3(0.0f, (0.4f + 2.2f * t) * height, 0.0f);
         m_Glows.push_back({glm::vec4(spark, 0.13f * scale), glm::vec4(1.0f, 0.8f, 0.3f, 0.9f * (1.0f - t))});
     }
     {
-        float seed = phase * 7.0f;
         float t = Fract(time * 0.35f + phase * 0.5f);
-        glm::vec3 drift(std::sin(seed) * 0.5f + t * 0.6f, 0.0f, std::cos(seed) * 0.4f);
+        glm::vec3 drift(sway.smoke.x + t * 0.6f, 0.0f, sway.smoke.y);
         glm::vec3 puff = base + drift * scale + glm::vec3(0.0f, (1.1f + 1.8f * t) * height, 0.0f);
         m_Particles.push_back({glm::vec4(puff, (0.5f + 0.9f * t) * scale),
                                glm::vec4(0.22f, 0.2f, 0.2f, 0.3f * t * (1.0f - t) * 4.0f * 0.5f)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/render/FireSway.h"
 #include "app/render/FontAtlas.h"
 #include "app/render/GpuMesh.h"
 #include "app/render/RenderStats.h"
@@ -96,6 +97,7 @@ private:
     std::vector<SpriteInstance> m_Blobs;
     std::vector<SpriteInstance> m_GroundGlows; // added light on the ground under fires
     std::vector<SpriteInstance> m_Glows;       // added light facing the camera: halos, sparks
+    FireSway m_FireSway;
     std::vector<StripVertex> m_Ribbons;
     std::vector<StripVertex> m_Labels;
     glm::mat4 m_ViewProjection{1.0f};

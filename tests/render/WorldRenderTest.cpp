@@ -5,7 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 
+#include <functional>
 #include <glm/vec4.hpp>
+#include <vector>
 
 using namespace drenchwick::render;
 using namespace drenchwick::render::test;
@@ -253,4 +255,68 @@ TEST_F(WorldRenderTest, ASpritesSoftEdgeShowsWhateverItsStrength) {
         }
         EXPECT_EQ(shown, samples) << "the fade out at 0.85 of the radius is drawn, not cut";
     }
+}
+
+TEST_F(WorldRenderTest, WhatIsSwitchedOffLeavesTheFrameAndComesBackInItsPlace) {
+    GameCamera();
+    Ground(glm::vec4(0.2f, 0.45f, 0.2f, 1.0f));
+    // Fires close together: their smoke and glows overlap, so the order they are drawn in shows.
+    engine::GameObject* holder = app->ActiveScene().CreateGameObject("Holder");
+    std::vector<engine::MeshRenderer*> fires;
+    for (int i = 0; i < 4; ++i) {
+        fires.push_back(Mesh("fire",
+                             glm::vec3(0.4f * static_cast<float>(i), 0.0f, 0.3f * static_cast<float>(i)),
+                             glm::vec4(1.0f, 0.45f, 0.1f, 1.0f)));
+    }
+    fires[3]->GetTransform().SetParent(&holder->GetTransform(), true);
+    engine::GameObject* label = app->ActiveScene().CreateGameObject("Label", &fires[1]->GetTransform());
+    label->GetTransform().SetLocalPosition(glm::vec3(0.0f, 1.5f, 0.0f));
+    label->AddComponent<engine::TextMesh>("42")->SetCharacterSize(1.5f);
+    auto* line = app->ActiveScene().CreateGameObject("Stream")->AddComponent<engine::LineRenderer>();
+    line->SetPositions(std::vector<engine::Vec3>{glm::vec3(-3.0f, 1.0f, 0.0f), glm::vec3(3.0f, 1.0f, 1.0f)});
+    line->SetWidth(0.5f, 0.5f);
+    line->SetColor(glm::vec4(0.4f, 0.7f, 1.0f, 0.8f));
+
+    const Frame whole = Render("all_on");
+    const RenderStats all = renderer->Stats();
+
+    struct Case {
+        const char* what;
+        std::function<void()> off;
+        std::function<void()> on;
+        int meshesGone;
+    };
+    const std::vector<Case> cases = {
+        {"a mesh renderer disabled", [&] { fires[0]->SetEnabled(false); },
+         [&] { fires[0]->SetEnabled(true); }, 1},
+        {"an object deactivated with its label", [&] { fires[1]->GetGameObject().SetActive(false); },
+         [&] { fires[1]->GetGameObject().SetActive(true); }, 1},
+        {"a parent deactivated", [&] { holder->SetActive(false); }, [&] { holder->SetActive(true); }, 1},
+        {"parked in a pool and handed out again",
+         [&] {
+             fires[3]->GetGameObject().SetActive(false);
+             fires[3]->GetTransform().SetParent(nullptr, true);
+         },
+         [&] { fires[3]->GetGameObject().SetActive(true); }, 1},
+        {"a line disabled", [&] { line->SetEnabled(false); }, [&] { line->SetEnabled(true); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.off();
+        const Frame without = Render();
+        EXPECT_EQ(renderer->Stats().meshInstances, all.meshInstances - c.meshesGone);
+        EXPECT_NE(without.rgba, whole.rgba) << "what was switched off showed in the frame";
+        c.on();
+        const Frame back = Render();
+        EXPECT_EQ(renderer->Stats().meshInstances, all.meshInstances);
+        EXPECT_TRUE(back.rgba == whole.rgba) << "the frame is as it was, to the byte";
+    }
+
+    app->Destroy(&fires[2]->GetGameObject());
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, all.meshInstances - 1)
+        << "an object queued for destruction is no longer drawn";
+    app->Tick(0.0f);
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, all.meshInstances - 1) << "nor once it is gone";
 }

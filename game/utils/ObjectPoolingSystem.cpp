@@ -156,6 +156,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
     if (reserve.refused || reserve.made >= total) {
         return;
     }
+    Pool()[source.Name()].Reserve(static_cast<std::size_t>(total)); // all of them may be parked at once
     engine::GameObject* holder = s_Holder.Get();
     if (!holder || &holder->GetScene() != &scene) {
         holder = scene.CreateGameObject("ObjectPoolReserve");

@@ -74,6 +74,7 @@ private:
     using Float4 = float __attribute__((vector_size(16)));
     static Float4 Wide(const Vec3& v) { return Float4{v.x, v.y, v.z, 0.0f}; }
     static Vec3 Narrow(const Float4& v) { return Vec3(v[0], v[1], v[2]); }
+    static Float4 Sqrt4(const Float4& v); // each lane as a single float's square root
     using Int4 = int __attribute__((vector_size(16)));
     // yes where the mask is all ones, no where it is zero, bit for bit.
     static Float4 Pick(Int4 mask, Float4 yes, Float4 no) {
@@ -120,6 +121,11 @@ private:
         p.pushB = Wide(shareB * m_Weights[p.b].free);
     }
     template <bool kFirst> void Sweep(Float4* offset);
+    // Pushes of one pair, and of four pairs a lane apart that share no body: those do not
+    // wait for each other, so their square roots and divisions go in one vector each.
+    template <bool kFirst> void PushOne(SpherePair& p, Float4* offset, const Float4& fallback);
+    template <bool kFirst> void PushFour(std::size_t k, std::size_t lane, Float4* offset, const Float4& fallback);
+    void FindApart(); // which fours of the sweep order share no body
     void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
     void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
         const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
@@ -147,6 +153,8 @@ private:
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body
     std::vector<std::uint32_t> m_Frontier;
+    std::vector<std::uint8_t> m_Apart; // per four pairs of a row of lanes: 1 when they share no body
+    std::vector<std::uint32_t> m_Seen; // per local body: the last four it was met in
 };
 
 } // namespace engine

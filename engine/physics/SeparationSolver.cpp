@@ -273,7 +273,30 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     }
     Touching* touching = m_Touching.data();
     std::size_t touchCount = 0;
-    for (std::size_t k = 0; k < m_SphereCount; ++k) {
+    std::size_t k = 0;
+    // Four at a time, for their square roots and divisions in one vector each; lane for lane
+    // the same sums as one by one.
+    for (; k + 4 <= m_SphereCount; k += 4) {
+        Float4 d[4];
+        Float4 sq[4];
+        for (int j = 0; j < 4; ++j) {
+            const SpherePair& p = m_Spheres[k + j];
+            d[j] = p.delta + (offset[p.b] - offset[p.a]);
+            sq[j] = d[j] * d[j];
+        }
+        const Float4 dist2 = Float4{sq[0][0], sq[1][0], sq[2][0], sq[3][0]} +
+                             Float4{sq[0][1], sq[1][1], sq[2][1], sq[3][1]} +
+                             Float4{sq[0][2], sq[1][2], sq[2][2], sq[3][2]};
+        const Float4 dist = Sqrt4(dist2);
+        const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / dist; // not used where dist is about 0
+        for (int j = 0; j < 4; ++j) {
+            const SpherePair& p = m_Spheres[k + j];
+            const float touch = p.reach + kTouching;
+            touching[touchCount] = {p.a, p.b, dist[j] > 1e-6f ? Narrow(d[j]) * inverse[j] : shapes::FallbackNormal()};
+            touchCount += static_cast<std::size_t>(dist2[j] <= touch * touch);
+        }
+    }
+    for (; k < m_SphereCount; ++k) {
         const SpherePair& p = m_Spheres[k];
         const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
         const float dist2 = glm::dot(d, d);

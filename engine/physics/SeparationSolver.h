@@ -128,12 +128,18 @@ private:
     void FindApart(); // which fours of the sweep order share no body
     void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
     void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
-        const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
-        if (approach < 0.0f) {
-            const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
-            m_Velocities[a] -= normal * change * m_Weights[a].free;
-            m_Velocities[b] += normal * change * m_Weights[b].free;
-        }
+        // Whether a touching pair still approaches goes either way in a crowd, so the change
+        // is worked out for every pair and kept only where it applies.
+        const Vec3 va = m_Velocities[a];
+        const Vec3 vb = m_Velocities[b];
+        const float approach = glm::dot(vb - va, normal);
+        const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
+        const bool applies = approach < 0.0f;
+        m_Velocities[a] = Keep(applies, va - normal * change * m_Weights[a].free, va);
+        m_Velocities[b] = Keep(applies, vb + normal * change * m_Weights[b].free, vb);
+    }
+    static Vec3 Keep(bool yes, const Vec3& a, const Vec3& b) {
+        return Vec3(yes ? a.x : b.x, yes ? a.y : b.y, yes ? a.z : b.z);
     }
 
     std::vector<SpherePair> m_Spheres; // the first m_SphereCount are the pairs; grows only

@@ -103,10 +103,22 @@ template <class IsLive> void ContactTracker::EndStep(IsLive&& isLive) {
     const std::size_t size = m_Marks.size();
     const std::uint32_t stamp = m_Stamp;
     std::size_t stale = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        at[stale] = static_cast<std::uint32_t>(i);
-        // Stamps start at 1 and an empty entry's is 0, so one comparison tells a stale entry.
-        stale += static_cast<std::size_t>(marks[i].stamp - 1u < stamp - 1u);
+    // Stamps start at 1 and an empty entry's is 0, so one comparison tells a stale entry. Few
+    // contacts end in a step: runs of entries without one are passed over whole (the size is
+    // a power of two of at least 64).
+    constexpr std::size_t kRun = 8;
+    for (std::size_t run = 0; run < size; run += kRun) {
+        bool any = false;
+        for (std::size_t i = run; i < run + kRun; ++i) {
+            any |= marks[i].stamp - 1u < stamp - 1u;
+        }
+        if (!any) {
+            continue;
+        }
+        for (std::size_t i = run; i < run + kRun; ++i) {
+            at[stale] = static_cast<std::uint32_t>(i);
+            stale += static_cast<std::size_t>(marks[i].stamp - 1u < stamp - 1u);
+        }
     }
     m_Stale.clear();
     for (std::size_t k = 0; k < stale; ++k) {

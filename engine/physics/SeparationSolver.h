@@ -27,14 +27,16 @@ public:
     // Clears the pairs, with room for `candidates` sphere pairs; the bodies' mass shares and
     // free axes are read as pairs name them.
     void Begin(const std::vector<BodyState>& bodies, std::size_t candidates);
-    // A candidate pair of spheres, kept when `keep`: body slots and centres, those the bodies
-    // moved to in the step. Whether a candidate is kept goes either way in a crowd, so it is
-    // written anyway and only counted when kept; its bodies are numbered either way, which
-    // costs nothing (a body in no kept pair is neither pushed nor slowed).
+    // Numbers a body that candidates may name, before they are offered; best in an order
+    // close in space. A body in no kept pair is neither pushed nor slowed.
+    void Number(std::uint32_t body) { Local(body); }
+    // A candidate pair of spheres of numbered bodies, kept when `keep`: body slots and centres,
+    // those the bodies moved to in the step. Whether a candidate is kept goes either way in a
+    // crowd, so it is written anyway and only counted when kept.
     void OfferSpheres(bool keep, std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                       const Vec3& centerB, float radiusB) {
-        const std::uint32_t a = Local(bodyA); // a is numbered before b
-        const std::uint32_t b = Local(bodyB);
+        const std::uint32_t a = m_LocalOf[bodyA];
+        const std::uint32_t b = m_LocalOf[bodyB];
         m_Degree[a] += static_cast<std::uint32_t>(keep);
         m_Degree[b] += static_cast<std::uint32_t>(keep);
         const float reach = radiusA + radiusB;
@@ -51,8 +53,8 @@ public:
     void Solve(int iterations, std::vector<BodyState>& bodies);
 
 private:
-    // Bodies are numbered in the order the pairs name them, so that neighbouring pairs, found
-    // close together in space, touch memory close together too.
+    // Bodies are numbered in an order close in space, so that neighbouring pairs touch memory
+    // close together too; the numbers change nothing else.
     // Whether a body is new to the step goes either way along the pairs, so it is not
     // branched on: the next number's entries are written anyway and only counted when new.
     std::uint32_t Local(std::uint32_t slot) {

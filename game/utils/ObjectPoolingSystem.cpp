@@ -5,6 +5,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/utils/Disposable.h"
+#include "game/utils/PoolableComponent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,14 +38,18 @@ Disposable* AsDisposable(engine::Component* c) {
     return offset == kNone ? nullptr : reinterpret_cast<Disposable*>(reinterpret_cast<char*>(c) + offset);
 }
 
-// Most parts of a pooled object run a routine or two once in play (a fade, a flash): their
-// room is made with the object, not on its first take.
-void RoomForRoutines(engine::GameObject& object) {
+// Most parts of a pooled object run a routine or two once in play (a fade, a flash), and some
+// take a copy of their material as they wake: all that is made with the object, not on its
+// first take.
+void MakeRoomAhead(engine::GameObject& object) {
     for (const auto& c : object.Components()) {
         c->ReserveRoutines(2);
+        if (auto* poolable = dynamic_cast<PoolableComponent*>(c.get())) {
+            poolable->MadeAhead();
+        }
     }
     for (engine::Transform* child : object.GetTransform().Children()) {
-        RoomForRoutines(child->Owner());
+        MakeRoomAhead(child->Owner());
     }
 }
 
@@ -178,7 +183,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             }
             return;
         }
-        RoomForRoutines(*made);
+        MakeRoomAhead(*made);
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
         ++reserve.made;
     }

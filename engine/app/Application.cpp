@@ -420,6 +420,7 @@ void Application::SayGoodbye(GameObject* object, std::vector<GameObject*>& doome
     if (object->m_ActiveInHierarchy) {
         object->RunDeactivation();
     }
+    const std::size_t first = doomed.size(); // those before said goodbye in an earlier call
     std::vector<Transform*> stack{&object->GetTransform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -436,7 +437,7 @@ void Application::SayGoodbye(GameObject* object, std::vector<GameObject*>& doome
         }
     }
     // Goodbyes run parent first; a hook may still reach any object of the batch.
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
+    for (std::size_t i = first; i < doomed.size(); ++i) {
         GameObject* o = doomed[i];
         if (!o->m_GoodbyeSaid) {
             o->m_GoodbyeSaid = true;

@@ -12,6 +12,15 @@ template <class T> class RingQueue {
 public:
     bool Empty() const { return m_Count == 0; }
     std::size_t Size() const { return m_Count; }
+    std::size_t Capacity() const { return m_Buffer.size(); }
+
+    // Room for `count` elements, so pushing up to that many never allocates. At least doubles,
+    // so asking for one more at a time stays cheap.
+    void Reserve(std::size_t count) {
+        if (count > m_Buffer.size()) {
+            Resize(count > m_Buffer.size() * 2 ? count : m_Buffer.size() * 2);
+        }
+    }
 
     void Push(T value) {
         if (m_Count == m_Buffer.size()) {
@@ -40,8 +49,10 @@ public:
     }
 
 private:
-    void Grow() {
-        std::vector<T> bigger(m_Buffer.empty() ? 8 : m_Buffer.size() * 2);
+    void Grow() { Resize(m_Buffer.empty() ? 8 : m_Buffer.size() * 2); }
+
+    void Resize(std::size_t size) {
+        std::vector<T> bigger(size);
         for (std::size_t i = 0; i < m_Count; ++i) {
             bigger[i] = std::move(At(i));
         }

@@ -68,7 +68,7 @@ ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& so
         if (!made) {
             made = create();
             if (made) {
-                ++Reserves()[source.Name()].made;
+                queue.Reserve(static_cast<std::size_t>(++Reserves()[source.Name()].made));
             }
         }
         if (!made) {
@@ -182,6 +182,9 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
         ++reserve.made;
     }
+    // Every object made ahead may be parked at once: the queue makes room for them now, not
+    // when the field is at its busiest.
+    Pool()[source.Name()].Reserve(static_cast<std::size_t>(reserve.made));
 }
 
 engine::GameObject* ObjectPoolingSystem::TakeReserved(const engine::Template& source) {

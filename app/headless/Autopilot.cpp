@@ -177,12 +177,14 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
     Player* player = scene.FindObjectOfType<Player>();
     PlayerLife* life = player ? player->GetComponent<PlayerLife>() : nullptr;
     bool hurt = life && life->Life() < life->MaxLife() * 0.6f;
-    std::vector<CollectablePickup*>& pickups = m_Pickups;
-    pickups.clear();
-    scene.FindObjectsOfType(pickups);
+    // What lies on the screen, from the scene's registry (in scene order, as a search finds it).
     CollectablePickup* best = nullptr;
     float bestDistance = kPickupReach;
-    for (CollectablePickup* p : pickups) {
+    for (engine::Component* c : scene.EnabledComponents<CollectablePickup>()) {
+        auto* p = engine::detail::CastComponent<CollectablePickup>(c);
+        if (p->GetGameObject().IsDestroyed()) {
+            continue;
+        }
         bool isLife = engine::detail::IsA<CollectableLife>(*p);
         if (isLife && !hurt) {
             continue;
@@ -202,12 +204,13 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
         return toward(nearest->GetTransform().Position(), kKeepAway + nearest->Radius() + 0.6f);
     }
     // A quiet field: go and save people from a burning building.
-    std::vector<EnemyBuildingFire*>& fires = m_Fires;
-    fires.clear();
-    scene.FindObjectsOfType(fires);
     EnemyBuildingFire* fire = nullptr;
     float fireDistance = 1e9f;
-    for (EnemyBuildingFire* f : fires) {
+    for (engine::Component* c : scene.EnabledComponents<EnemyBuildingFire>()) {
+        auto* f = engine::detail::CastComponent<EnemyBuildingFire>(c);
+        if (f->GetGameObject().IsDestroyed()) {
+            continue;
+        }
         float distance = std::sqrt(engine::SqrLength(Flat(f->GetTransform().Position()) - self));
         if (!f->IsDead() && distance < fireDistance) {
             fire = f;

@@ -4,7 +4,6 @@
 #include "engine/math/MathUtil.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class Application;
@@ -15,9 +14,7 @@ class Selectable;
 } // namespace engine
 
 namespace drenchwick {
-class CollectablePickup;
 class EnemyBase;
-class EnemyBuildingFire;
 } // namespace drenchwick
 
 namespace drenchwick::app {
@@ -78,8 +75,6 @@ private:
     engine::Vec2 m_ScrollTo{0.0f};
     int m_StuckFrames = 0;                     // frames in a row with a button wanted and none pressed
     bool m_InMenu = false;                     // the main menu is up: nothing to steer
-    std::vector<CollectablePickup*> m_Pickups; // reused each frame
-    std::vector<EnemyBuildingFire*> m_Fires;
     engine::Handle<engine::Button> m_Revive; // built with the scene: looked up once a scene load
     int m_ReviveVisit = -1;
 };

@@ -216,14 +216,22 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
             if (c->GetGameObject().IsDestroyed()) {
                 continue; // it goes at the end of this frame
             }
-            if (auto* mesh = c->As<engine::MeshRenderer>()) {
-                AddMesh(*mesh, time);
-            } else if (auto* particles = c->As<engine::ParticleSystem>()) {
-                AddParticles(*particles);
-            } else if (auto* line = c->As<engine::LineRenderer>()) {
-                AddLine(*line, view);
-            } else if (auto* text = c->As<engine::TextMesh>()) {
-                AddText(*text, view);
+            switch (KindOf(*c)) {
+            case Drawn::Mesh:
+                AddMesh(static_cast<engine::MeshRenderer&>(*c), time);
+                break;
+            case Drawn::Particles:
+                AddParticles(static_cast<const engine::ParticleSystem&>(*c));
+                break;
+            case Drawn::Line:
+                AddLine(static_cast<const engine::LineRenderer&>(*c), view);
+                break;
+            case Drawn::Text:
+                AddText(static_cast<const engine::TextMesh&>(*c), view);
+                break;
+            case Drawn::Unknown:
+            case Drawn::Nothing:
+                break;
             }
         }
     }
@@ -234,12 +242,42 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     FadeWhatHidesThePlayer(view);
 }
 
+WorldRenderer::Drawn WorldRenderer::KindOf(engine::Component& c) {
+    const std::uint32_t type = c.TypeId();
+    if (type < m_Kinds.size() && m_Kinds[type] != Drawn::Unknown) {
+        return m_Kinds[type];
+    }
+    Drawn kind = c.As<engine::MeshRenderer>()     ? Drawn::Mesh
+                 : c.As<engine::ParticleSystem>() ? Drawn::Particles
+                 : c.As<engine::LineRenderer>()   ? Drawn::Line
+                 : c.As<engine::TextMesh>()       ? Drawn::Text
+                                                  : Drawn::Nothing;
+    if (type != 0) { // 0: a class without a number, asked each time
+        if (type >= m_Kinds.size()) {
+            m_Kinds.resize(type + 1, Drawn::Unknown);
+        }
+        m_Kinds[type] = kind;
+    }
+    return kind;
+}
+
 void WorldRenderer::AddTown(const glm::vec3& centre, float half) {
+    // The town stands still while its ground does: built again only when that moves or grows.
+    if (m_Town.empty() || centre != m_TownBuiltCentre || half != m_TownBuiltHalf) {
+        BuildTown(centre, half);
+        m_TownBuiltCentre = centre;
+        m_TownBuiltHalf = half;
+    }
+    std::vector<MeshInstance>& opaque = BatchFor("building").opaque;
+    opaque.insert(opaque.end(), m_Town.begin(), m_Town.end());
+}
+
+void WorldRenderer::BuildTown(const glm::vec3& centre, float half) {
     static const glm::vec4 kWalls[] = {{0.78f, 0.66f, 0.52f, 1.0f},
                                        {0.66f, 0.7f, 0.74f, 1.0f},
                                        {0.82f, 0.56f, 0.46f, 1.0f},
                                        {0.72f, 0.74f, 0.62f, 1.0f}};
-    Batch& batch = BatchFor("building");
+    m_Town.clear();
     const float street = half + 4.5f; // the middle of the ring road, in line with the grid
     // Streets run at `street` plus multiples of 36 either way; the blocks lie between them.
     // The blocks next to the play block; farther ones would be lost in the haze anyway.
@@ -266,7 +304,7 @@ void WorldRenderer::AddTown(const glm::vec3& centre, float half) {
             instance.color = kWalls[static_cast<int>(hash * 4.0f) % 4];
             instance.params = glm::vec4(0.0f, 0.0f, 1.0f, hash);
             instance.extra = glm::vec4(0.0f);
-            batch.opaque.push_back(instance);
+            m_Town.push_back(instance);
         }
     }
 }
@@ -402,14 +440,16 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
         }
     }
     (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).push_back(instance);
-    if (look.glow > 0.0f && alpha * color.w > 0.2f) {
-        float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    const bool lit = look.glow > 0.0f && alpha * color.w > 0.2f;
+    if (!lit && look.shadowRadius <= 0.0f) {
+        return;
+    }
+    const float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    if (lit) {
         AddFireLight(model, instance.params.w, across * look.glow * alpha, time);
     }
-
     if (look.shadowRadius > 0.0f) {
         glm::vec3 at(model[3]);
-        float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
         m_Blobs.push_back({glm::vec4(at.x, 0.02f, at.z, look.shadowRadius * 2.0f * across),
                            glm::vec4(kBlobColor, kBlobAlpha * color.w * alpha)});
     }
@@ -418,7 +458,11 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
 void WorldRenderer::AddParticles(const engine::ParticleSystem& system) {
     const glm::vec4& color = system.Color();
     for (const engine::Particle& p : system.Particles()) {
-        float life = p.lifetime > 0.0f ? engine::Clamp01(p.age / p.lifetime) : 1.0f;
+        float life = 1.0f;
+        if (p.lifetime > 0.0f) {
+            const float t = p.age / p.lifetime; // Clamp01 written out: a call per particle shows
+            life = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        }
         float fade = 1.0f - life * life;
         m_Particles.push_back({glm::vec4(p.position, p.size * (0.8f + 0.4f * life)),
                                glm::vec4(glm::vec3(color), color.w * fade)});

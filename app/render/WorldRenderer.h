@@ -6,6 +6,7 @@
 #include "app/render/RenderStats.h"
 #include "app/render/ShaderProgram.h"
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 namespace engine {
 class Application;
+class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
@@ -72,8 +74,12 @@ private:
         glm::vec4 color;
     };
 
+    enum class Drawn : std::uint8_t { Unknown, Nothing, Mesh, Particles, Line, Text };
+
+    Drawn KindOf(engine::Component& c); // by the class's number, asked once per class
     void FadeWhatHidesThePlayer(const ViewSetup& view);
     void AddTown(const glm::vec3& centre, float half); // the blocks of houses round the play block
+    void BuildTown(const glm::vec3& centre, float half);
     void AddMesh(engine::MeshRenderer& renderer, float time);
     void AddFireLight(const glm::mat4& model, float phase, float scale, float time);
     void AddParticles(const engine::ParticleSystem& system);
@@ -105,6 +111,10 @@ private:
     bool m_TownSeen = false; // this frame's ground asked for the town round it
     glm::vec3 m_TownCentre{0.0f};
     float m_TownHalf = 0.0f;
+    std::vector<MeshInstance> m_Town; // the houses, as last built
+    glm::vec3 m_TownBuiltCentre{0.0f};
+    float m_TownBuiltHalf = 0.0f;
+    std::vector<Drawn> m_Kinds; // by component class number
 
     GLuint m_SpriteVao = 0;
     GLuint m_SpriteCorners = 0;

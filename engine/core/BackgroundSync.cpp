@@ -97,10 +97,26 @@ public:
             }
             slot->sync = sync;
             slot->pending = true;
-            if (!m_Thread) {
-                m_Pid = ::getpid();
-                m_Thread = std::make_unique<std::thread>([this] { Run(); });
+            Start();
+        }
+        m_Wake.notify_one();
+        return true;
+    }
+
+    bool RequestRemoval(const char* path) {
+        if (m_Thread && m_Pid != ::getpid()) {
+            return false;
+        }
+        const std::size_t length = std::strlen(path);
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_RemovalCount == m_Removals.size() || length >= kFolderPath) {
+                return false;
             }
+            char* slot = m_Removals[(m_RemovalHead + m_RemovalCount) % m_Removals.size()].data();
+            std::memcpy(slot, path, length + 1);
+            ++m_RemovalCount;
+            Start();
         }
         m_Wake.notify_one();
         return true;
@@ -156,7 +172,17 @@ private:
         return nullptr;
     }
 
+    void Start() { // with the lock held
+        if (!m_Thread) {
+            m_Pid = ::getpid();
+            m_Thread = std::make_unique<std::thread>([this] { Run(); });
+        }
+    }
+
     bool AnyPending() const {
+        if (m_RemovalCount > 0) {
+            return true;
+        }
         for (const Slot& s : m_Slots) {
             if (s.pending) {
                 return true;
@@ -168,6 +194,18 @@ private:
     void Run() {
         std::unique_lock<std::mutex> lock(m_Mutex);
         for (;;) {
+            if (m_RemovalCount > 0) {
+                // Old versions go at once: no disk sync waits on them.
+                char path[kFolderPath];
+                std::memcpy(path, m_Removals[m_RemovalHead].data(), kFolderPath);
+                m_RemovalHead = (m_RemovalHead + 1) % m_Removals.size();
+                --m_RemovalCount;
+                m_Busy = true;
+                lock.unlock();
+                ::unlink(path);
+                lock.lock();
+                continue;
+            }
             Slot* next = nullptr;
             for (Slot& s : m_Slots) {
                 if (s.pending) {
@@ -189,7 +227,7 @@ private:
             // for the syncs (at exit, a folder handed on) does not wait for the gap.
             const auto due = m_LastSync + kGap;
             if (m_Hurry == 0 && !m_Stop && std::chrono::steady_clock::now() < due) {
-                m_Wake.wait_until(lock, due, [this] { return m_Hurry > 0 || m_Stop; });
+                m_Wake.wait_until(lock, due, [this] { return m_Hurry > 0 || m_Stop || m_RemovalCount > 0; });
                 continue;
             }
             next->pending = false;
@@ -210,6 +248,9 @@ private:
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
     std::array<Slot, 8> m_Slots; // the few files saved often
+    std::array<std::array<char, kFolderPath>, 16> m_Removals; // a ring of old versions to remove
+    std::size_t m_RemovalHead = 0;
+    std::size_t m_RemovalCount = 0;
     std::unique_ptr<std::thread> m_Thread;
     pid_t m_Pid = 0;
     bool m_Busy = false;
@@ -247,6 +288,10 @@ bool BackgroundSync::Request(const std::string& path, SyncCall sync) {
     return TheWorker().Request(path, sync);
 }
 
+bool BackgroundSync::RequestRemoval(const char* path) {
+    return TheWorker().RequestRemoval(path);
+}
+
 bool BackgroundSync::TakeFailure(const std::string& path, std::string& error) {
     int failure = TheWorker().TakeFailure(path);
     if (failure != 0) {
@@ -267,6 +312,9 @@ bool BackgroundSync::Finish(std::string& error) {
 #else
 
 bool BackgroundSync::Request(const std::string&, SyncCall) {
+    return false;
+}
+bool BackgroundSync::RequestRemoval(const char*) {
     return false;
 }
 bool BackgroundSync::TakeFailure(const std::string&, std::string&) {

@@ -20,6 +20,9 @@ public:
     // Waits until every requested sync has landed; false with the reason when one failed and
     // was not told yet.
     static bool Finish(std::string& error);
+    // Removes `path` (the last name of a file's old version) on the thread: freeing a file
+    // waits for the disk. False when no thread can take it (as Request); the caller removes it.
+    static bool RequestRemoval(const char* path);
     // Syncs `path` and its folder here and now; false with the reason when the file's sync failed.
     static bool SyncHere(const char* path, SyncCall sync, int& failure);
 };

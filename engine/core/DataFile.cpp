@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,11 @@ namespace {
 const DataFile::SystemCalls kRealCalls{&::write, &::fsync, &::rename};
 const DataFile::SystemCalls* s_Calls = &kRealCalls;
 std::function<void(const std::string&)> s_Written;
+// Second names of replaced versions waiting for the sync thread to remove them; a name still
+// taken (the thread is behind) leaves that replacement to free its old version itself.
+constexpr const char* kOldNames[] = {".tmp-older0", ".tmp-older1", ".tmp-older2", ".tmp-older3",
+                                     ".tmp-older4", ".tmp-older5", ".tmp-older6", ".tmp-older7"};
+std::size_t s_OldName = 0;
 
 std::string Reason() {
     return std::strerror(errno);
@@ -219,9 +225,19 @@ bool DataFile::Replace(const std::string& path, std::string_view text, std::stri
         error = Reason();
         ok = false;
     }
+    // Soon: the old version gets a second name first, so the rename does not free it here
+    // (freeing a file waits for the disk); the sync thread removes that name instead.
+    PathText old(path, kOldNames[s_OldName]);
+    const bool oldKept = ok && sync == Sync::Soon && ::link(path.c_str(), old.Data()) == 0;
+    if (oldKept) {
+        s_OldName = (s_OldName + 1) % std::size(kOldNames);
+    }
     if (ok && calls->rename(temp.Data(), path.c_str()) != 0) {
         error = Reason();
         ok = false;
+    }
+    if (oldKept && (!ok || !BackgroundSync::RequestRemoval(old.Data()))) {
+        ::unlink(old.Data());
     }
     if (!ok) {
         ::unlink(temp.Data());

@@ -25,7 +25,9 @@ public:
     // syncs follow on another thread, at most one every quarter second. A killed process loses nothing (the
     // kernel holds the new file whole), and only a power cut in the moment before the sync lands could lose
     // the change; a sync that failed there is the error of the next Soon replacement of the same path, or of
-    // FinishSyncs. Where there are no threads, Soon is Now.
+    // FinishSyncs. Soon also leaves freeing the old version to that thread (it keeps a temporary
+    // name until then, which RemoveLeftovers takes away after a kill). Where there are no threads,
+    // Soon is Now.
     enum class Sync { Now, Soon };
     static bool Replace(const std::string& path, std::string_view text, std::string& error,
                         Sync sync = Sync::Now);

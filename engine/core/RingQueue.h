@@ -12,15 +12,6 @@ template <class T> class RingQueue {
 public:
     bool Empty() const { return m_Count == 0; }
     std::size_t Size() const { return m_Count; }
-    std::size_t Capacity() const { return m_Buffer.size(); }
-
-    // Room for `count` elements, so pushing up to that many never allocates. At least doubles,
-    // so asking for one more at a time stays cheap.
-    void Reserve(std::size_t count) {
-        if (count > m_Buffer.size()) {
-            Resize(count > m_Buffer.size() * 2 ? count : m_Buffer.size() * 2);
-        }
-    }
 
     void Push(T value) {
         if (m_Count == m_Buffer.size()) {
@@ -40,6 +31,12 @@ public:
 
     T& At(std::size_t i) { return m_Buffer[(m_Head + i) % m_Buffer.size()]; }
 
+    void Reserve(std::size_t count) { // room for that many, so pushes up to it never allocate
+        while (m_Buffer.size() < count) {
+            Grow();
+        }
+    }
+
     void Clear() {
         for (std::size_t i = 0; i < m_Count; ++i) {
             At(i) = T{};
@@ -49,10 +46,8 @@ public:
     }
 
 private:
-    void Grow() { Resize(m_Buffer.empty() ? 8 : m_Buffer.size() * 2); }
-
-    void Resize(std::size_t size) {
-        std::vector<T> bigger(size);
+    void Grow() {
+        std::vector<T> bigger(m_Buffer.empty() ? 8 : m_Buffer.size() * 2);
         for (std::size_t i = 0; i < m_Count; ++i) {
             bigger[i] = std::move(At(i));
         }

@@ -4,7 +4,9 @@
 
 #include <any>
 #include <map>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace drenchwick {
@@ -14,7 +16,8 @@ namespace drenchwick {
 // type's default.
 class TransferData {
 public:
-    template <class T> static T GetValue(const std::string& key, T defaultValue = T{}) {
+    // Keys are looked up as they are given, so a long key read every click makes no text.
+    template <class T> static T GetValue(std::string_view key, T defaultValue = T{}) {
         auto it = Data().find(key);
         if (it == Data().end()) {
             return defaultValue;
@@ -22,41 +25,53 @@ public:
         if (const T* value = std::any_cast<T>(&it->second)) {
             return *value;
         }
-        engine::Log::Error("[TransferData] \"" + key + "\" holds another type than " + typeid(T).name());
+        engine::Log::Error("[TransferData] \"" + std::string(key) + "\" holds another type than " +
+                           typeid(T).name());
         return T{};
     }
-    template <class T> static void SetValue(const std::string& key, const T& value) { Data()[key] = value; }
-    static bool HasKey(const std::string& key) { return Data().count(key) != 0; }
-    static void DeleteKey(const std::string& key) { Data().erase(key); }
+    template <class T> static void SetValue(std::string_view key, const T& value) {
+        auto it = Data().find(key);
+        if (it == Data().end()) {
+            Data().emplace(std::string(key), value);
+        } else {
+            it->second = value;
+        }
+    }
+    static bool HasKey(std::string_view key) { return Data().find(key) != Data().end(); }
+    static void DeleteKey(std::string_view key) {
+        if (auto it = Data().find(key); it != Data().end()) {
+            Data().erase(it);
+        }
+    }
     static void DeleteAll() { Data().clear(); }
 
-    static int GetInt(const std::string& key) { return GetValue<int>(key); }
-    static int GetInt(const std::string& key, int defaultValue) { return GetValue<int>(key, defaultValue); }
-    static void SetInt(const std::string& key, int value) { SetValue(key, value); }
-    static float GetFloat(const std::string& key) { return GetValue<float>(key); }
-    static float GetFloat(const std::string& key, float defaultValue) {
+    static int GetInt(std::string_view key) { return GetValue<int>(key); }
+    static int GetInt(std::string_view key, int defaultValue) { return GetValue<int>(key, defaultValue); }
+    static void SetInt(std::string_view key, int value) { SetValue(key, value); }
+    static float GetFloat(std::string_view key) { return GetValue<float>(key); }
+    static float GetFloat(std::string_view key, float defaultValue) {
         return GetValue<float>(key, defaultValue);
     }
-    static void SetFloat(const std::string& key, float value) { SetValue(key, value); }
-    static double GetDouble(const std::string& key) { return GetValue<double>(key); }
-    static double GetDouble(const std::string& key, double defaultValue) {
+    static void SetFloat(std::string_view key, float value) { SetValue(key, value); }
+    static double GetDouble(std::string_view key) { return GetValue<double>(key); }
+    static double GetDouble(std::string_view key, double defaultValue) {
         return GetValue<double>(key, defaultValue);
     }
-    static void SetDouble(const std::string& key, double value) { SetValue(key, value); }
-    static std::string GetString(const std::string& key) { return GetValue<std::string>(key); }
-    static std::string GetString(const std::string& key, const std::string& defaultValue) {
+    static void SetDouble(std::string_view key, double value) { SetValue(key, value); }
+    static std::string GetString(std::string_view key) { return GetValue<std::string>(key); }
+    static std::string GetString(std::string_view key, const std::string& defaultValue) {
         return GetValue<std::string>(key, defaultValue);
     }
-    static void SetString(const std::string& key, const std::string& value) { SetValue(key, value); }
-    static bool GetBool(const std::string& key) { return GetValue<bool>(key); }
-    static bool GetBool(const std::string& key, bool defaultValue) {
+    static void SetString(std::string_view key, const std::string& value) { SetValue(key, value); }
+    static bool GetBool(std::string_view key) { return GetValue<bool>(key); }
+    static bool GetBool(std::string_view key, bool defaultValue) {
         return GetValue<bool>(key, defaultValue);
     }
-    static void SetBool(const std::string& key, bool value) { SetValue(key, value); }
+    static void SetBool(std::string_view key, bool value) { SetValue(key, value); }
 
 private:
-    static std::map<std::string, std::any>& Data() {
-        static std::map<std::string, std::any> s_Data;
+    static std::map<std::string, std::any, std::less<>>& Data() {
+        static std::map<std::string, std::any, std::less<>> s_Data;
         return s_Data;
     }
 };

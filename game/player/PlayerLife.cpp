@@ -131,7 +131,8 @@ void PlayerLife::HealthUpdated() {
     float newMax = UpgradedMaxLife();
     float difference = newMax - m_MaxLife;
     m_MaxLife = newMax;
-    engine::Log::Info(engine::Format("Life was increased by {0}", difference));
+    engine::FormatInto(m_LogLine, "Life was increased by {0}", difference);
+    engine::Log::Info(m_LogLine);
     SetLife(m_Life + difference);
     if (m_HealthContainer && m_OriginalMaxLife > 0.0f) {
         engine::Vec3 scale = m_HealthContainer->GetTransform().LocalScale();

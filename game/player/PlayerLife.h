@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -89,6 +90,7 @@ private:
     void WriteDamageOpacity(float value);
 
     std::vector<std::shared_ptr<engine::Material>> m_MaterialsDamage;
+    std::string m_LogLine; // its room serves every later line
     engine::WaitForSeconds m_BackFillDelay{0.2f};
     float m_OriginalMaxLife = 0.0f;
     float m_Life = 0.0f;

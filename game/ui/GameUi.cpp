@@ -86,6 +86,7 @@ GameUi GameUi::Build(engine::Scene& scene) {
     out.upgradePanel->m_UpgradeParent = &cards->GetTransform();
     out.upgradePanel->m_UpgradeTemplateCommon = scene.App().Resources().LoadTemplate(kCardCommon);
     out.upgradePanel->m_UpgradeTemplateRare = scene.App().Resources().LoadTemplate(kCardRare);
+    out.upgradePanel->MakeCardsAhead(UpgradeUI::kMostCardsShown);
     panel->SetActive(false);
 
     // [SECTION] The reward pop-up of the chest

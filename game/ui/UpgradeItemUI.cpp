@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/upgrades/UpgradeDataBase.h"
 
+#include <cctype>
+
 namespace drenchwick {
 
 void UpgradeItemUI::Start() {
@@ -25,13 +27,18 @@ void UpgradeItemUI::OnDestroy() {
 void UpgradeItemUI::SetData(UpgradeDataBase* upgrade) {
     Data = upgrade;
     if (m_Title) {
-        m_Title->SetText(engine::ToUpper(upgrade->m_Title));
+        m_TitleText.assign(upgrade->m_Title);
+        for (char& c : m_TitleText) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        m_Title->SetText(m_TitleText); // as engine::ToUpper, in room kept for the next offer
     }
     if (m_Icon) {
         m_Icon->SetPicture(upgrade->Icon());
     }
     if (m_Level) {
-        m_Level->SetText(engine::Format("LVL {0}", upgrade->Level()));
+        engine::FormatInto(m_LevelText, "LVL {0}", upgrade->Level());
+        m_Level->SetText(m_LevelText);
     }
     if (m_NewTag) {
         m_NewTag->SetActive(upgrade->Level() == 0);

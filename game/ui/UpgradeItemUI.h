@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace engine {
 class FeedbackPlayer;
 class Image;
@@ -37,6 +39,9 @@ public:
 
 private:
     engine::Routine Open();
+
+    std::string m_TitleText; // the texts of the last offer: their room serves the next
+    std::string m_LevelText;
 };
 
 } // namespace drenchwick

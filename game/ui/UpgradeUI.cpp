@@ -21,6 +21,11 @@ UpgradeItemUI* UpgradeUI::FreeCard(UpgradeDataBase::RarityLevel rarity) {
             return c;
         }
     }
+    return MakeCard(rarity);
+}
+
+UpgradeItemUI* UpgradeUI::MakeCard(UpgradeDataBase::RarityLevel rarity) {
+    auto& cards = UpgradeUIs[rarity];
     const engine::Template& source =
         rarity == UpgradeDataBase::RarityLevel::RARE ? m_UpgradeTemplateRare : m_UpgradeTemplateCommon;
     engine::GameObject* made = App().Instantiate(source, m_UpgradeParent ? m_UpgradeParent : &GetTransform());
@@ -32,6 +37,14 @@ UpgradeItemUI* UpgradeUI::FreeCard(UpgradeDataBase::RarityLevel rarity) {
     card->OnSelected.Add(this, &UpgradeUI::CardSelected);
     cards.push_back(card);
     return card;
+}
+
+void UpgradeUI::MakeCardsAhead(int perRarity) {
+    for (UpgradeDataBase::RarityLevel rarity :
+         {UpgradeDataBase::RarityLevel::COMMON, UpgradeDataBase::RarityLevel::RARE}) {
+        while (static_cast<int>(UpgradeUIs[rarity].size()) < perRarity && MakeCard(rarity)) {
+        }
+    }
 }
 
 void UpgradeUI::Show(const std::vector<UpgradeDataBase*>& upgrades) {

@@ -25,14 +25,20 @@ public:
     std::map<UpgradeDataBase::RarityLevel, std::vector<UpgradeItemUI*>> UpgradeUIs;
     std::vector<UpgradeItemUI*> ActiveUpgrades;
 
+    static constexpr int kMostCardsShown = 3; // an offer at a level-up has two or three
+
     bool IsShowing() const;
     void Show(const std::vector<UpgradeDataBase*>& upgrades);
+    // Makes the cards of `perRarity` offers of a rarity ahead, with the scene, so no
+    // level-up of the run builds any.
+    void MakeCardsAhead(int perRarity);
 
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     UpgradeItemUI* FreeCard(UpgradeDataBase::RarityLevel rarity);
+    UpgradeItemUI* MakeCard(UpgradeDataBase::RarityLevel rarity);
     void CardSelected(UpgradeDataBase* upgrade);
 };
 

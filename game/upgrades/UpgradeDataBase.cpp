@@ -33,7 +33,8 @@ void UpgradeDataBase::Upgrade() {
     }
     SetLevel(Level() + 1);
     OnUpgraded.Raise();
-    engine::Log::Info(engine::Format("{0} Upgraded. Current Level {1}.", Name(), Level()));
+    engine::FormatInto(m_LogLine, "{0} Upgraded. Current Level {1}.", Name(), Level());
+    engine::Log::Info(m_LogLine);
 }
 
 } // namespace drenchwick

@@ -45,6 +45,7 @@ private:
     int m_Level = 0;
     mutable std::string m_UnlockKey;
     mutable std::string m_UnlockKeyTitle;
+    std::string m_LogLine; // its room serves every later level
 };
 
 } // namespace drenchwick

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 using namespace drenchwick;
 using namespace drenchwick::app;
@@ -31,7 +32,8 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("drenchwick-pilot-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::copy(DRENCHWICK_CONTENT_DIR, dir / "content", fs::copy_options::recursive);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace drenchwick;
 using namespace drenchwick::app;
@@ -20,7 +21,8 @@ protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("drenchwick-play-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         ParseResult parsed = ParseOptions({"--data-dir", dir.string()});
         ASSERT_TRUE(parsed.error.empty());

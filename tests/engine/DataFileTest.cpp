@@ -385,6 +385,25 @@ TEST_F(DataFileTest, AFlushIsInPlaceAtOnceAndItsSyncsFollowOffTheGameThread) {
     EXPECT_TRUE(Leftovers(dir, "prefs.json").empty());
 }
 
+// The old versions a run of flushes replaces are freed on the sync thread, under names of their
+// own until then: however far behind the thread is, the file always holds the last flush, and
+// once the syncs are done nothing but the file is left.
+TEST_F(DataFileTest, ManyFlushesWhileTheSyncThreadIsBehindLeaveTheLastOneAlone) {
+    const std::string path = Path("prefs.json");
+    FilePreferences prefs(path);
+    s_Fault = Fault::HoldSync;
+    for (int coins = 1; coins <= 40; ++coins) {
+        prefs.SetInt("coins", coins);
+        ASSERT_TRUE(prefs.Flush());
+        ASSERT_EQ(FilePreferences(path).GetInt("coins"), coins) << "the file is the last flush";
+    }
+    s_SyncReleased = true;
+    EXPECT_TRUE(prefs.FinishSaving());
+    EXPECT_EQ(FilePreferences(path).GetInt("coins"), 40);
+    EXPECT_TRUE(Leftovers(dir, "prefs.json").empty());
+    EXPECT_FALSE(s_SyncOnTestThread.load());
+}
+
 // A process killed right after a flush returned, or while its sync runs, leaves exactly that
 // flush on disk: whole, and never older.
 TEST_F(DataFileTest, AKillAfterAFlushReturnedLeavesThatFlush) {

@@ -6,6 +6,7 @@
 using engine::RingQueue;
 
 namespace {
+
 std::vector<int> Drain(RingQueue<int>& q) {
     std::vector<int> out;
     while (!q.Empty()) {
@@ -13,38 +14,38 @@ std::vector<int> Drain(RingQueue<int>& q) {
     }
     return out;
 }
+
 } // namespace
 
-// Growing or reserving while the contents wrap round the end of the buffer keeps their order;
-// reserved room is really there: pushing up to it leaves the buffer as it is.
-TEST(RingQueue, KeepsFirstInFirstOutThroughWrapGrowthAndReserve) {
-    for (bool reserve : {false, true}) {
-        SCOPED_TRACE(reserve ? "reserve" : "grow");
+// Growing, by a push or ahead of time, keeps first-in-first-out order even when the elements
+// wrap round the end of the buffer.
+TEST(RingQueueTest, GrowingKeepsTheOrderOfWrappedElements) {
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "room made ahead" : "grown by a push");
         RingQueue<int> q;
-        for (int i = 0; i < 8; ++i) {
-            q.Push(i);
-        }
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(q.Pop(), i);
-        }
-        for (int i = 8; i < 13; ++i) {
-            q.Push(i); // wraps round
-        }
-        if (reserve) {
-            q.Reserve(100);
-            EXPECT_GE(q.Capacity(), 100u);
-        }
-        const std::size_t capacity = q.Capacity();
-        for (int i = 13; i < 40; ++i) {
-            q.Push(i);
-        }
-        if (reserve) {
-            EXPECT_EQ(q.Capacity(), capacity) << "reserved room was not enough";
-        }
         std::vector<int> expected;
-        for (int i = 5; i < 40; ++i) {
+        int next = 0;
+        for (int i = 0; i < 6; ++i) {
+            q.Push(next++);
+        }
+        for (int i = 0; i < 4; ++i) {
+            q.Pop(); // the head moves on, so the next pushes wrap
+        }
+        for (int i = 4; i < next; ++i) {
             expected.push_back(i);
         }
+        for (int i = 0; i < 5; ++i) {
+            expected.push_back(next);
+            q.Push(next++);
+        }
+        if (ahead) {
+            q.Reserve(40);
+        }
+        for (int i = 0; i < 30; ++i) {
+            expected.push_back(next);
+            q.Push(next++);
+        }
+        EXPECT_EQ(q.Size(), expected.size());
         EXPECT_EQ(Drain(q), expected);
     }
 }

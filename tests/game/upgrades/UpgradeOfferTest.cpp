@@ -108,15 +108,21 @@ TEST_F(UpgradeOfferTest, CardsAreReusedPerRarity) {
     auto* rare2 = app->Resources().Asset<UpgradeDataPassive>("TestRare2");
     rare2->m_Rarity = UpgradeDataBase::RarityLevel::RARE;
     rare2->m_Levels.resize(3);
+    // The scene makes the cards of the largest offer of each rarity ahead: offers take those.
+    auto& made = panel->UpgradeUIs;
+    const std::size_t ahead = static_cast<std::size_t>(UpgradeUI::kMostCardsShown);
+    EXPECT_EQ(made[UpgradeDataBase::RarityLevel::RARE].size(), ahead);
+    EXPECT_EQ(made[UpgradeDataBase::RarityLevel::COMMON].size(), ahead);
     upgrades->ShowUpgrades({mine[0], mine[1]});
     panel->ActiveUpgrades.front()->Select();
     upgrades->ShowUpgrades({rare, rare2});
-    EXPECT_EQ(panel->UpgradeUIs[UpgradeDataBase::RarityLevel::RARE].size(), 2u);
+    ASSERT_EQ(panel->ActiveUpgrades.size(), 2u);
+    EXPECT_NE(panel->ActiveUpgrades[0], panel->ActiveUpgrades[1]) << "each card shows one upgrade";
     panel->ActiveUpgrades.front()->Select();
     Frames(1);
     upgrades->ShowUpgrades({rare, mine[2]});
-    EXPECT_EQ(panel->UpgradeUIs[UpgradeDataBase::RarityLevel::RARE].size(), 2u) << "a free card is reused";
-    EXPECT_EQ(panel->UpgradeUIs[UpgradeDataBase::RarityLevel::COMMON].size(), 2u);
+    EXPECT_EQ(made[UpgradeDataBase::RarityLevel::RARE].size(), ahead) << "a free card is reused";
+    EXPECT_EQ(made[UpgradeDataBase::RarityLevel::COMMON].size(), ahead);
 }
 
 TEST_F(UpgradeOfferTest, AnOfferWithNothingToDrawIsSkipped) {

@@ -31,6 +31,12 @@ public:
 
     T& At(std::size_t i) { return m_Buffer[(m_Head + i) % m_Buffer.size()]; }
 
+    void Reserve(std::size_t count) { // room for that many, so pushes up to it never allocate
+        while (m_Buffer.size() < count) {
+            Grow();
+        }
+    }
+
     void Clear() {
         for (std::size_t i = 0; i < m_Count; ++i) {
             At(i) = T{};

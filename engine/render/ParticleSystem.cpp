@@ -84,16 +84,20 @@ void ParticleSystem::Clear(bool withChildren) {
     ForEachInHierarchy(withChildren, [](ParticleSystem& ps) { ps.m_Particles.clear(); });
 }
 
+void ParticleSystem::ReserveParticles() {
+    const std::size_t max = static_cast<std::size_t>(std::max(m_Settings.maxParticles, 0));
+    if (m_Particles.capacity() < max) {
+        m_Particles.reserve(max);
+    }
+}
+
 void ParticleSystem::Emit(int count) {
     const int max = std::max(m_Settings.maxParticles, 0);
     count = std::min(count, max - ParticleCount());
     if (count <= 0) {
         return;
     }
-    if (m_Particles.capacity() < static_cast<std::size_t>(max)) {
-        // Once: the buffer then holds every particle the system allows.
-        m_Particles.reserve(static_cast<std::size_t>(max));
-    }
+    ReserveParticles(); // once: the buffer then holds every particle the system allows
     // One burst starts from one place, drawn from one stream.
     Random& rng = App().CosmeticRng();
     const Vec3 origin = GetTransform().Position();

@@ -72,6 +72,7 @@ public:
     void Stop(bool withChildren = true);  // stops emitting; live particles fade out on their own
     void Clear(bool withChildren = true); // removes the live particles
     void Emit(int count);                 // at once, playing or not
+    void ReserveParticles();              // room for every particle it allows, ahead of its first burst
     // Playing from Play until Stop, or for a non-looping system until its cycle ended and its
     // last particle died.
     bool IsPlaying() const { return m_Playing; }

@@ -9,6 +9,14 @@
 namespace drenchwick {
 
 void EffectFloorBurned::Awake() {
+    TakeMaterial();
+}
+
+void EffectFloorBurned::MadeAhead() {
+    TakeMaterial();
+}
+
+void EffectFloorBurned::TakeMaterial() {
     if (auto* renderer = GetGameObject().GetComponentInChildren<engine::MeshRenderer>(true)) {
         Material = renderer->GetMaterial();
     }

@@ -33,10 +33,12 @@ public:
 
     // [SECTION] Lifecycle
     void Awake() override;
+    void MadeAhead() override;
     void OnEnable() override;
     void Update() override;
 
 private:
+    void TakeMaterial(); // its own copy, to fade alone
     float m_Amount = 1.0f;
 };
 

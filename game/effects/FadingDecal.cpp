@@ -8,6 +8,14 @@
 namespace drenchwick {
 
 void FadingDecal::Start() {
+    TakeMaterial();
+}
+
+void FadingDecal::MadeAhead() {
+    TakeMaterial();
+}
+
+void FadingDecal::TakeMaterial() {
     if (auto* renderer = GetGameObject().GetComponentInChildren<engine::MeshRenderer>(true)) {
         m_Material = renderer->GetMaterial();
     }

@@ -16,10 +16,12 @@ public:
     float m_Lifetime = 2.0f; // designer-set
 
     void Start() override;
+    void MadeAhead() override;
     void OnEnable() override;
     void Update() override;
 
 private:
+    void TakeMaterial(); // its own copy, to fade alone
     std::shared_ptr<engine::Material> m_Material;
     float m_Age = 0.0f;
 };

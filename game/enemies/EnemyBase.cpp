@@ -65,6 +65,12 @@ void EnemyBase::Start() {
     }
 }
 
+void EnemyBase::MadeAhead() {
+    if (m_ModelRenderer && !EnemyMaterial) {
+        EnemyMaterial = m_ModelRenderer->GetMaterial(); // as Start would take it
+    }
+}
+
 void EnemyBase::LateUpdate() {
     engine::Vec3 p = GetTransform().Position();
     if (p.y > 1.0f) {

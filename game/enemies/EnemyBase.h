@@ -79,6 +79,7 @@ public:
     void Inject(engine::DiContainer& container) override;
     void OnEnable() override;
     void Start() override;
+    void MadeAhead() override;
     void LateUpdate() override;
     void Dispose() override;
 

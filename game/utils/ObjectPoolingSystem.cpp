@@ -2,9 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/utils/Disposable.h"
+#include "game/utils/PoolableComponent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,14 +39,21 @@ Disposable* AsDisposable(engine::Component* c) {
     return offset == kNone ? nullptr : reinterpret_cast<Disposable*>(reinterpret_cast<char*>(c) + offset);
 }
 
-// Most parts of a pooled object run a routine or two once in play (a fade, a flash): their
-// room is made with the object, not on its first take.
-void RoomForRoutines(engine::GameObject& object) {
+// Most parts of a pooled object run a routine or two once in play (a fade, a flash), its
+// particles need their buffer, and some parts take a copy of their material as they wake: all
+// that is made with the object, not on its first take.
+void MakeRoomAhead(engine::GameObject& object) {
     for (const auto& c : object.Components()) {
         c->ReserveRoutines(2);
+        if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c.get())) {
+            particles->ReserveParticles();
+        }
+        if (auto* poolable = dynamic_cast<PoolableComponent*>(c.get())) {
+            poolable->MadeAhead();
+        }
     }
     for (engine::Transform* child : object.GetTransform().Children()) {
-        RoomForRoutines(child->Owner());
+        MakeRoomAhead(child->Owner());
     }
 }
 
@@ -147,6 +156,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
     if (reserve.refused || reserve.made >= total) {
         return;
     }
+    Pool()[source.Name()].Reserve(static_cast<std::size_t>(total)); // all of them may be parked at once
     engine::GameObject* holder = s_Holder.Get();
     if (!holder || &holder->GetScene() != &scene) {
         holder = scene.CreateGameObject("ObjectPoolReserve");
@@ -178,7 +188,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             }
             return;
         }
-        RoomForRoutines(*made);
+        MakeRoomAhead(*made);
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
         ++reserve.made;
     }

@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "game/effects/FadingDecal.h"
 #include "game/utils/ObjectPoolingSystem.h"
 #include "support/GameTestFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,4 +138,31 @@ TEST_F(PoolReserveTest, BuildsThatCannotWaitAreRefusedAndStillServed) {
         EXPECT_EQ(ObjectPoolingSystem::ParkedCount(c.source.Name()), c.parked);
         EXPECT_NE(ObjectPoolingSystem::Get(c.source), nullptr);
     }
+}
+
+// A part that fades its own copy of a material takes the copy as the pool makes it ahead, so
+// waking in the run makes none, and it fades that copy and never the material others share.
+TEST_F(PoolReserveTest, AReservedDecalTakesItsOwnMaterialAheadAndFadesThatOne) {
+    auto shared = std::make_shared<engine::Material>();
+    shared->SetFloat("_alpha", 1.0f);
+    engine::Template decal = app->Resources().RegisterTemplate("Decal", [shared](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject("Decal");
+        root->AddComponent<FadingDecal>()->m_Lifetime = 1.0f;
+        engine::GameObject* look = s.CreateGameObject("Decal/look", &root->GetTransform());
+        look->AddComponent<engine::MeshRenderer>("quad", shared);
+        return root;
+    });
+    ObjectPoolingSystem::ReserveUpTo(decal, 1);
+    Frames(1);
+    engine::GameObject* waiting = ObjectPoolingSystem::FirstReserved("Decal");
+    ASSERT_NE(waiting, nullptr);
+    auto* renderer = waiting->GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_TRUE(renderer->HasOwnMaterial()) << "the copy comes with the reserve";
+    const engine::Material* copy = renderer->DrawMaterial().get();
+
+    ASSERT_EQ(ObjectPoolingSystem::Get(decal), waiting);
+    Frames(10);
+    EXPECT_EQ(renderer->DrawMaterial().get(), copy) << "it plays with the copy made ahead";
+    EXPECT_LT(copy->GetFloat("_alpha"), 1.0f);
+    EXPECT_EQ(shared->GetFloat("_alpha"), 1.0f);
 }

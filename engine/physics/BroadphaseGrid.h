@@ -43,6 +43,15 @@ public:
     void FindPairs();
     const Pair* Pairs() const { return m_Pairs.data(); }
     std::size_t PairCount() const { return m_PairCount; }
+    // visit(id) for every item since the build: the small ones cell by cell, then the wide ones.
+    template <class Visit> void ForEachItem(Visit&& visit) const {
+        for (const Item& item : m_Binned) {
+            visit(item.id);
+        }
+        for (const Item& item : m_Wide) {
+            visit(item.id);
+        }
+    }
     // Appends (id, other) for each item whose bounds overlap the given ones, other than `id`.
     void Query(std::uint32_t id, const Vec3& min, const Vec3& max, std::vector<Pair>& out) const;
     // visit(id) once for each item whose bounds overlap the given ones.

@@ -7,9 +7,9 @@ namespace engine {
 void ContactTracker::BeginStep() {
     if (++m_Stamp == 0) {
         // Past the last stamp: the live entries take the first one, as if touched last step.
-        for (Entry& e : m_Table) {
-            if (e.key != 0) {
-                e.stamp = 1;
+        for (std::size_t i = 0; i < m_Keys.size(); ++i) {
+            if (m_Keys[i] != 0) {
+                m_Marks[i].stamp = 1;
             }
         }
         m_Stamp = 2;
@@ -19,58 +19,73 @@ void ContactTracker::BeginStep() {
 }
 
 void ContactTracker::Grow() {
-    std::size_t size = m_Table.empty() ? 64 : m_Table.size() * 2;
+    const std::size_t oldSize = m_Keys.size();
+    std::size_t size = oldSize == 0 ? 64 : oldSize * 2;
     int bits = 0;
     while ((std::size_t{1} << bits) < size) {
         ++bits;
     }
     std::vector<Entry> old;
-    old.swap(m_Table);
+    old.reserve(m_Live);
+    for (std::size_t i = 0; i < oldSize; ++i) {
+        if (m_Keys[i] != 0) {
+            old.push_back({m_Keys[i], m_Slots[i].lo, m_Slots[i].hi, m_Marks[i].stamp, m_Marks[i].trigger != 0});
+        }
+    }
     m_Shift = 64 - bits;
-    m_Table.assign(size, Entry{0, 0, 0, 0, false});
+    m_Keys.assign(size, 0);
+    m_Marks.assign(size, Mark{0, 0});
+    m_Slots.assign(size, Slots{0, 0});
     m_Stale.reserve(size / 2);
     m_StaleAt.resize(size);
     for (const Entry& e : old) {
-        if (e.key != 0) {
-            Place(e);
-        }
+        Place(e);
     }
 }
 
 void ContactTracker::Place(const Entry& entry) {
-    const std::size_t mask = m_Table.size() - 1;
+    const std::size_t mask = m_Keys.size() - 1;
     std::size_t h = Home(entry.key);
-    while (m_Table[h].key != 0) {
+    while (m_Keys[h] != 0) {
         h = (h + 1) & mask;
     }
-    m_Table[h] = entry;
+    m_Keys[h] = entry.key;
+    m_Marks[h] = {entry.stamp, entry.trigger ? 1u : 0u};
+    m_Slots[h] = {entry.slotLo, entry.slotHi};
 }
 
 void ContactTracker::Erase(std::uint64_t key) {
     // Backward-shift deletion: later entries of the probe run move up, so no tombstones pile up.
-    const std::size_t mask = m_Table.size() - 1;
+    const std::size_t mask = m_Keys.size() - 1;
     std::size_t i = Home(key);
-    while (m_Table[i].key != key) {
+    while (m_Keys[i] != key) {
         i = (i + 1) & mask;
     }
-    for (std::size_t j = (i + 1) & mask; m_Table[j].key != 0; j = (j + 1) & mask) {
-        const std::size_t home = Home(m_Table[j].key);
+    for (std::size_t j = (i + 1) & mask; m_Keys[j] != 0; j = (j + 1) & mask) {
+        const std::size_t home = Home(m_Keys[j]);
         // Entry j may fill the hole at i when its home does not lie cyclically in (i, j].
         const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
         if (!between) {
-            m_Table[i] = m_Table[j];
+            m_Keys[i] = m_Keys[j];
+            m_Marks[i] = m_Marks[j];
+            m_Slots[i] = m_Slots[j];
             i = j;
         }
     }
-    m_Table[i] = Entry{0, 0, 0, 0, false};
+    m_Keys[i] = 0;
+    m_Marks[i] = Mark{0, 0};
+    m_Slots[i] = Slots{0, 0};
 }
 
-ContactEvent* ContactTracker::Retype(Entry& e, bool trigger) {
+ContactEvent* ContactTracker::Retype(std::size_t at, bool trigger) {
     // A collider turned into or out of a trigger: one kind of contact ends, the other begins.
-    e.stamp = m_Stamp;
-    m_Ended.push_back({e.key, e.slotLo, e.slotHi, e.trigger, Vec3(0.0f), Vec3(0.0f)});
-    e.trigger = trigger;
-    m_Began.push_back({e.key, e.slotLo, e.slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
+    Mark& m = m_Marks[at];
+    const std::uint64_t key = m_Keys[at];
+    const Slots slots = m_Slots[at];
+    m.stamp = m_Stamp;
+    m_Ended.push_back({key, slots.lo, slots.hi, m.trigger != 0, Vec3(0.0f), Vec3(0.0f)});
+    m.trigger = trigger ? 1u : 0u;
+    m_Began.push_back({key, slots.lo, slots.hi, trigger, Vec3(0.0f), Vec3(0.0f)});
     return &m_Began.back();
 }
 
@@ -78,7 +93,7 @@ ContactEvent* ContactTracker::Begin(std::uint64_t key, std::uint32_t slotLo, std
                                     bool trigger) {
     ++m_Live;
     const Entry entry{key, slotLo, slotHi, m_Stamp, trigger};
-    if (m_Live * 2 > m_Table.size()) {
+    if (m_Live * 2 > m_Keys.size()) {
         Grow();
     }
     Place(entry);

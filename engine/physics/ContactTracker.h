@@ -32,16 +32,17 @@ public:
                         std::uint32_t slotHi, bool trigger) {
         // A contact going on, the common case, is settled in its table entry.
         const std::uint64_t key = (static_cast<std::uint64_t>(serialLo) << 32) | serialHi;
-        if (!m_Table.empty()) {
-            const std::size_t mask = m_Table.size() - 1;
-            for (std::size_t h = Home(key); m_Table[h].key != 0; h = (h + 1) & mask) {
-                Entry& e = m_Table[h];
-                if (e.key == key) {
-                    if (e.stamp == m_Stamp || e.trigger == trigger) {
-                        e.stamp = m_Stamp;
+        if (!m_Keys.empty()) {
+            const std::size_t mask = m_Keys.size() - 1;
+            const std::uint64_t* keys = m_Keys.data();
+            for (std::size_t h = Home(key); keys[h] != 0; h = (h + 1) & mask) {
+                if (keys[h] == key) {
+                    Mark& m = m_Marks[h];
+                    if (m.stamp == m_Stamp || m.trigger == static_cast<std::uint32_t>(trigger)) {
+                        m.stamp = m_Stamp;
                         return nullptr; // seen in this step already, or going on
                     }
-                    return Retype(e, trigger);
+                    return Retype(h, trigger);
                 }
             }
         }
@@ -62,18 +63,29 @@ private:
         std::uint32_t stamp; // the step it last touched in
         bool trigger;
     };
+    // The table is kept as three arrays, slot for slot: a lookup reads only keys, the end of
+    // a step only marks, so a crowd's worth of contacts stays in cache.
+    struct Mark {
+        std::uint32_t stamp;   // the step it last touched in; 0 for an empty entry
+        std::uint32_t trigger; // 1 for a trigger contact
+    };
+    struct Slots {
+        std::uint32_t lo, hi;
+    };
 
     std::size_t Home(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_Shift);
     }
     ContactEvent* Begin(std::uint64_t key, std::uint32_t slotLo, std::uint32_t slotHi, bool trigger);
-    ContactEvent* Retype(Entry& entry, bool trigger); // a contact changing kind in this step
+    ContactEvent* Retype(std::size_t at, bool trigger); // a contact changing kind in this step
     void Grow();
     void Place(const Entry& entry);
     void Erase(std::uint64_t key);
     void SortEvents();
 
-    std::vector<Entry> m_Table;           // size a power of two, at most half full
+    std::vector<std::uint64_t> m_Keys;    // size a power of two, at most half full; 0: empty
+    std::vector<Mark> m_Marks;            // beside m_Keys
+    std::vector<Slots> m_Slots;           // beside m_Keys
     std::vector<Entry> m_Stale;           // the entries an EndStep removes
     std::vector<std::uint32_t> m_StaleAt; // where they are in the table
     std::vector<ContactEvent> m_Began;
@@ -87,18 +99,31 @@ template <class IsLive> void ContactTracker::EndStep(IsLive&& isLive) {
     // Gathered first: removing shifts later entries of a probe run back. The table is about
     // half full, so whether an entry is taken is not branched on.
     std::uint32_t* at = m_StaleAt.data();
-    const Entry* table = m_Table.data();
-    const std::size_t size = m_Table.size();
+    const Mark* marks = m_Marks.data();
+    const std::size_t size = m_Marks.size();
     const std::uint32_t stamp = m_Stamp;
     std::size_t stale = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        at[stale] = static_cast<std::uint32_t>(i);
-        // Stamps start at 1 and an empty entry's is 0, so one comparison tells a stale entry.
-        stale += static_cast<std::size_t>(table[i].stamp - 1u < stamp - 1u);
+    // Stamps start at 1 and an empty entry's is 0, so one comparison tells a stale entry. Few
+    // contacts end in a step: runs of entries without one are passed over whole (the size is
+    // a power of two of at least 64).
+    constexpr std::size_t kRun = 8;
+    for (std::size_t run = 0; run < size; run += kRun) {
+        bool any = false;
+        for (std::size_t i = run; i < run + kRun; ++i) {
+            any |= marks[i].stamp - 1u < stamp - 1u;
+        }
+        if (!any) {
+            continue;
+        }
+        for (std::size_t i = run; i < run + kRun; ++i) {
+            at[stale] = static_cast<std::uint32_t>(i);
+            stale += static_cast<std::size_t>(marks[i].stamp - 1u < stamp - 1u);
+        }
     }
     m_Stale.clear();
     for (std::size_t k = 0; k < stale; ++k) {
-        m_Stale.push_back(m_Table[at[k]]);
+        const std::uint32_t i = at[k];
+        m_Stale.push_back({m_Keys[i], m_Slots[i].lo, m_Slots[i].hi, m_Marks[i].stamp, m_Marks[i].trigger != 0});
     }
     for (const Entry& e : m_Stale) {
         const auto lo = static_cast<std::uint32_t>(e.key >> 32);

@@ -387,6 +387,8 @@ void PhysicsWorld::Separate() {
     const BroadphaseGrid::Pair* pairs = m_Grid.Pairs();
     const std::size_t pairCount = m_Grid.PairCount();
     m_Solver.Begin(m_Bodies, pairCount);
+    // Bodies numbered once each, cell by cell, rather than as every pair names them.
+    m_Grid.ForEachItem([this](std::uint32_t id) { m_Solver.Number(m_Cores[id].body); });
     // One pass offers the solver every pair of spheres, kept only when they may be pushed,
     // without branching on the distance test (in a crowd it goes either way); the same pass
     // sets aside the pairs whose contacts someone would hear of.

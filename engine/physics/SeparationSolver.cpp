@@ -25,10 +25,19 @@ float Sqrt(float x) {
 // Neighbouring pairs in the list share bodies, so each push waits for the one before.
 // Sweeping the list in interleaved lanes lets the processor overlap unrelated pairs.
 constexpr std::size_t kLanes = 8;
+constexpr std::size_t kFours = kLanes / 4;
 constexpr float kTouching = 1e-4f;        // pushed apart to touching, give or take rounding
 constexpr float kSupportedWeight = 0.25f; // the nearer-to-support body's inverse mass counts this much
 constexpr std::uint32_t kUnsupported = std::numeric_limits<std::uint32_t>::max();
 } // namespace
+
+SeparationSolver::Float4 SeparationSolver::Sqrt4(const Float4& v) {
+#if defined(__SSE__)
+    return _mm_sqrt_ps(v);
+#else
+    return Float4{Sqrt(v[0]), Sqrt(v[1]), Sqrt(v[2]), Sqrt(v[3])};
+#endif
+}
 
 void SeparationSolver::Begin(const std::vector<BodyState>& bodies, std::size_t candidates) {
     m_SphereCount = 0;
@@ -116,30 +125,101 @@ void SeparationSolver::Shares(std::uint32_t a, std::uint32_t b, float& shareA, f
     shareB = scaleB * inverse;
 }
 
+void SeparationSolver::FindApart() {
+    // The four pairs k, k + lane, k + 2 lane, k + 3 lane of a row of lanes, as Sweep meets them.
+    const std::size_t count = m_SphereCount;
+    const std::size_t lane = (count + kLanes - 1) / kLanes;
+    m_Apart.resize(lane * kFours);
+    m_Seen.assign(m_Count, kNoLocal);
+    std::uint32_t* seen = m_Seen.data();
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < lane; ++i) {
+        for (std::size_t g = 0; g < kFours; ++g, ++group) {
+            const std::size_t first = i + 4 * g * lane;
+            bool clash = first + 3 * lane >= count; // short fours go one by one
+            for (std::size_t k = first; k < count && k < first + 4 * lane; k += lane) {
+                const Ends& e = m_Ends[k];
+                clash |= seen[e.a] == group;
+                seen[e.a] = group;
+                clash |= seen[e.b] == group; // also when a pair's two ends are one body
+                seen[e.b] = group;
+            }
+            m_Apart[group] = clash ? 0 : 1;
+        }
+    }
+}
+
+template <bool kFirst>
+void SeparationSolver::PushOne(SpherePair& p, Float4* offset, const Float4& fallback) {
+    if constexpr (kFirst) {
+        SetPushes(p); // here rather than in a pass of its own over every pair
+    }
+    const Float4 oa = offset[p.a];
+    const Float4 ob = offset[p.b];
+    const Float4 d = p.delta + (ob - oa);
+    const Float4 squares = d * d;
+    const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
+    // Whether the pair overlaps goes either way in a crowd, so the push is worked out
+    // for every pair and kept only where it applies, rather than branched on.
+    const Int4 hit = Float4{dist2, dist2, dist2, dist2} < Float4{p.reach2, p.reach2, p.reach2, p.reach2};
+    const float dist = Sqrt(dist2);
+    // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
+    const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
+    offset[p.a] = Pick(hit, oa - depth * p.pushA, oa);
+    offset[p.b] = Pick(hit, ob + depth * p.pushB, ob);
+}
+
+template <bool kFirst>
+void SeparationSolver::PushFour(std::size_t k, std::size_t lane, Float4* offset, const Float4& fallback) {
+    // The same sums as PushOne, lane for lane, so the results are bit for bit those of four
+    // PushOne calls in order: no pair here reads an offset another one writes.
+    SpherePair* p[4] = {&m_Spheres[k], &m_Spheres[k + lane], &m_Spheres[k + 2 * lane], &m_Spheres[k + 3 * lane]};
+    Float4 oa[4];
+    Float4 ob[4];
+    Float4 d[4];
+    Float4 sq[4];
+    for (int j = 0; j < 4; ++j) {
+        if constexpr (kFirst) {
+            SetPushes(*p[j]);
+        }
+        oa[j] = offset[p[j]->a];
+        ob[j] = offset[p[j]->b];
+        d[j] = p[j]->delta + (ob[j] - oa[j]);
+        sq[j] = d[j] * d[j];
+    }
+    const Float4 dist2 = Float4{sq[0][0], sq[1][0], sq[2][0], sq[3][0]} +
+                         Float4{sq[0][1], sq[1][1], sq[2][1], sq[3][1]} +
+                         Float4{sq[0][2], sq[1][2], sq[2][2], sq[3][2]};
+    const Float4 reach = {p[0]->reach, p[1]->reach, p[2]->reach, p[3]->reach};
+    const Float4 reach2 = {p[0]->reach2, p[1]->reach2, p[2]->reach2, p[3]->reach2};
+    const Int4 hit = dist2 < reach2;
+    const Float4 dist = Sqrt4(dist2);
+    const Float4 scale = (reach - dist) / dist; // not used where dist is about 0
+    const Int4 apart = dist > Float4{1e-6f, 1e-6f, 1e-6f, 1e-6f};
+    for (int j = 0; j < 4; ++j) {
+        const Int4 h = Int4{hit[j], hit[j], hit[j], hit[j]};
+        const Float4 depth = apart[j] ? d[j] * scale[j] : fallback * p[j]->reach;
+        offset[p[j]->a] = Pick(h, oa[j] - depth * p[j]->pushA, oa[j]);
+        offset[p[j]->b] = Pick(h, ob[j] + depth * p[j]->pushB, ob[j]);
+    }
+}
+
 template <bool kFirst> void SeparationSolver::Sweep(Float4* offset) {
     const Float4 fallback = Wide(shapes::FallbackNormal());
     const std::size_t count = m_SphereCount;
     const std::size_t lane = (count + kLanes - 1) / kLanes;
+    const std::uint8_t* apart = m_Apart.data();
     for (std::size_t i = 0; i < lane; ++i) {
-        for (std::size_t k = i; k < count; k += lane) {
-            SpherePair& p = m_Spheres[k];
-            if constexpr (kFirst) {
-                SetPushes(p); // here rather than in a pass of its own over every pair
+        std::size_t k = i;
+        for (std::size_t g = 0; g < kFours; ++g) {
+            if (apart[i * kFours + g]) {
+                PushFour<kFirst>(k, lane, offset, fallback);
+                k += 4 * lane;
+                continue;
             }
-            const Float4 oa = offset[p.a];
-            const Float4 ob = offset[p.b];
-            const Float4 d = p.delta + (ob - oa);
-            const Float4 squares = d * d;
-            const float dist2 = squares[0] + squares[1] + squares[2]; // in the order glm::dot adds
-            // Whether the pair overlaps goes either way in a crowd, so the push is worked out
-            // for every pair and kept only where it applies, rather than branched on.
-            const Int4 hit =
-                Float4{dist2, dist2, dist2, dist2} < Float4{p.reach2, p.reach2, p.reach2, p.reach2};
-            const float dist = Sqrt(dist2);
-            // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
-            const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
-            offset[p.a] = Pick(hit, oa - depth * p.pushA, oa);
-            offset[p.b] = Pick(hit, ob + depth * p.pushB, ob);
+            for (int j = 0; j < 4 && k < count; ++j, k += lane) {
+                PushOne<kFirst>(m_Spheres[k], offset, fallback);
+            }
         }
     }
 }
@@ -160,6 +240,7 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
         m_Velocities[i] = b.velocity;
     }
     RankBySupport();
+    FindApart();
     // The pairs hold the shapes where the bodies moved to; the offsets are the pushes since.
     m_Offsets.assign(n, Float4{});
     Float4* offset = m_Offsets.data();
@@ -192,7 +273,30 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     }
     Touching* touching = m_Touching.data();
     std::size_t touchCount = 0;
-    for (std::size_t k = 0; k < m_SphereCount; ++k) {
+    std::size_t k = 0;
+    // Four at a time, for their square roots and divisions in one vector each; lane for lane
+    // the same sums as one by one.
+    for (; k + 4 <= m_SphereCount; k += 4) {
+        Float4 d[4];
+        Float4 sq[4];
+        for (int j = 0; j < 4; ++j) {
+            const SpherePair& p = m_Spheres[k + j];
+            d[j] = p.delta + (offset[p.b] - offset[p.a]);
+            sq[j] = d[j] * d[j];
+        }
+        const Float4 dist2 = Float4{sq[0][0], sq[1][0], sq[2][0], sq[3][0]} +
+                             Float4{sq[0][1], sq[1][1], sq[2][1], sq[3][1]} +
+                             Float4{sq[0][2], sq[1][2], sq[2][2], sq[3][2]};
+        const Float4 dist = Sqrt4(dist2);
+        const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / dist; // not used where dist is about 0
+        for (int j = 0; j < 4; ++j) {
+            const SpherePair& p = m_Spheres[k + j];
+            const float touch = p.reach + kTouching;
+            touching[touchCount] = {p.a, p.b, dist[j] > 1e-6f ? Narrow(d[j]) * inverse[j] : shapes::FallbackNormal()};
+            touchCount += static_cast<std::size_t>(dist2[j] <= touch * touch);
+        }
+    }
+    for (; k < m_SphereCount; ++k) {
         const SpherePair& p = m_Spheres[k];
         const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
         const float dist2 = glm::dot(d, d);

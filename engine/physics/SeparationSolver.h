@@ -27,14 +27,16 @@ public:
     // Clears the pairs, with room for `candidates` sphere pairs; the bodies' mass shares and
     // free axes are read as pairs name them.
     void Begin(const std::vector<BodyState>& bodies, std::size_t candidates);
-    // A candidate pair of spheres, kept when `keep`: body slots and centres, those the bodies
-    // moved to in the step. Whether a candidate is kept goes either way in a crowd, so it is
-    // written anyway and only counted when kept; its bodies are numbered either way, which
-    // costs nothing (a body in no kept pair is neither pushed nor slowed).
+    // Numbers a body that candidates may name, before they are offered; best in an order
+    // close in space. A body in no kept pair is neither pushed nor slowed.
+    void Number(std::uint32_t body) { Local(body); }
+    // A candidate pair of spheres of numbered bodies, kept when `keep`: body slots and centres,
+    // those the bodies moved to in the step. Whether a candidate is kept goes either way in a
+    // crowd, so it is written anyway and only counted when kept.
     void OfferSpheres(bool keep, std::uint32_t bodyA, const Vec3& centerA, float radiusA, std::uint32_t bodyB,
                       const Vec3& centerB, float radiusB) {
-        const std::uint32_t a = Local(bodyA); // a is numbered before b
-        const std::uint32_t b = Local(bodyB);
+        const std::uint32_t a = m_LocalOf[bodyA];
+        const std::uint32_t b = m_LocalOf[bodyB];
         m_Degree[a] += static_cast<std::uint32_t>(keep);
         m_Degree[b] += static_cast<std::uint32_t>(keep);
         const float reach = radiusA + radiusB;
@@ -51,8 +53,8 @@ public:
     void Solve(int iterations, std::vector<BodyState>& bodies);
 
 private:
-    // Bodies are numbered in the order the pairs name them, so that neighbouring pairs, found
-    // close together in space, touch memory close together too.
+    // Bodies are numbered in an order close in space, so that neighbouring pairs touch memory
+    // close together too; the numbers change nothing else.
     // Whether a body is new to the step goes either way along the pairs, so it is not
     // branched on: the next number's entries are written anyway and only counted when new.
     std::uint32_t Local(std::uint32_t slot) {
@@ -74,6 +76,7 @@ private:
     using Float4 = float __attribute__((vector_size(16)));
     static Float4 Wide(const Vec3& v) { return Float4{v.x, v.y, v.z, 0.0f}; }
     static Vec3 Narrow(const Float4& v) { return Vec3(v[0], v[1], v[2]); }
+    static Float4 Sqrt4(const Float4& v); // each lane as a single float's square root
     using Int4 = int __attribute__((vector_size(16)));
     // yes where the mask is all ones, no where it is zero, bit for bit.
     static Float4 Pick(Int4 mask, Float4 yes, Float4 no) {
@@ -120,14 +123,25 @@ private:
         p.pushB = Wide(shareB * m_Weights[p.b].free);
     }
     template <bool kFirst> void Sweep(Float4* offset);
+    // Pushes of one pair, and of four pairs a lane apart that share no body: those do not
+    // wait for each other, so their square roots and divisions go in one vector each.
+    template <bool kFirst> void PushOne(SpherePair& p, Float4* offset, const Float4& fallback);
+    template <bool kFirst> void PushFour(std::size_t k, std::size_t lane, Float4* offset, const Float4& fallback);
+    void FindApart(); // which fours of the sweep order share no body
     void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
     void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
-        const float approach = glm::dot(m_Velocities[b] - m_Velocities[a], normal);
-        if (approach < 0.0f) {
-            const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
-            m_Velocities[a] -= normal * change * m_Weights[a].free;
-            m_Velocities[b] += normal * change * m_Weights[b].free;
-        }
+        // Whether a touching pair still approaches goes either way in a crowd, so the change
+        // is worked out for every pair and kept only where it applies.
+        const Vec3 va = m_Velocities[a];
+        const Vec3 vb = m_Velocities[b];
+        const float approach = glm::dot(vb - va, normal);
+        const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
+        const bool applies = approach < 0.0f;
+        m_Velocities[a] = Keep(applies, va - normal * change * m_Weights[a].free, va);
+        m_Velocities[b] = Keep(applies, vb + normal * change * m_Weights[b].free, vb);
+    }
+    static Vec3 Keep(bool yes, const Vec3& a, const Vec3& b) {
+        return Vec3(yes ? a.x : b.x, yes ? a.y : b.y, yes ? a.z : b.z);
     }
 
     std::vector<SpherePair> m_Spheres; // the first m_SphereCount are the pairs; grows only
@@ -147,6 +161,8 @@ private:
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body
     std::vector<std::uint32_t> m_Frontier;
+    std::vector<std::uint8_t> m_Apart; // per four pairs of a row of lanes: 1 when they share no body
+    std::vector<std::uint32_t> m_Seen; // per local body: the last four it was met in
 };
 
 } // namespace engine

@@ -6,11 +6,22 @@
 #include "game/player/Player.h"
 #include "game/utils/ObjectPoolingSystem.h"
 
+#include <cstring>
+
 namespace drenchwick {
 
 void CollectablePickup::Update() {
-    GetTransform().Rotate(engine::Vec3(0.0f, m_RotationSpeed * Time().DeltaTime(), 0.0f),
-                          engine::Space::World);
+    // Rotate about world up, written out: the same quaternions, without making the same turn
+    // again for every pickup every frame. Compared by bits, as +0 and -0 turn differently.
+    const float angle = m_RotationSpeed * Time().DeltaTime();
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &angle, sizeof bits);
+    if (bits != m_SpinAngleBits) {
+        m_Spin = engine::Euler(engine::Vec3(0.0f, angle, 0.0f));
+        m_SpinAngleBits = bits;
+    }
+    engine::Transform& transform = GetTransform();
+    transform.SetRotation(m_Spin * transform.Rotation());
 }
 
 void CollectablePickup::Collect() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/MathUtil.h"
 #include "game/collectable/CollectableBase.h"
+
+#include <cstdint>
 
 namespace engine {
 class SphereCollider;
@@ -26,6 +29,10 @@ protected:
 
 private:
     engine::Routine AnimateCollection();
+
+    // The last step's turn, made again only when its angle changes: at a fixed step, once.
+    engine::Quat m_Spin{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint32_t m_SpinAngleBits = 0; // of the angle m_Spin turns by, +0 at first
 };
 
 } // namespace drenchwick

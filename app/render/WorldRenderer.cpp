@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -211,14 +212,19 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     m_Ribbons.clear();
     m_Labels.clear();
     const float time = app.Time().Time();
-    for (engine::Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
-        for (engine::Component* c : engine::WorldDrawables(*scene)) {
+    engine::Scene* scenes[2] = {&app.PersistentScene(), &app.ActiveScene()};
+    for (int s = 0; s < 2; ++s) {
+        const std::vector<engine::Component*>& drawables = engine::WorldDrawables(*scenes[s]);
+        std::vector<MeshMemo>& memos = m_Memos[s];
+        memos.resize(drawables.size()); // room only grows; the held materials of gone ones go
+        for (std::size_t i = 0; i < drawables.size(); ++i) {
+            engine::Component* c = drawables[i];
             if (c->GetGameObject().IsDestroyed()) {
                 continue; // it goes at the end of this frame
             }
             switch (KindOf(*c)) {
             case Drawn::Mesh:
-                AddMesh(static_cast<engine::MeshRenderer&>(*c), time);
+                AddMesh(static_cast<engine::MeshRenderer&>(*c), memos[i], time);
                 break;
             case Drawn::Particles:
                 AddParticles(static_cast<const engine::ParticleSystem&>(*c));
@@ -347,7 +353,8 @@ void WorldRenderer::FadeWhatHidesThePlayer(const ViewSetup& view) {
     }
 }
 
-void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scale, float time) {
+void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, const FireSway::Drift& sway,
+                                 float scale, float time) {
     const glm::vec3 base(model[3]);
     const float height = glm::length(glm::vec3(model[1]));
     const float pulse = 0.85f + 0.15f * std::sin(time * 9.0f + phase * 6.2831853f);
@@ -357,7 +364,6 @@ void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scal
                        glm::vec4(1.0f, 0.5f, 0.12f, 0.16f * pulse)});
     // Sparks rise fast and go out; smoke rises slower above the flame and spreads as it fades.
     // Each follows its own loop in time, so nothing is simulated or kept between frames.
-    const FireSway::Drift& sway = m_FireSway.For(phase);
     for (int k = 0; k < 2; ++k) {
         float t = Fract(time * 0.9f + phase + static_cast<float>(k) * 0.5f);
         glm::vec3 drift(sway.spark[k].x, 0.0f, sway.spark[k].y);
@@ -374,16 +380,19 @@ void WorldRenderer::AddFireLight(const glm::mat4& model, float phase, float scal
     }
 }
 
-void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
-    if (renderer.Mesh().empty()) {
-        return;
-    }
-    Batch& batch = BatchFor(renderer.Mesh());
-    const MeshLook& look = batch.mesh->Look();
+void WorldRenderer::Remember(engine::MeshRenderer& renderer, MeshMemo& memo) {
+    const std::shared_ptr<engine::Material>& material = renderer.DrawMaterial();
+    memo.who = &renderer;
+    memo.id = renderer.InstanceId();
+    memo.material = material;
+    memo.revision = material ? material->Revision() : 0;
+    BatchFor(renderer.Mesh());
+    memo.batch = m_LastBatch;
+    const MeshLook& look = m_Batches[memo.batch].mesh->Look();
     glm::vec4 color(1.0f);
     float damage = 0.0f, shake = 0.0f, alpha = look.alpha, phase = 0.0f;
     glm::vec3 stretch(1.0f);
-    if (const std::shared_ptr<engine::Material>& material = renderer.DrawMaterial()) {
+    if (material) {
         color = material->Color();
         for (const auto& entry : material->Floats().Entries()) {
             const std::string_view n = entry.name; // compares the length first
@@ -408,6 +417,34 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
             }
         }
     }
+    // Objects of one kind share a material phase; their ids keep their flames out of step.
+    phase += Fract(static_cast<float>(renderer.GetGameObject().InstanceId() % 1000u) * 0.618034f);
+    memo.color = color;
+    memo.stretch = stretch;
+    memo.damage = damage;
+    memo.shake = shake;
+    memo.alpha = alpha;
+    memo.phase = Fract(phase);
+    if (look.glow > 0.0f) {
+        memo.sway = m_FireSway.For(memo.phase);
+    }
+}
+
+void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, float time) {
+    if (renderer.Mesh().empty()) {
+        return;
+    }
+    const std::shared_ptr<engine::Material>& material = renderer.DrawMaterial();
+    if (memo.who != &renderer || memo.id != renderer.InstanceId() || memo.material != material ||
+        (material && memo.revision != material->Revision()) ||
+        m_Batches[memo.batch].name != renderer.Mesh()) {
+        Remember(renderer, memo);
+    }
+    Batch& batch = m_Batches[memo.batch];
+    const MeshLook& look = batch.mesh->Look();
+    const glm::vec4& color = memo.color;
+    const glm::vec3& stretch = memo.stretch;
+    const float alpha = memo.alpha;
     if (color.w * alpha < 0.002f) {
         return;
     }
@@ -418,9 +455,7 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
         instance.model[i] = model[i];
     }
     instance.color = color;
-    // Objects of one kind share a material phase; their ids keep their flames out of step.
-    phase += Fract(static_cast<float>(owner.InstanceId() % 1000u) * 0.618034f);
-    instance.params = glm::vec4(damage, shake, alpha, Fract(phase));
+    instance.params = glm::vec4(memo.damage, memo.shake, alpha, memo.phase);
     instance.extra = glm::vec4(0.0f);
     if (look.groundPattern) {
         // The town goes on past the play block, as far as any camera sees.
@@ -446,7 +481,7 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, float time) {
     }
     const float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
     if (lit) {
-        AddFireLight(model, instance.params.w, across * look.glow * alpha, time);
+        AddFireLight(model, memo.phase, memo.sway, across * look.glow * alpha, time);
     }
     if (look.shadowRadius > 0.0f) {
         glm::vec3 at(model[3]);

@@ -17,6 +17,7 @@ namespace engine {
 class Application;
 class Component;
 class LineRenderer;
+class Material;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
@@ -64,6 +65,22 @@ private:
         std::vector<MeshInstance> translucent;
         bool runBob = false;
     };
+    // What AddMesh works out of a mesh renderer's material, model and id, kept while they
+    // stay: parsing named floats and finding the batch by name are most of a mesh's cost.
+    struct MeshMemo {
+        const engine::Component* who = nullptr;
+        std::uint64_t id = 0;                             // who's: a new component at its address differs
+        std::shared_ptr<const engine::Material> material; // held, so no other takes its address
+        std::uint32_t revision = 0;
+        std::size_t batch = 0;
+        glm::vec4 color{1.0f};
+        glm::vec3 stretch{1.0f};
+        float damage = 0.0f;
+        float shake = 0.0f;
+        float alpha = 1.0f; // the look's, times the material's
+        float phase = 0.0f; // the material's, out of step by the id
+        FireSway::Drift sway{};
+    };
     struct SpriteInstance {
         glm::vec4 center; // xyz, size
         glm::vec4 color;
@@ -80,8 +97,10 @@ private:
     void FadeWhatHidesThePlayer(const ViewSetup& view);
     void AddTown(const glm::vec3& centre, float half); // the blocks of houses round the play block
     void BuildTown(const glm::vec3& centre, float half);
-    void AddMesh(engine::MeshRenderer& renderer, float time);
-    void AddFireLight(const glm::mat4& model, float phase, float scale, float time);
+    void AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, float time);
+    void Remember(engine::MeshRenderer& renderer, MeshMemo& memo);
+    void AddFireLight(const glm::mat4& model, float phase, const FireSway::Drift& sway, float scale,
+                      float time);
     void AddParticles(const engine::ParticleSystem& system);
     void AddLine(const engine::LineRenderer& line, const ViewSetup& view);
     void AddText(const engine::TextMesh& text, const ViewSetup& view);
@@ -114,7 +133,8 @@ private:
     std::vector<MeshInstance> m_Town; // the houses, as last built
     glm::vec3 m_TownBuiltCentre{0.0f};
     float m_TownBuiltHalf = 0.0f;
-    std::vector<Drawn> m_Kinds; // by component class number
+    std::vector<Drawn> m_Kinds;       // by component class number
+    std::vector<MeshMemo> m_Memos[2]; // by place in the persistent and the active scene's drawables
 
     GLuint m_SpriteVao = 0;
     GLuint m_SpriteCorners = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/NamedValues.h"
 
+#include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -15,19 +16,37 @@ namespace engine {
 class Material {
 public:
     explicit Material(std::string name = "Default", const glm::vec4& color = glm::vec4(1.0f));
+    Material(const Material&) = default;
+    Material& operator=(const Material& other); // counts as a change
+
+    // Changes with every change to the material, so a reader can keep what it worked out from
+    // it (a front end's parsed look) until the next one.
+    std::uint32_t Revision() const { return m_Revision; }
 
     const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    void SetName(std::string name) {
+        m_Name = std::move(name);
+        ++m_Revision;
+    }
     const glm::vec4& Color() const { return m_Color; } // RGBA
-    void SetColor(const glm::vec4& color) { m_Color = color; }
+    void SetColor(const glm::vec4& color) {
+        m_Color = color;
+        ++m_Revision;
+    }
 
     float GetFloat(std::string_view name) const { return m_Floats.Get(name, 0.0f); } // 0 when absent
-    void SetFloat(std::string_view name, float value) { m_Floats.Set(name, value); }
+    void SetFloat(std::string_view name, float value) {
+        m_Floats.Set(name, value);
+        ++m_Revision;
+    }
     bool HasFloat(std::string_view name) const { return m_Floats.Has(name); }
     const NamedValues<float>& Floats() const { return m_Floats; }
 
     const std::string& Texture() const { return m_Texture; } // picture name; empty for none
-    void SetTexture(std::string_view picture) { m_Texture.assign(picture.data(), picture.size()); }
+    void SetTexture(std::string_view picture) {
+        m_Texture.assign(picture.data(), picture.size());
+        ++m_Revision;
+    }
     bool HasTexture() const { return !m_Texture.empty(); }
 
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
@@ -37,6 +56,7 @@ private:
     glm::vec4 m_Color;
     NamedValues<float> m_Floats;
     std::string m_Texture;
+    std::uint32_t m_Revision = 0;
 };
 
 } // namespace engine

@@ -320,3 +320,62 @@ TEST_F(WorldRenderTest, WhatIsSwitchedOffLeavesTheFrameAndComesBackInItsPlace) {
     Render();
     EXPECT_EQ(renderer->Stats().meshInstances, all.meshInstances - 1) << "nor once it is gone";
 }
+
+TEST_F(WorldRenderTest, AMeshsChangedMaterialModelOrRendererIsDrawnAsANewRendererWouldDrawIt) {
+    // The renderer keeps what it read of each mesh renderer between frames; each change here
+    // must show at once, to the byte what a renderer that never saw the scene before draws.
+    GameCamera();
+    Ground(glm::vec4(0.2f, 0.45f, 0.2f, 1.0f));
+    engine::MeshRenderer* fire =
+        Mesh("fire", glm::vec3(-1.5f, 0.0f, 0.0f), glm::vec4(1.0f, 0.45f, 0.1f, 1.0f));
+    auto shared = std::make_shared<engine::Material>("crate", glm::vec4(0.6f, 0.4f, 0.2f, 1.0f));
+    auto* crate =
+        app->ActiveScene().CreateGameObject("crate")->AddComponent<engine::MeshRenderer>("crate", shared);
+    crate->GetTransform().SetPosition(glm::vec3(1.5f, 0.0f, 0.0f));
+    // Last in the scene, so what replaces it takes its place among the drawables.
+    engine::MeshRenderer* last =
+        Mesh("bomb", glm::vec3(0.0f, 0.0f, 2.0f), glm::vec4(0.25f, 0.2f, 0.2f, 1.0f));
+
+    auto drawnAfresh = [&] {
+        std::unique_ptr<Renderer> seen = std::move(renderer);
+        renderer = std::make_unique<Renderer>();
+        EXPECT_TRUE(renderer->Init(Renderer::Settings{}));
+        Frame f = Render();
+        renderer = std::move(seen);
+        return f;
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a float of its own material set", [&] { fire->GetMaterial()->SetFloat("_damageOpacity", 1.0f); }},
+        {"its material's colour set",
+         [&] { fire->GetMaterial()->SetColor(glm::vec4(0.3f, 0.5f, 1.0f, 1.0f)); }},
+        {"stretched by its material", [&] { fire->GetMaterial()->SetFloat("_width", 2.5f); }},
+        {"faded out by its material", [&] { fire->GetMaterial()->SetFloat("_alpha", 0.0f); }},
+        {"its mesh swapped", [&] { crate->SetMesh("hydrant"); }},
+        {"a shared material changed", [&] { shared->SetColor(glm::vec4(0.1f, 0.1f, 0.9f, 1.0f)); }},
+        {"a material copied over",
+         [&] { *shared = engine::Material("crate", glm::vec4(0.9f, 0.9f, 0.1f, 1.0f)); }},
+        {"its own copy made and tinted",
+         [&] { crate->GetMaterial()->SetColor(glm::vec4(1.0f, 0.2f, 0.6f, 1.0f)); }},
+        {"the shared material put back", [&] { crate->SetSharedMaterial(shared); }},
+        {"replaced by a new renderer in its place",
+         [&] {
+             app->Destroy(&last->GetGameObject());
+             app->Tick(0.0f);
+             last = Mesh("fire_fast", glm::vec3(0.0f, 0.0f, 2.0f), glm::vec4(1.0f, 0.75f, 0.15f, 1.0f));
+         }},
+    };
+    Frame before = Render();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const Frame after = Render();
+        EXPECT_NE(after.rgba, before.rgba) << "the change shows in the frame";
+        EXPECT_TRUE(after.rgba == drawnAfresh().rgba) << "nothing read before the change is drawn";
+        before = after;
+    }
+}

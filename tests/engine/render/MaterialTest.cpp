@@ -4,8 +4,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace engine;
 
@@ -82,4 +85,29 @@ TEST(MaterialTest, VisibilityFollowsTheEnabledFlagAndActivity) {
     r->SetMesh("frame1");
     EXPECT_EQ(r->Mesh(), "frame1");
     EXPECT_TRUE(r->Visible());
+}
+
+TEST(MaterialTest, EveryChangeMovesTheRevisionAndReadingDoesNot) {
+    Material m("Fire");
+    Material other("Smoke", glm::vec4(0.2f));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a new float", [&] { m.SetFloat("_alpha", 0.5f); }},
+        {"the same float again, same value", [&] { m.SetFloat("_alpha", 0.5f); }},
+        {"the colour", [&] { m.SetColor(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)); }},
+        {"the name", [&] { m.SetName("Ember"); }},
+        {"the picture", [&] { m.SetTexture("flame"); }},
+        {"copied over", [&] { m = other; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const std::uint32_t before = m.Revision();
+        change();
+        EXPECT_NE(m.Revision(), before);
+        const std::uint32_t after = m.Revision();
+        (void)m.GetFloat("_alpha");
+        (void)m.Floats();
+        (void)m.Color();
+        EXPECT_EQ(m.Revision(), after) << "reading changes nothing";
+    }
+    EXPECT_EQ(m.Name(), "Smoke") << "a copy takes the other's values, not its revision";
 }

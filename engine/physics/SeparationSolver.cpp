@@ -41,6 +41,7 @@ SeparationSolver::Float4 SeparationSolver::Sqrt4(const Float4& v) {
 
 void SeparationSolver::Begin(const std::vector<BodyState>& bodies, std::size_t candidates) {
     m_SphereCount = 0;
+    m_Fours = 0;
     if (m_Spheres.size() < candidates + 1) { // one spare: a candidate is written before it is known kept
         m_Spheres.resize(std::max(candidates + 1, 2 * m_Spheres.size()));
         m_Ends.resize(m_Spheres.size());
@@ -144,7 +145,8 @@ void SeparationSolver::FindApart() {
                 clash |= seen[e.b] == group; // also when a pair's two ends are one body
                 seen[e.b] = group;
             }
-            m_Apart[group] = clash ? 0 : 1;
+            m_Apart[group] = clash || !m_FoursTogether ? 0 : 1;
+            m_Fours += m_Apart[group];
         }
     }
 }

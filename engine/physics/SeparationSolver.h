@@ -47,6 +47,10 @@ public:
     void AddSphereBox(std::uint32_t sphereBody, const Vec3& center, float radius, std::uint32_t boxBody,
                       const WorldShape& box);
     std::size_t PairCount() const { return m_SphereCount + m_Boxes.size(); }
+    // Fours of pairs that share no body are pushed in one go (the default), with the same
+    // results as one pair at a time: switched off, every pair goes alone, for comparison.
+    void SetFoursTogether(bool together) { m_FoursTogether = together; }
+    std::size_t FoursTogether() const { return m_Fours; } // pushed together in the last Solve's first sweep
 
     // Once the bodies moved to BodyState::position: sets BodyState::correction to the pushes
     // and takes from BodyState::velocity what the pushed pairs still approach with.
@@ -161,6 +165,8 @@ private:
     std::vector<std::uint32_t> m_LinkStart; // into m_Links; one extra at the end
     std::vector<std::uint32_t> m_Links;     // the other body of each pair, grouped by body
     std::vector<std::uint32_t> m_Frontier;
+    bool m_FoursTogether = true;
+    std::size_t m_Fours = 0;
     std::vector<std::uint8_t> m_Apart; // per four pairs of a row of lanes: 1 when they share no body
     std::vector<std::uint32_t> m_Seen; // per local body: the last four it was met in
 };

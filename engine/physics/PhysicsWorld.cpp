@@ -128,6 +128,27 @@ std::uint32_t PhysicsWorld::NextSerial() {
     return m_NextSerial++;
 }
 
+void PhysicsWorld::ReserveColliders(std::size_t colliders) {
+    if (colliders <= m_Reserved) {
+        return;
+    }
+    m_Reserved = colliders;
+    m_Proxies.reserve(m_Reserved);
+    m_Cores.reserve(m_Reserved);
+    m_FreeProxies.reserve(m_Reserved);
+    m_Bodies.reserve(m_Reserved + 1); // a body holds a collider or more, besides slot 0
+    m_FreeBodies.reserve(m_Reserved);
+    m_Grid.Reserve(m_Reserved);
+    m_EscapeGrid.Reserve(m_Reserved);
+    m_TriggerGrid.Reserve(m_Reserved);
+    m_Triggers.reserve(m_Reserved);
+    m_Escaped.reserve(m_Reserved);
+    m_Found.resize(2 * m_Reserved); // a trigger's candidates from both searches
+    m_Heard.reserve(4 * m_Reserved);
+    m_Extra.reserve(4 * m_Reserved);
+    m_Solver.Reserve(m_Reserved + 1, 4 * m_Reserved);
+}
+
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.m_Slot != Collider::kNoSlot) {
         return;
@@ -138,20 +159,12 @@ void PhysicsWorld::Register(Collider& collider) {
         m_FreeProxies.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(m_Proxies.size());
+        if (slot >= m_Reserved) {
+            // Room for a step's worth of work grows with the colliders, never inside a step.
+            ReserveColliders(2 * (static_cast<std::size_t>(slot) + 1));
+        }
         m_Proxies.emplace_back();
         m_Cores.emplace_back();
-        if (m_Proxies.size() > m_Reserved) {
-            // Room for a step's worth of work grows with the colliders, never inside a step.
-            m_Reserved = 2 * m_Proxies.size();
-            m_Grid.Reserve(m_Reserved);
-            m_EscapeGrid.Reserve(m_Reserved);
-            m_TriggerGrid.Reserve(m_Reserved);
-            m_Triggers.reserve(m_Reserved);
-            m_Escaped.reserve(m_Reserved);
-            m_Found.resize(2 * m_Reserved); // a trigger's candidates from both searches
-            m_Heard.reserve(4 * m_Reserved);
-            m_Extra.reserve(4 * m_Reserved);
-        }
     }
     m_Cores[slot] = ProxyCore{};
     ColliderProxy& p = m_Proxies[slot];

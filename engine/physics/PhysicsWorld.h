@@ -71,6 +71,10 @@ public:
     int OverlapSphere(const Vec3& center, float radius, LayerMask layerMask, std::vector<Collider*>& out,
                       bool includeTriggers = true);
 
+    // Room for `colliders` registered at once (and as many bodies), made now rather than
+    // when play first reaches that many; it grows on its own past them.
+    void ReserveColliders(std::size_t colliders);
+
     // [SECTION] Counts
     int BodyCount() const { return m_BodyCount; }
     int ColliderCount() const { return m_ColliderCount; }

@@ -39,6 +39,30 @@ SeparationSolver::Float4 SeparationSolver::Sqrt4(const Float4& v) {
 #endif
 }
 
+void SeparationSolver::Reserve(std::size_t bodies, std::size_t candidates) {
+    if (m_Spheres.size() < candidates + 1) {
+        m_Spheres.resize(candidates + 1);
+        m_Ends.resize(candidates + 1);
+    }
+    if (m_Touching.size() < candidates) {
+        m_Touching.resize(candidates);
+    }
+    m_Boxes.reserve(candidates);
+    m_Links.reserve(2 * candidates);
+    m_Apart.reserve(candidates / 4 + kFours);
+    if (m_LocalOf.size() < bodies) {
+        m_LocalOf.resize(bodies, kNoLocal);
+        m_Slots.resize(bodies + 1);
+        m_Degree.resize(bodies + 1);
+    }
+    for (auto* perBody : {&m_Distance, &m_LinkStart, &m_Frontier, &m_Seen}) {
+        perBody->reserve(bodies + 1);
+    }
+    m_Weights.reserve(bodies);
+    m_Velocities.reserve(bodies);
+    m_Offsets.reserve(bodies);
+}
+
 void SeparationSolver::Begin(const std::vector<BodyState>& bodies, std::size_t candidates) {
     m_SphereCount = 0;
     m_Fours = 0;

@@ -27,6 +27,8 @@ public:
     // Clears the pairs, with room for `candidates` sphere pairs; the bodies' mass shares and
     // free axes are read as pairs name them.
     void Begin(const std::vector<BodyState>& bodies, std::size_t candidates);
+    // Room for `bodies` body slots and `candidates` pairs, made outside a step.
+    void Reserve(std::size_t bodies, std::size_t candidates);
     // Numbers a body that candidates may name, before they are offered; best in an order
     // close in space. A body in no kept pair is neither pushed nor slowed.
     void Number(std::uint32_t body) { Local(body); }

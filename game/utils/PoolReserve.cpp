@@ -1,6 +1,9 @@
 #include "game/utils/PoolReserve.h"
 
 #include "engine/app/Application.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/GameObject.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/core/SpawnController.h"
@@ -107,6 +110,12 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
             ObjectPoolingSystem::ReserveUpTo(source, a.count);
         }
     }
+    // Everything now in the scene, awake or waiting, may be in play together.
+    std::vector<engine::Collider*> colliders;
+    for (engine::GameObject* root : app.ActiveScene().RootObjects()) {
+        root->GetComponentsInChildren(colliders, true);
+    }
+    app.Physics().ReserveColliders(colliders.size());
 }
 
 } // namespace drenchwick

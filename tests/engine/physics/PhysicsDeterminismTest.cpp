@@ -12,7 +12,8 @@ namespace {
 
 // A small horde: a kinematic player with a weapon range, enemies chasing it, a static box.
 struct HordeRun {
-    explicit HordeRun(std::uint64_t seed) : app(ApplicationConfig{seed}) {
+    explicit HordeRun(std::uint64_t seed, std::size_t roomAhead = 0) : app(ApplicationConfig{seed}) {
+        app.Physics().ReserveColliders(roomAhead);
         Scene& s = app.ActiveScene();
         player = Sphere(s, "player", Vec3(0), 0.5f, Motion::Kinematic);
         GameObject* range =
@@ -75,4 +76,18 @@ TEST(PhysicsDeterminismTest, SameSceneTwiceGivesTheSameBits) {
     c.Go(300);
     EXPECT_NE(std::memcmp(pa.data(), c.Positions().data(), pa.size() * sizeof(float)), 0)
         << "the seed matters";
+}
+
+// Room made ahead for more colliders than the scene has only moves allocations earlier.
+TEST(PhysicsDeterminismTest, RoomMadeAheadGivesTheSameBits) {
+    HordeRun grown(7);
+    HordeRun ahead(7, 1000);
+    grown.Go(300);
+    ahead.Go(300);
+    const std::vector<float> pg = grown.Positions();
+    const std::vector<float> pa = ahead.Positions();
+    ASSERT_EQ(pg.size(), pa.size());
+    EXPECT_EQ(std::memcmp(pg.data(), pa.data(), pg.size() * sizeof(float)), 0);
+    EXPECT_EQ(grown.lines, ahead.lines);
+    EXPECT_FALSE(grown.lines.empty());
 }

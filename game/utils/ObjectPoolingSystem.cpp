@@ -216,6 +216,20 @@ engine::GameObject* ObjectPoolingSystem::TakeReserved(const engine::Template& so
     return nullptr;
 }
 
+engine::GameObject* ObjectPoolingSystem::Make(const engine::Template& source, const Create& create) {
+    if (!source) {
+        return create ? create() : nullptr;
+    }
+    if (engine::GameObject* made = TakeReserved(source)) {
+        return made;
+    }
+    engine::GameObject* made = create ? create() : nullptr;
+    if (made) {
+        ++Reserves()[source.Name()].made; // counts toward a later ReserveUpTo's total
+    }
+    return made;
+}
+
 void ObjectPoolingSystem::SetMakingAhead(bool on) {
     s_MakingAhead = on;
 }

@@ -34,6 +34,9 @@ public:
     // must build it with no parent, as the Get's own does.
     static void ReserveUpTo(const engine::Template& source, int total, const Create& create);
     static void ReserveUpTo(const engine::Template& source, int total); // plain instantiation
+    // An object that is never parked: one made ahead by ReserveUpTo if any waits, else built by
+    // `create` now; the run cannot tell which. It wakes where `create` would leave it.
+    static engine::GameObject* Make(const engine::Template& source, const Create& create);
     static int ReservedCount(const std::string& templateName);
     static engine::GameObject* FirstReserved(const std::string& templateName); // dormant, or null
     static void SetMakingAhead(bool on); // off: ReserveUpTo does nothing (to compare runs with it)

@@ -96,7 +96,8 @@ void WaterJet::CreateDamageVolume() {
     if (!m_DamageVolume || DamageVolume) {
         return;
     }
-    engine::GameObject* volume = App().Instantiate(m_DamageVolume);
+    engine::GameObject* volume =
+        ObjectPoolingSystem::Make(m_DamageVolume, [this] { return App().Instantiate(m_DamageVolume); });
     if (!volume) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Template.h"
 #include "engine/scene/GameObject.h"
+#include "game/utils/ObjectPoolingSystem.h"
 #include "game/utils/TemplateFactory.h"
 
 #include <vector>
@@ -27,13 +28,15 @@ void TurnToFacing(engine::Transform& weapon, const Player* player, float share =
 // with c = (n − 1) / 2; fewer than two shots keep their place.
 void Arrange(const std::vector<engine::Transform*>& shots, float spacing, float angle);
 
-// Creates `count` shots through the factory under `parent`, each at the parent's origin
-// keeping its world rotation, and appends their `T` component to `shots`.
+// Creates `count` shots through the factory (or takes ones made ahead of them) under `parent`,
+// each at the parent's origin keeping its world rotation, and appends their `T` component to
+// `shots`.
 template <class T>
 void Create(TemplateFactory* factory, const engine::Template& source, engine::Transform& parent, int count,
             std::vector<T*>& shots) {
     for (int i = 0; i < count && factory; ++i) {
-        engine::GameObject* shot = factory->Create(source);
+        engine::GameObject* shot =
+            ObjectPoolingSystem::Make(source, [factory, &source] { return factory->Create(source); });
         if (!shot) {
             continue;
         }

@@ -10,6 +10,8 @@
 #include "game/weapons/WeaponFan.h"
 #include "game/weapons/WeaponTarget.h"
 
+#include <algorithm>
+
 namespace drenchwick {
 
 void WeaponWaterHose::Inject(engine::DiContainer& container) {
@@ -26,6 +28,7 @@ int WeaponWaterHose::Projectiles() const {
 void WeaponWaterHose::Start() {
     WeaponTarget = GetComponent<drenchwick::WeaponTarget>();
     CreateWaterJets();
+    MakeJetsAhead();
     if (m_WeaponUpgrade) {
         m_WeaponUpgrade->OnUpgraded.Add(this, &WeaponWaterHose::WeaponUpgraded);
     }
@@ -58,6 +61,26 @@ void WeaponWaterHose::CreateWaterJets() {
     WeaponFan::Create(m_Factory, m_WaterJetTemplate, m_WaterJetParent ? *m_WaterJetParent : GetTransform(),
                       missing, WaterJets);
     ArrangeWaterJets();
+}
+
+void WeaponWaterHose::MakeJetsAhead() {
+    // The jets of the top level, and their damage volumes, wait dormant until cards add them.
+    int most = 1;
+    if (m_WeaponUpgrade) {
+        for (const auto& level : m_WeaponUpgrade->m_Levels) {
+            most = std::max(most, level.m_Projectiles);
+        }
+    }
+    const int jets = WeaponFan::Projectiles(most, m_ProjectilesUpgradePermanent);
+    if (!m_Factory || WaterJets.empty() || jets <= static_cast<int>(WaterJets.size())) {
+        return;
+    }
+    WaterJets.reserve(static_cast<std::size_t>(jets));
+    TemplateFactory* factory = m_Factory;
+    const engine::Template& jet = m_WaterJetTemplate;
+    ObjectPoolingSystem::ReserveUpTo(jet, jets, [factory, &jet] { return factory->Create(jet); });
+    const engine::Template& volume = WaterJets.front()->m_DamageVolume;
+    ObjectPoolingSystem::ReserveUpTo(volume, jets);
 }
 
 void WeaponWaterHose::ArrangeWaterJets() {

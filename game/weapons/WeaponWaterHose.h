@@ -39,6 +39,7 @@ public:
     int Projectiles() const;
     void CreateWaterJets();
     void ArrangeWaterJets();
+    void MakeJetsAhead();
     void WeaponUpgraded();
     void PlayerDied();
 

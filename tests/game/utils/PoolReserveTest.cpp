@@ -47,9 +47,12 @@ protected:
     // Another object is built, then a spark is taken from the pool and both play two frames:
     // what every hook heard, and the order the scene lists them in.
     std::vector<std::string> Play() {
+        return Play([this] { ObjectPoolingSystem::Get(spark); });
+    }
+    template <class F> std::vector<std::string> Play(F takeSpark) {
         g_Heard.clear();
         app->Instantiate(other);
-        ObjectPoolingSystem::Get(spark);
+        takeSpark();
         Frames(2);
         std::vector<Witness*> listed;
         app->ActiveScene().FindObjectsOfType(listed);
@@ -57,6 +60,17 @@ protected:
             g_Heard.push_back("listed " + w->GetGameObject().Name());
         }
         return g_Heard;
+    }
+
+    // Destroys every witness and the reserve, so the next Play starts from an empty field.
+    void Sweep() {
+        std::vector<Witness*> left;
+        app->ActiveScene().FindObjectsOfType(left, true);
+        for (Witness* w : left) {
+            app->Destroy(&w->GetGameObject());
+        }
+        ObjectPoolingSystem::Clear();
+        Frames(1);
     }
 
     engine::Template spark;
@@ -165,4 +179,27 @@ TEST_F(PoolReserveTest, AReservedDecalTakesItsOwnMaterialAheadAndFadesThatOne) {
     EXPECT_EQ(renderer->DrawMaterial().get(), copy) << "it plays with the copy made ahead";
     EXPECT_LT(copy->GetFloat("_alpha"), 1.0f);
     EXPECT_EQ(shared->GetFloat("_alpha"), 1.0f);
+}
+
+// An object that is never parked (a weapon's jet) is taken from the reserve or built, and
+// either way wakes, starts and is listed as one built by hand; what it built counts toward
+// the reserve's total.
+TEST_F(PoolReserveTest, AMadeObjectPlaysAsIfBuiltWhetherReservedOrNot) {
+    auto instantiate = [this] { return app->Instantiate(spark); };
+    const std::vector<std::string> built = Play([&] { instantiate(); });
+    Sweep();
+    EXPECT_EQ(Play([&] { ObjectPoolingSystem::Make(spark, instantiate); }), built) << "nothing reserved";
+    Sweep();
+
+    ObjectPoolingSystem::ReserveUpTo(spark, 1);
+    ASSERT_EQ(ObjectPoolingSystem::ReservedCount("Spark"), 1);
+    EXPECT_EQ(Play([&] { ObjectPoolingSystem::Make(spark, instantiate); }), built) << "taken from the reserve";
+    EXPECT_EQ(ObjectPoolingSystem::ReservedCount("Spark"), 0);
+    EXPECT_EQ(ObjectPoolingSystem::ParkedCount("Spark"), 0) << "never parked";
+
+    engine::GameObject* fresh = ObjectPoolingSystem::Make(spark, instantiate);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->ActiveInHierarchy());
+    ObjectPoolingSystem::ReserveUpTo(spark, 3);
+    EXPECT_EQ(ObjectPoolingSystem::ReservedCount("Spark"), 1) << "the two made count toward three";
 }

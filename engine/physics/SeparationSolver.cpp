@@ -167,8 +167,9 @@ void SeparationSolver::PushOne(SpherePair& p, Float4* offset, const Float4& fall
     const float dist = Sqrt(dist2);
     // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
     const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
-    offset[p.a] = Pick(hit, oa - depth * p.pushA, oa);
-    offset[p.b] = Pick(hit, ob + depth * p.pushB, ob);
+    const Float4 push = Only(hit, depth);
+    offset[p.a] = oa - push * p.pushA;
+    offset[p.b] = ob + push * p.pushB;
 }
 
 template <bool kFirst>
@@ -196,13 +197,14 @@ void SeparationSolver::PushFour(std::size_t k, std::size_t lane, Float4* offset,
     const Float4 reach2 = {p[0]->reach2, p[1]->reach2, p[2]->reach2, p[3]->reach2};
     const Int4 hit = dist2 < reach2;
     const Float4 dist = Sqrt4(dist2);
-    const Float4 scale = (reach - dist) / dist; // not used where dist is about 0
+    // +0 for the pairs that do not overlap; not used where dist is about 0.
+    const Float4 scale = Only(hit, (reach - dist) / dist);
+    const Float4 fallbackReach = Only(hit, reach);
     const Int4 apart = dist > Float4{1e-6f, 1e-6f, 1e-6f, 1e-6f};
     for (int j = 0; j < 4; ++j) {
-        const Int4 h = Int4{hit[j], hit[j], hit[j], hit[j]};
-        const Float4 depth = apart[j] ? d[j] * scale[j] : fallback * p[j]->reach;
-        offset[p[j]->a] = Pick(h, oa[j] - depth * p[j]->pushA, oa[j]);
-        offset[p[j]->b] = Pick(h, ob[j] + depth * p[j]->pushB, ob[j]);
+        const Float4 push = apart[j] ? d[j] * scale[j] : fallback * fallbackReach[j];
+        offset[p[j]->a] = oa[j] - push * p[j]->pushA;
+        offset[p[j]->b] = ob[j] + push * p[j]->pushB;
     }
 }
 

@@ -82,10 +82,10 @@ private:
     static Vec3 Narrow(const Float4& v) { return Vec3(v[0], v[1], v[2]); }
     static Float4 Sqrt4(const Float4& v); // each lane as a single float's square root
     using Int4 = int __attribute__((vector_size(16)));
-    // yes where the mask is all ones, no where it is zero, bit for bit.
-    static Float4 Pick(Int4 mask, Float4 yes, Float4 no) {
-        return reinterpret_cast<Float4>((reinterpret_cast<Int4>(yes) & mask) |
-                                        (reinterpret_cast<Int4>(no) & ~mask));
+    // v where the mask is all ones, +0 where it is zero. A push of +0 leaves an offset as it
+    // is, bit for bit: offsets start at +0 and sums in them never give -0.
+    static Float4 Only(Int4 mask, Float4 v) {
+        return reinterpret_cast<Float4>(reinterpret_cast<Int4>(v) & mask);
     }
 
     struct SpherePair {

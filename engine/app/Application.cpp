@@ -48,6 +48,7 @@ void Application::Tick(float deltaTime) {
     m_Time.m_Time += deltaTime;
     m_Time.m_Frame += 1;
 
+    ResumeDue();
     FlushStarts();
 
     m_Accumulator += deltaTime;
@@ -103,7 +104,50 @@ void Application::SetStepping(Component* c, bool stepping) {
     }
 }
 
+namespace {
+struct LaterResume {
+    template <class R> bool operator()(const R& a, const R& b) const {
+        return a.time != b.time ? a.time > b.time : a.ticket > b.ticket;
+    }
+};
+} // namespace
+
+std::uint64_t Application::ResumeAt(Component* c, double sceneTime) {
+    if (c->m_WakeSlot == ~0u) {
+        if (m_FreeResumeSlots.empty()) {
+            c->m_WakeSlot = static_cast<std::uint32_t>(m_ResumeSlots.size());
+            m_ResumeSlots.push_back(c);
+        } else {
+            c->m_WakeSlot = m_FreeResumeSlots.back();
+            m_FreeResumeSlots.pop_back();
+            m_ResumeSlots[c->m_WakeSlot] = c;
+        }
+    }
+    const std::uint64_t ticket = ++m_LastResumeTicket;
+    m_TimedResumes.push_back({sceneTime, ticket, c->m_WakeSlot});
+    std::push_heap(m_TimedResumes.begin(), m_TimedResumes.end(), LaterResume{});
+    return ticket;
+}
+
+void Application::ResumeDue() {
+    while (!m_TimedResumes.empty() && m_TimedResumes.front().time <= m_Time.m_Time) {
+        std::pop_heap(m_TimedResumes.begin(), m_TimedResumes.end(), LaterResume{});
+        const TimedResume due = m_TimedResumes.back();
+        m_TimedResumes.pop_back();
+        Component* c = m_ResumeSlots[due.slot];
+        if (c && c->m_WakeTicket == due.ticket) {
+            c->ResumeSteps();
+        }
+    }
+}
+
 void Application::Unenrol(Component* c) {
+    if (c->m_WakeSlot != ~0u) {
+        m_ResumeSlots[c->m_WakeSlot] = nullptr;
+        m_FreeResumeSlots.push_back(c->m_WakeSlot);
+        c->m_WakeSlot = ~0u;
+        c->m_WakeTicket = 0;
+    }
     for (unsigned p = 0; p < 3; ++p) {
         if (c->m_PhaseSlot[p] != ~0u) {
             m_Phases[p][c->m_PhaseSlot[p]] = nullptr;
@@ -376,6 +420,7 @@ void Application::SayGoodbye(GameObject* object, std::vector<GameObject*>& doome
     if (object->m_ActiveInHierarchy) {
         object->RunDeactivation();
     }
+    const std::size_t first = doomed.size(); // those before said goodbye in an earlier call
     std::vector<Transform*> stack{&object->GetTransform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -392,7 +437,7 @@ void Application::SayGoodbye(GameObject* object, std::vector<GameObject*>& doome
         }
     }
     // Goodbyes run parent first; a hook may still reach any object of the batch.
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
+    for (std::size_t i = first; i < doomed.size(); ++i) {
         GameObject* o = doomed[i];
         if (!o->m_GoodbyeSaid) {
             o->m_GoodbyeSaid = true;

@@ -111,6 +111,8 @@ private:
     void Enrol(Component* component);
     void Unenrol(Component* component);
     void SetStepping(Component* component, bool stepping); // mirrors its OnEnable/OnDisable
+    std::uint64_t ResumeAt(Component* component, double sceneTime); // returns the resume's ticket
+    void ResumeDue();                                                 // pauses run out by this frame's time
     void QueueStart(Component* component);
     void FlushStarts();
     void RunPhase(unsigned phaseIndex);
@@ -159,6 +161,17 @@ private:
     // Parked objects (a pool holds thousands) are passed over without touching them.
     std::vector<std::uint8_t> m_PhaseStepping[3];
     bool m_PhaseDirty[3] = {false, false, false};
+    // Timed resumes name their component by a slot that destruction empties, so a resume
+    // never reaches a deleted component, and by a ticket that a later pause outdates.
+    struct TimedResume {
+        double time;
+        std::uint64_t ticket; // also breaks ties: earlier first
+        std::uint32_t slot;
+    };
+    std::vector<TimedResume> m_TimedResumes; // a min-heap on (time, ticket)
+    std::vector<Component*> m_ResumeSlots;
+    std::vector<std::uint32_t> m_FreeResumeSlots;
+    std::uint64_t m_LastResumeTicket = 0;
     std::vector<Handle<Component>> m_StartQueue;
     std::vector<Handle<Component>> m_StartBatch;
     std::vector<Handle<GameObject>> m_DestroyObjects;

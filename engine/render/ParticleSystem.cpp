@@ -62,6 +62,7 @@ void ParticleSystem::PlaySelf() {
     m_Emitting = true;
     m_CycleTime = 0.0f;
     m_EmitDebt = 0.0f;
+    ResumeSteps();
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -104,6 +105,7 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         EmitOne(rng, origin);
     }
+    ResumeSteps();
 }
 
 void ParticleSystem::EmitOne(Random& rng, const Vec3& origin) {
@@ -180,10 +182,12 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    if (!m_Playing && m_Particles.empty()) {
-        return; // spent, waiting to be parked or played again
+    if (m_Playing || !m_Particles.empty()) {
+        Simulate(Time().DeltaTime());
     }
-    Simulate(Time().DeltaTime());
+    if (!m_Playing && m_Particles.empty()) {
+        PauseSteps(); // spent, waiting to be parked or played again; Play and Emit resume it
+    }
 }
 
 } // namespace engine

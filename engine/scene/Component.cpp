@@ -16,9 +16,6 @@ Scene& Component::GetScene() const {
 Application& Component::App() const {
     return m_GameObject->GetScene().App(); // in reach here, so Time() and the rest take one call
 }
-const FrameTime& Component::Time() const {
-    return App().Time();
-}
 const InputState& Component::Input() const {
     return App().Input();
 }
@@ -32,6 +29,8 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::SetEnableCalled(bool called) {
     m_EnableCalled = called;
+    m_StepsPaused = false;
+    m_WakeTicket = 0;
     if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
         App().SetStepping(this, called);
     }
@@ -61,6 +60,35 @@ void Component::SetEnabled(bool enabled) {
     } else if (!enabled && m_EnableCalled) {
         SetEnableCalled(false);
         OnDisable();
+    }
+}
+
+void Component::PauseSteps() {
+    if (!m_EnableCalled) {
+        return; // switched off already; the next activation steps again
+    }
+    m_WakeTicket = 0;
+    if (!m_StepsPaused) {
+        m_StepsPaused = true;
+        App().SetStepping(this, false);
+    }
+}
+
+void Component::PauseStepsUntil(double sceneTime) {
+    PauseSteps();
+    if (m_StepsPaused) {
+        m_WakeTicket = App().ResumeAt(this, sceneTime);
+    }
+}
+
+void Component::ResumeSteps() {
+    if (!m_StepsPaused) {
+        return;
+    }
+    m_StepsPaused = false;
+    m_WakeTicket = 0;
+    if (m_EnableCalled) {
+        App().SetStepping(this, true);
     }
 }
 

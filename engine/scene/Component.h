@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Routine.h"
@@ -13,7 +14,6 @@ namespace engine {
 class Application;
 class Collider;
 class DiContainer;
-class FrameTime;
 class GameObject;
 class InputState;
 class Random;
@@ -37,7 +37,7 @@ public:
     Transform& GetTransform() const;
     Scene& GetScene() const;
     Application& App() const;
-    const FrameTime& Time() const;
+    const FrameTime& Time() const { return *m_FrameTime; } // read by thousands a frame: no call
     const InputState& Input() const;
     Random& Rng() const;
 
@@ -83,6 +83,14 @@ public:
     // Room for `count` routines at once, so starting them later does not allocate.
     void ReserveRoutines(std::size_t count) { m_Routines.reserve(count); }
 
+    // [SECTION] Pausing the frame steps: a component with nothing to do leaves FixedUpdate,
+    // Update and LateUpdate but keeps its place among them, so idle ones cost nothing and the
+    // others keep their order. Deactivation ends a pause; hooks and routines go on regardless.
+    void PauseSteps();                      // until ResumeSteps
+    void PauseStepsUntil(double sceneTime); // until the first frame at or past that scene time
+    void ResumeSteps();
+    bool StepsPaused() const { return m_StepsPaused; }
+
     // [SECTION] Delayed calls of an own operation, on scene time
     template <class T> void Invoke(void (T::*method)(), float seconds);
     void CancelInvoke();
@@ -101,16 +109,20 @@ private:
                         float seconds);
 
     GameObject* m_GameObject = nullptr;
+    const FrameTime* m_FrameTime = nullptr; // the application's, set on attaching
     std::vector<std::uint32_t> m_Routines; // slots of the routines this component runs
     unsigned m_Phases = 0;
     std::uint32_t m_TypeId = 0;
     std::uint32_t m_PhaseSlot[3] = {~0u, ~0u, ~0u};
+    std::uint32_t m_WakeSlot = ~0u;  // in the application's table of timed resumes, once it had one
+    std::uint64_t m_WakeTicket = 0; // of the timed resume that still applies; 0: none
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_EnableCalled = false;
     bool m_Started = false;
     bool m_StartQueued = false;
     bool m_Destroying = false;
+    bool m_StepsPaused = false;
 };
 
 namespace detail {

@@ -80,6 +80,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     } else {
         slot = static_cast<std::uint32_t>(m_Records.size());
         m_Records.emplace_back();
+        // Room for every slot to be free at once: a frame that ends more routines than any
+        // before it does not reach the heap.
+        if (m_Free.capacity() < m_Records.capacity()) {
+            m_Free.reserve(m_Records.capacity());
+        }
     }
     Record& r = m_Records[slot];
     r.handle = h;

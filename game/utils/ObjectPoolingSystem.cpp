@@ -77,7 +77,8 @@ ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& so
         if (!made) {
             made = create();
             if (made) {
-                ++Reserves()[source.Name()].made;
+                // Built in play, it may be parked with all the others at the busiest moment.
+                queue.Reserve(static_cast<std::size_t>(++Reserves()[source.Name()].made));
             }
         }
         if (!made) {

@@ -4,6 +4,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
+#include <cfloat>
+#include <cmath>
+
 namespace drenchwick {
 
 void ParticlePoolObject::Start() {
@@ -13,19 +16,30 @@ void ParticlePoolObject::Start() {
 
 void ParticlePoolObject::OnEnable() {
     LastCheckTime = Time().Time();
+    PauseUntilNextLook();
 }
 
 void ParticlePoolObject::Update() {
     if (Time().Time() - LastCheckTime < c_IntervalToCheck) {
+        PauseUntilNextLook(); // resumed a little early, on purpose
         return;
     }
     LastCheckTime = Time().Time();
     for (const engine::ParticleSystem* emitter : ParticleSystems) {
         if (emitter->ParticleCount() > 0) {
+            PauseUntilNextLook();
             return;
         }
     }
     ReturnToPool();
+}
+
+// Thousands of effects wait at once: between two looks they cost no step. They resume a
+// little before the look is due, by more than the float rounding of the times compared,
+// so the look itself still decides the frame and the effect parks exactly when it would.
+void ParticlePoolObject::PauseUntilNextLook() {
+    const double early = 1e-3 + 4.0 * std::fabs(static_cast<double>(LastCheckTime)) * FLT_EPSILON;
+    PauseStepsUntil(static_cast<double>(LastCheckTime) + c_IntervalToCheck - early);
 }
 
 // Parks the object only when this component alone was switched off.

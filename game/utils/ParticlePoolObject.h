@@ -27,6 +27,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+
+private:
+    void PauseUntilNextLook();
 };
 
 } // namespace drenchwick

@@ -174,6 +174,28 @@ TEST_F(ParticleSystemTest, DeactivationClearsAndReactivationPlaysOnAwakeAgain) {
     EXPECT_TRUE(ps->IsPlaying());
 }
 
+TEST_F(ParticleSystemTest, ASpentSystemLeavesTheFrameAndPlayOrEmitBringsItBack) {
+    ParticleSettings s = Steady(40.0f, 0.2f);
+    s.duration = 0.1f;
+    s.looping = false;
+    ParticleSystem* ps = Make(s);
+    Run(10, 0.05f); // the burst and its particles are over
+    EXPECT_FALSE(ps->IsPlaying());
+    EXPECT_TRUE(ps->StepsPaused()) << "nothing to do: it costs no step";
+
+    ps->Emit(3);
+    EXPECT_FALSE(ps->StepsPaused());
+    Run(2, 0.05f);
+    EXPECT_EQ(ps->ParticleCount(), 3) << "emitted particles live their lifetime";
+    Run(4, 0.05f);
+    EXPECT_EQ(ps->ParticleCount(), 0) << "and die: the system stepped again";
+    EXPECT_TRUE(ps->StepsPaused());
+
+    ps->Play();
+    Run(1, 0.05f);
+    EXPECT_GT(ps->ParticleCount(), 0) << "a replay emits from the next frame on";
+}
+
 TEST(ParticleDeterminismTest, SameSeedSameParticlesAndTheRunsRandomnessUntouched) {
     auto run = [](std::vector<Vec3>& out, std::uint32_t& nextGameRandom) {
         ApplicationConfig config;

@@ -144,6 +144,39 @@ TEST_F(ParticlePoolObjectTest, ParksItselfOnceEveryEmitterHasDiedOutAndComesBack
         << "plays again when taken out";
 }
 
+// Between its looks the effect costs no step; the looks still come every 0.4 s, late in a
+// long run too, where the float times it compares are coarse.
+TEST_F(ParticlePoolObjectTest, ParksAtTheFirstLookAfterItsLastParticleEvenLateInARun) {
+    const float dt = 1.0f / 60.0f;
+    for (double startAt : {0.0, 3000.0}) {
+        SCOPED_TRACE(startAt);
+        while (app->Time().PreciseTime() < startAt) {
+            app->Tick(1.0f / 3.0f);
+        }
+        engine::GameObject* burst = ObjectPoolingSystem::Get(source);
+        ASSERT_NE(burst, nullptr);
+        std::vector<engine::ParticleSystem*> emitters;
+        burst->GetComponentsInChildren(emitters);
+        double lastAlive = app->Time().PreciseTime();
+        int frames = 0;
+        for (; burst->ActiveSelf() && frames < 300; ++frames) {
+            app->Tick(dt);
+            bool alive = false;
+            for (engine::ParticleSystem* e : emitters) {
+                alive = alive || e->ParticleCount() > 0;
+            }
+            if (alive) {
+                EXPECT_TRUE(burst->ActiveSelf()) << "parked with particles alive";
+                lastAlive = app->Time().PreciseTime();
+            }
+        }
+        ASSERT_FALSE(burst->ActiveSelf()) << "never parked";
+        const double parkedAfter = app->Time().PreciseTime() - lastAlive;
+        EXPECT_GT(parkedAfter, 0.0);
+        EXPECT_LE(parkedAfter, ParticlePoolObject::c_IntervalToCheck + dt + 1e-3) << "a look was missed";
+    }
+}
+
 TEST_F(ParticlePoolObjectTest, SwitchingTheComponentOffParksTheObject) {
     engine::GameObject* burst = ObjectPoolingSystem::Get(source);
     burst->GetComponent<ParticlePoolObject>()->SetEnabled(false);

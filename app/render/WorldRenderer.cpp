@@ -217,6 +217,10 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
         const std::vector<engine::Component*>& drawables = engine::WorldDrawables(*scenes[s]);
         std::vector<MeshMemo>& memos = m_Memos[s];
         memos.resize(drawables.size()); // room only grows; the held materials of gone ones go
+        std::vector<TextMemo>& textMemos = m_TextMemos[s];
+        if (textMemos.size() < drawables.size()) {
+            textMemos.resize(drawables.size()); // kept when fewer: their glyphs' room is reused
+        }
         for (std::size_t i = 0; i < drawables.size(); ++i) {
             engine::Component* c = drawables[i];
             if (c->GetGameObject().IsDestroyed()) {
@@ -233,7 +237,7 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
                 AddLine(static_cast<const engine::LineRenderer&>(*c), view);
                 break;
             case Drawn::Text:
-                AddText(static_cast<const engine::TextMesh&>(*c), view);
+                AddText(static_cast<const engine::TextMesh&>(*c), textMemos[i], view);
                 break;
             case Drawn::Unknown:
             case Drawn::Nothing:
@@ -539,26 +543,35 @@ void WorldRenderer::AddLine(const engine::LineRenderer& line, const ViewSetup& v
     }
 }
 
-void WorldRenderer::AddText(const engine::TextMesh& text, const ViewSetup& view) {
+void WorldRenderer::AddText(const engine::TextMesh& text, TextMemo& memo, const ViewSetup& view) {
     if (!m_Font || !m_Font->Ok() || text.Text().empty() || text.Color().w < 0.002f) {
         return;
     }
     // The object's scale grows the text too: a damage number pops at each hit.
     float size = text.CharacterSize() * std::fabs(text.GetTransform().LossyScale().y);
-    glm::vec2 extent = m_Font->Measure(text.Text(), size);
+    if (memo.who != &text || memo.id != text.InstanceId() || memo.size != size || memo.text != text.Text()) {
+        memo.who = &text;
+        memo.id = text.InstanceId();
+        memo.size = size;
+        memo.text = text.Text();
+        memo.extent = m_Font->Measure(text.Text(), size);
+        memo.glyphs.clear();
+        m_Font->Layout(text.Text(), size, memo.extent, engine::TextAnchor::LowerLeft, false,
+                       [&](const FontAtlas::PlacedGlyph& g) { memo.glyphs.push_back(g); });
+    }
+    const glm::vec2& extent = memo.extent;
     glm::vec2 anchor = engine::AnchorFraction(text.Anchor());
     glm::vec3 origin =
         text.GetTransform().Position() - view.right * (extent.x * anchor.x) - view.up * (extent.y * anchor.y);
     const glm::vec4& color = text.Color();
-    m_Font->Layout(text.Text(), size, extent, engine::TextAnchor::LowerLeft, false,
-                   [&](const FontAtlas::PlacedGlyph& g) {
-                       auto at = [&](float x, float y) { return origin + view.right * x + view.up * y; };
-                       StripVertex a{at(g.min.x, g.min.y), g.uvMin, color};
-                       StripVertex b{at(g.max.x, g.min.y), glm::vec2(g.uvMax.x, g.uvMin.y), color};
-                       StripVertex c{at(g.max.x, g.max.y), g.uvMax, color};
-                       StripVertex d{at(g.min.x, g.max.y), glm::vec2(g.uvMin.x, g.uvMax.y), color};
-                       m_Labels.insert(m_Labels.end(), {a, b, c, a, c, d});
-                   });
+    auto at = [&](float x, float y) { return origin + view.right * x + view.up * y; };
+    for (const FontAtlas::PlacedGlyph& g : memo.glyphs) {
+        StripVertex a{at(g.min.x, g.min.y), g.uvMin, color};
+        StripVertex b{at(g.max.x, g.min.y), glm::vec2(g.uvMax.x, g.uvMin.y), color};
+        StripVertex c{at(g.max.x, g.max.y), g.uvMax, color};
+        StripVertex d{at(g.min.x, g.max.y), glm::vec2(g.uvMin.x, g.uvMax.y), color};
+        m_Labels.insert(m_Labels.end(), {a, b, c, a, c, d});
+    }
 }
 
 // [SECTION] Drawing

@@ -81,6 +81,15 @@ private:
         float phase = 0.0f; // the material's, out of step by the id
         FireSway::Drift sway{};
     };
+    // A label's glyphs as last laid out: the text and its size rarely change between frames.
+    struct TextMemo {
+        const engine::Component* who = nullptr;
+        std::uint64_t id = 0;
+        std::string text;
+        float size = 0.0f;
+        glm::vec2 extent{0.0f};
+        std::vector<FontAtlas::PlacedGlyph> glyphs;
+    };
     struct SpriteInstance {
         glm::vec4 center; // xyz, size
         glm::vec4 color;
@@ -103,7 +112,7 @@ private:
                       float time);
     void AddParticles(const engine::ParticleSystem& system);
     void AddLine(const engine::LineRenderer& line, const ViewSetup& view);
-    void AddText(const engine::TextMesh& text, const ViewSetup& view);
+    void AddText(const engine::TextMesh& text, TextMemo& memo, const ViewSetup& view);
     Batch& BatchFor(const std::string& meshName);
     int DrawSprites(const std::vector<SpriteInstance>& sprites, const glm::vec3& axisA,
                     const glm::vec3& axisB);
@@ -135,6 +144,7 @@ private:
     float m_TownBuiltHalf = 0.0f;
     std::vector<Drawn> m_Kinds;       // by component class number
     std::vector<MeshMemo> m_Memos[2]; // by place in the persistent and the active scene's drawables
+    std::vector<TextMemo> m_TextMemos[2];
 
     GLuint m_SpriteVao = 0;
     GLuint m_SpriteCorners = 0;

@@ -321,8 +321,8 @@ TEST_F(WorldRenderTest, WhatIsSwitchedOffLeavesTheFrameAndComesBackInItsPlace) {
     EXPECT_EQ(renderer->Stats().meshInstances, all.meshInstances - 1) << "nor once it is gone";
 }
 
-TEST_F(WorldRenderTest, AMeshsChangedMaterialModelOrRendererIsDrawnAsANewRendererWouldDrawIt) {
-    // The renderer keeps what it read of each mesh renderer between frames; each change here
+TEST_F(WorldRenderTest, AChangedMaterialMeshOrLabelIsDrawnAsANewRendererWouldDrawIt) {
+    // The renderer keeps what it read of each mesh renderer and label between frames; each change here
     // must show at once, to the byte what a renderer that never saw the scene before draws.
     GameCamera();
     Ground(glm::vec4(0.2f, 0.45f, 0.2f, 1.0f));
@@ -332,6 +332,9 @@ TEST_F(WorldRenderTest, AMeshsChangedMaterialModelOrRendererIsDrawnAsANewRendere
     auto* crate =
         app->ActiveScene().CreateGameObject("crate")->AddComponent<engine::MeshRenderer>("crate", shared);
     crate->GetTransform().SetPosition(glm::vec3(1.5f, 0.0f, 0.0f));
+    auto* label = app->ActiveScene().CreateGameObject("Label")->AddComponent<engine::TextMesh>("12");
+    label->GetTransform().SetPosition(glm::vec3(0.0f, 2.0f, -1.0f));
+    label->SetCharacterSize(1.2f);
     // Last in the scene, so what replaces it takes its place among the drawables.
     engine::MeshRenderer* last =
         Mesh("bomb", glm::vec3(0.0f, 0.0f, 2.0f), glm::vec4(0.25f, 0.2f, 0.2f, 1.0f));
@@ -362,6 +365,10 @@ TEST_F(WorldRenderTest, AMeshsChangedMaterialModelOrRendererIsDrawnAsANewRendere
         {"its own copy made and tinted",
          [&] { crate->GetMaterial()->SetColor(glm::vec4(1.0f, 0.2f, 0.6f, 1.0f)); }},
         {"the shared material put back", [&] { crate->SetSharedMaterial(shared); }},
+        {"a label's text set", [&] { label->SetText("13"); }},
+        {"a label's size set", [&] { label->SetCharacterSize(1.6f); }},
+        {"a label's object scaled", [&] { label->GetTransform().SetLocalScale(glm::vec3(0.7f)); }},
+        {"a label's text set to as many characters", [&] { label->SetText("31"); }},
         {"replaced by a new renderer in its place",
          [&] {
              app->Destroy(&last->GetGameObject());

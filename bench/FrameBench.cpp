@@ -1,6 +1,8 @@
-// One rendered frame at the enemy cap: 200 enemies of every fire kind, the player, props,
-// water streams, particles, floating numbers and a HUD, off-screen at 1280 x 720 through EGL
-// on Mesa's software rasteriser. Reports the draw calls and the allocations per frame.
+// One rendered frame at the enemy cap: 200 enemies of every fire kind with their glows, sparks
+// and smoke, the player, props, the town round the ground, water streams, particles, floating
+// numbers and a HUD, off-screen at 1280 x 720 through EGL on Mesa's software rasteriser.
+// Reports the wall time, the renderer's CPU time (the CPU column: this thread's, the
+// rasteriser's own threads aside), the draw calls and the allocations per frame.
 // Set DRENCHWICK_BENCH_PICTURE to a file name to also write the frame as a PNG.
 
 #include "AllocationCounter.h"

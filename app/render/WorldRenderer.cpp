@@ -200,6 +200,14 @@ ViewSetup WorldRenderer::ViewOf(engine::Application& app) {
 
 // [SECTION] Collecting
 
+inline WorldRenderer::Drawn WorldRenderer::KindOf(engine::Component& c) {
+    const std::uint32_t type = c.TypeId();
+    if (type < m_Kinds.size() && m_Kinds[type] != Drawn::Unknown) {
+        return m_Kinds[type];
+    }
+    return LearnKind(c);
+}
+
 void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     for (Batch& b : m_Batches) {
         b.opaque.clear();
@@ -252,11 +260,8 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     FadeWhatHidesThePlayer(view);
 }
 
-WorldRenderer::Drawn WorldRenderer::KindOf(engine::Component& c) {
+WorldRenderer::Drawn WorldRenderer::LearnKind(engine::Component& c) {
     const std::uint32_t type = c.TypeId();
-    if (type < m_Kinds.size() && m_Kinds[type] != Drawn::Unknown) {
-        return m_Kinds[type];
-    }
     Drawn kind = c.As<engine::MeshRenderer>()     ? Drawn::Mesh
                  : c.As<engine::ParticleSystem>() ? Drawn::Particles
                  : c.As<engine::LineRenderer>()   ? Drawn::Line
@@ -454,7 +459,8 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, floa
     }
     engine::GameObject& owner = renderer.GetGameObject();
     glm::mat4 model = glm::scale(owner.GetTransform().LocalToWorld(), stretch);
-    MeshInstance instance;
+    // Written where it is kept, rather than copied there.
+    MeshInstance& instance = (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).emplace_back();
     for (int i = 0; i < 4; ++i) {
         instance.model[i] = model[i];
     }
@@ -478,7 +484,6 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, floa
             instance.extra.x = engine::Clamp01(animator->GetFloat("Speed"));
         }
     }
-    (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).push_back(instance);
     const bool lit = look.glow > 0.0f && alpha * color.w > 0.2f;
     if (!lit && look.shadowRadius <= 0.0f) {
         return;

@@ -102,7 +102,8 @@ private:
 
     enum class Drawn : std::uint8_t { Unknown, Nothing, Mesh, Particles, Line, Text };
 
-    Drawn KindOf(engine::Component& c); // by the class's number, asked once per class
+    Drawn KindOf(engine::Component& c);    // by the class's number, asked once per class
+    Drawn LearnKind(engine::Component& c); // the asking, the first time
     void FadeWhatHidesThePlayer(const ViewSetup& view);
     void AddTown(const glm::vec3& centre, float half); // the blocks of houses round the play block
     void BuildTown(const glm::vec3& centre, float half);

@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace engine {
@@ -32,8 +34,9 @@ public:
     // [SECTION] Data assets
     // The asset of that name, made on first reference. Asking for one name with two
     // different types is a programming error: it logs and returns nullptr.
-    template <class T> T* Asset(const std::string& name);
-    template <class T> T* FindAsset(const std::string& name) const;
+    // Looked up by the name as given, so a component finding its assets as it wakes makes no text.
+    template <class T> T* Asset(std::string_view name);
+    template <class T> T* FindAsset(std::string_view name) const;
 
     // [SECTION] Pictures and sounds (names only; a front end maps them to its own data)
     void RegisterPicture(const std::string& path) { m_Pictures.insert(path); }
@@ -42,27 +45,27 @@ public:
 private:
     Application* m_App;
     std::map<std::string, std::unique_ptr<TemplateEntry>> m_Templates;
-    std::map<std::string, std::unique_ptr<DataAsset>> m_Assets;
+    std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> m_Assets;
     std::set<std::string> m_Pictures;
 };
 
-template <class T> T* ResourceStore::Asset(const std::string& name) {
+template <class T> T* ResourceStore::Asset(std::string_view name) {
     auto it = m_Assets.find(name);
     if (it == m_Assets.end()) {
-        auto asset = std::make_unique<T>(name);
+        auto asset = std::make_unique<T>(std::string(name));
         T* raw = asset.get();
-        m_Assets.emplace(name, std::move(asset));
+        m_Assets.emplace(std::string(name), std::move(asset));
         return raw;
     }
     T* typed = dynamic_cast<T*>(it->second.get());
     if (!typed) {
-        Log::Error("[ResourceStore] Asset \"" + name + "\" exists with another type than " +
+        Log::Error("[ResourceStore] Asset \"" + std::string(name) + "\" exists with another type than " +
                    typeid(T).name());
     }
     return typed;
 }
 
-template <class T> T* ResourceStore::FindAsset(const std::string& name) const {
+template <class T> T* ResourceStore::FindAsset(std::string_view name) const {
     auto it = m_Assets.find(name);
     return it == m_Assets.end() ? nullptr : dynamic_cast<T*>(it->second.get());
 }

@@ -65,6 +65,7 @@ public:
     int ChildCount() const { return static_cast<int>(m_Children.size()); }
     Transform* Child(int index) const { return m_Children[static_cast<std::size_t>(index)]; }
     const std::vector<Transform*>& Children() const { return m_Children; }
+    void ReserveChildren(std::size_t count) { m_Children.reserve(count); } // attaching up to it never allocates
     int SiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const; // true for itself too
 

@@ -190,6 +190,8 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             return;
         }
         MakeRoomAhead(*made);
+        // Effects hang on it in play (a slow, a burn): room for a couple beside its own parts.
+        made->GetTransform().ReserveChildren(made->GetTransform().Children().size() + 2);
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
         ++reserve.made;
     }

@@ -39,6 +39,31 @@ SeparationSolver::Float4 SeparationSolver::Sqrt4(const Float4& v) {
 #endif
 }
 
+bool SeparationSolver::AllSet(const Int4& mask) {
+#if defined(__SSE__)
+    return _mm_movemask_ps(reinterpret_cast<__m128>(mask)) == 15;
+#else
+    return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+#endif
+}
+
+SeparationSolver::Float4 SeparationSolver::SumXYZ(const Float4* v) {
+#if defined(__SSE__)
+    // The x, y and z of the four turned into three vectors across them, in six shuffles.
+    const __m128 xy01 = _mm_unpacklo_ps(v[0], v[1]); // x0 x1 y0 y1
+    const __m128 xy23 = _mm_unpacklo_ps(v[2], v[3]);
+    const __m128 zw01 = _mm_unpackhi_ps(v[0], v[1]); // z0 z1 w0 w1
+    const __m128 zw23 = _mm_unpackhi_ps(v[2], v[3]);
+    const Float4 x = _mm_movelh_ps(xy01, xy23);
+    const Float4 y = _mm_movehl_ps(xy23, xy01);
+    const Float4 z = _mm_movelh_ps(zw01, zw23);
+    return x + y + z;
+#else
+    return Float4{v[0][0], v[1][0], v[2][0], v[3][0]} + Float4{v[0][1], v[1][1], v[2][1], v[3][1]} +
+           Float4{v[0][2], v[1][2], v[2][2], v[3][2]};
+#endif
+}
+
 void SeparationSolver::Reserve(std::size_t bodies, std::size_t candidates) {
     if (m_Spheres.size() < candidates + 1) {
         m_Spheres.resize(candidates + 1);
@@ -191,8 +216,9 @@ void SeparationSolver::PushOne(SpherePair& p, Float4* offset, const Float4& fall
     const float dist = Sqrt(dist2);
     // d scaled to the depth along the normal; centres that coincide part along a fixed direction.
     const Float4 depth = dist > 1e-6f ? d * ((p.reach - dist) / dist) : fallback * p.reach;
-    offset[p.a] = Pick(hit, oa - depth * p.pushA, oa);
-    offset[p.b] = Pick(hit, ob + depth * p.pushB, ob);
+    const Float4 push = Only(hit, depth);
+    offset[p.a] = oa - push * p.pushA;
+    offset[p.b] = ob + push * p.pushB;
 }
 
 template <bool kFirst>
@@ -213,20 +239,27 @@ void SeparationSolver::PushFour(std::size_t k, std::size_t lane, Float4* offset,
         d[j] = p[j]->delta + (ob[j] - oa[j]);
         sq[j] = d[j] * d[j];
     }
-    const Float4 dist2 = Float4{sq[0][0], sq[1][0], sq[2][0], sq[3][0]} +
-                         Float4{sq[0][1], sq[1][1], sq[2][1], sq[3][1]} +
-                         Float4{sq[0][2], sq[1][2], sq[2][2], sq[3][2]};
+    const Float4 dist2 = SumXYZ(sq);
     const Float4 reach = {p[0]->reach, p[1]->reach, p[2]->reach, p[3]->reach};
     const Float4 reach2 = {p[0]->reach2, p[1]->reach2, p[2]->reach2, p[3]->reach2};
     const Int4 hit = dist2 < reach2;
     const Float4 dist = Sqrt4(dist2);
-    const Float4 scale = (reach - dist) / dist; // not used where dist is about 0
+    // +0 for the pairs that do not overlap; not used where dist is about 0.
+    const Float4 scale = Only(hit, (reach - dist) / dist);
+    const Float4 fallbackReach = Only(hit, reach);
     const Int4 apart = dist > Float4{1e-6f, 1e-6f, 1e-6f, 1e-6f};
+    if (AllSet(apart)) { // centres that coincide are rare: the four are told apart at once
+        for (int j = 0; j < 4; ++j) {
+            const Float4 push = d[j] * scale[j];
+            offset[p[j]->a] = oa[j] - push * p[j]->pushA;
+            offset[p[j]->b] = ob[j] + push * p[j]->pushB;
+        }
+        return;
+    }
     for (int j = 0; j < 4; ++j) {
-        const Int4 h = Int4{hit[j], hit[j], hit[j], hit[j]};
-        const Float4 depth = apart[j] ? d[j] * scale[j] : fallback * p[j]->reach;
-        offset[p[j]->a] = Pick(h, oa[j] - depth * p[j]->pushA, oa[j]);
-        offset[p[j]->b] = Pick(h, ob[j] + depth * p[j]->pushB, ob[j]);
+        const Float4 push = apart[j] ? d[j] * scale[j] : fallback * fallbackReach[j];
+        offset[p[j]->a] = oa[j] - push * p[j]->pushA;
+        offset[p[j]->b] = ob[j] + push * p[j]->pushB;
     }
 }
 
@@ -262,8 +295,8 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     m_Velocities.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const BodyState& b = bodies[m_Slots[i]];
-        m_Weights[i] = {b.freedom * b.inverseMass, b.inverseMass};
-        m_Velocities[i] = b.velocity;
+        m_Weights[i] = {Wide(b.freedom * b.inverseMass), b.inverseMass};
+        m_Velocities[i] = Wide(b.velocity);
     }
     RankBySupport();
     FindApart();
@@ -286,8 +319,8 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
                 continue;
             }
             const Vec3 depth = contact.normal * -contact.separation;
-            offset[p.sphere] -= Wide(depth * (p.shareSphere * w[p.sphere].free));
-            offset[p.box] += Wide(depth * (p.shareBox * w[p.box].free));
+            offset[p.sphere] -= Wide(depth) * (p.shareSphere * w[p.sphere].free);
+            offset[p.box] += Wide(depth) * (p.shareBox * w[p.box].free);
             p.normal = contact.normal;
             p.pushed = true;
         }
@@ -298,6 +331,7 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
         m_Touching.resize(std::max(m_SphereCount, 2 * m_Touching.size()));
     }
     Touching* touching = m_Touching.data();
+    const Float4 fallback = Wide(shapes::FallbackNormal());
     std::size_t touchCount = 0;
     std::size_t k = 0;
     // Four at a time, for their square roots and divisions in one vector each; lane for lane
@@ -310,25 +344,24 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
             d[j] = p.delta + (offset[p.b] - offset[p.a]);
             sq[j] = d[j] * d[j];
         }
-        const Float4 dist2 = Float4{sq[0][0], sq[1][0], sq[2][0], sq[3][0]} +
-                             Float4{sq[0][1], sq[1][1], sq[2][1], sq[3][1]} +
-                             Float4{sq[0][2], sq[1][2], sq[2][2], sq[3][2]};
+        const Float4 dist2 = SumXYZ(sq);
         const Float4 dist = Sqrt4(dist2);
         const Float4 inverse = Float4{1.0f, 1.0f, 1.0f, 1.0f} / dist; // not used where dist is about 0
         for (int j = 0; j < 4; ++j) {
             const SpherePair& p = m_Spheres[k + j];
             const float touch = p.reach + kTouching;
-            touching[touchCount] = {p.a, p.b, dist[j] > 1e-6f ? Narrow(d[j]) * inverse[j] : shapes::FallbackNormal()};
+            touching[touchCount] = {dist[j] > 1e-6f ? d[j] * inverse[j] : fallback, p.a, p.b};
             touchCount += static_cast<std::size_t>(dist2[j] <= touch * touch);
         }
     }
     for (; k < m_SphereCount; ++k) {
         const SpherePair& p = m_Spheres[k];
-        const Vec3 d = Narrow(p.delta + (offset[p.b] - offset[p.a]));
-        const float dist2 = glm::dot(d, d);
+        const Float4 d = p.delta + (offset[p.b] - offset[p.a]);
+        const Float4 sq = d * d;
+        const float dist2 = sq[0] + sq[1] + sq[2]; // in the order glm::dot adds
         const float touch = p.reach + kTouching;
         const float dist = Sqrt(dist2);
-        touching[touchCount] = {p.a, p.b, dist > 1e-6f ? d * (1.0f / dist) : shapes::FallbackNormal()};
+        touching[touchCount] = {dist > 1e-6f ? d * (1.0f / dist) : fallback, p.a, p.b};
         touchCount += static_cast<std::size_t>(dist2 <= touch * touch);
     }
     for (std::size_t k = 0; k < touchCount; ++k) {
@@ -336,14 +369,14 @@ void SeparationSolver::Solve(int iterations, std::vector<BodyState>& bodies) {
     }
     for (const BoxPair& p : m_Boxes) {
         if (p.pushed) {
-            RemoveApproach(p.sphere, p.box, p.normal);
+            RemoveApproach(p.sphere, p.box, Wide(p.normal));
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t slot = m_Slots[i];
         if (slot != 0) { // the static slot never moves
             bodies[slot].correction = Narrow(offset[i]);
-            bodies[slot].velocity = m_Velocities[i];
+            bodies[slot].velocity = Narrow(m_Velocities[i]);
         }
         m_LocalOf[slot] = kNoLocal;
     }

@@ -83,7 +83,14 @@ private:
     static Float4 Wide(const Vec3& v) { return Float4{v.x, v.y, v.z, 0.0f}; }
     static Vec3 Narrow(const Float4& v) { return Vec3(v[0], v[1], v[2]); }
     static Float4 Sqrt4(const Float4& v); // each lane as a single float's square root
+    static Float4 SumXYZ(const Float4* v); // of four vectors, each one's x + y + z (in that order) in its lane
     using Int4 = int __attribute__((vector_size(16)));
+    static bool AllSet(const Int4& mask); // every lane all ones (a comparison's mask)
+    // v where the mask is all ones, +0 where it is zero. A push of +0 leaves an offset as it
+    // is, bit for bit: offsets start at +0 and sums in them never give -0.
+    static Float4 Only(Int4 mask, Float4 v) {
+        return reinterpret_cast<Float4>(reinterpret_cast<Int4>(v) & mask);
+    }
     // yes where the mask is all ones, no where it is zero, bit for bit.
     static Float4 Pick(Int4 mask, Float4 yes, Float4 no) {
         return reinterpret_cast<Float4>((reinterpret_cast<Int4>(yes) & mask) |
@@ -112,11 +119,11 @@ private:
         std::uint32_t a, b; // local body numbers
     };
     struct Touching {
+        Float4 normal;      // from a toward b
         std::uint32_t a, b; // local body numbers
-        Vec3 normal;        // from a toward b
     };
     struct Weight {
-        Vec3 free; // inverse mass on each free axis, 0 on frozen ones
+        Float4 free; // inverse mass on each free axis, 0 on frozen ones
         float inverseMass;
     };
 
@@ -125,8 +132,8 @@ private:
         float shareA;
         float shareB;
         Shares(p.a, p.b, shareA, shareB);
-        p.pushA = Wide(shareA * m_Weights[p.a].free);
-        p.pushB = Wide(shareB * m_Weights[p.b].free);
+        p.pushA = shareA * m_Weights[p.a].free;
+        p.pushB = shareB * m_Weights[p.b].free;
     }
     template <bool kFirst> void Sweep(Float4* offset);
     // Pushes of one pair, and of four pairs a lane apart that share no body: those do not
@@ -135,19 +142,18 @@ private:
     template <bool kFirst> void PushFour(std::size_t k, std::size_t lane, Float4* offset, const Float4& fallback);
     void FindApart(); // which fours of the sweep order share no body
     void Shares(std::uint32_t a, std::uint32_t b, float& shareA, float& shareB) const;
-    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Vec3& normal) {
+    void RemoveApproach(std::uint32_t a, std::uint32_t b, const Float4& normal) {
         // Whether a touching pair still approaches goes either way in a crowd, so the change
         // is worked out for every pair and kept only where it applies.
-        const Vec3 va = m_Velocities[a];
-        const Vec3 vb = m_Velocities[b];
-        const float approach = glm::dot(vb - va, normal);
+        const Float4 va = m_Velocities[a];
+        const Float4 vb = m_Velocities[b];
+        const Float4 t = (vb - va) * normal;
+        const float approach = t[0] + t[1] + t[2]; // in the order glm::dot adds
         const float change = -approach / (m_Weights[a].inverseMass + m_Weights[b].inverseMass);
-        const bool applies = approach < 0.0f;
-        m_Velocities[a] = Keep(applies, va - normal * change * m_Weights[a].free, va);
-        m_Velocities[b] = Keep(applies, vb + normal * change * m_Weights[b].free, vb);
-    }
-    static Vec3 Keep(bool yes, const Vec3& a, const Vec3& b) {
-        return Vec3(yes ? a.x : b.x, yes ? a.y : b.y, yes ? a.z : b.z);
+        const Int4 applies = Float4{approach, approach, approach, approach} < Float4{};
+        const Float4 step = normal * change;
+        m_Velocities[a] = Pick(applies, va - step * m_Weights[a].free, va);
+        m_Velocities[b] = Pick(applies, vb + step * m_Weights[b].free, vb);
     }
 
     std::vector<SpherePair> m_Spheres; // the first m_SphereCount are the pairs; grows only
@@ -159,7 +165,7 @@ private:
     std::uint32_t m_Count = 0;            // bodies numbered in this step
     // Per local body:
     std::vector<Weight> m_Weights;
-    std::vector<Vec3> m_Velocities;
+    std::vector<Float4> m_Velocities;
     std::vector<Float4> m_Offsets;          // the pushes so far
     std::vector<Touching> m_Touching;       // sphere pairs left touching; grows only
     std::vector<std::uint32_t> m_Degree;    // contacts of each; room for every body

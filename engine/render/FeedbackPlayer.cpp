@@ -47,6 +47,7 @@ void FeedbackPlayer::PlayFeedbacks() {
     Schedule();
     m_Elapsed = 0.0;
     m_Playing = true;
+    ResumeSteps();
     Advance(0.0f); // what starts at once shows this frame
 }
 
@@ -94,6 +95,9 @@ void FeedbackPlayer::Advance(float deltaTime) {
 void FeedbackPlayer::LateUpdate() {
     if (m_Playing) {
         Advance(Time().DeltaTime());
+    }
+    if (!m_Playing) {
+        PauseSteps(); // every enemy has a player, mostly silent: a silent one costs no step
     }
 }
 

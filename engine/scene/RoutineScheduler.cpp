@@ -89,7 +89,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Record& r = m_Records[slot];
     r.handle = h;
     r.owner = owner;
-    r.wait = Wait::None;
+    SetWait(r, Wait::None);
     r.alive = true;
     r.running = false;
     r.stopRequested = false;
@@ -134,7 +134,7 @@ void RoutineScheduler::StopAll(Component* owner) {
 
 void RoutineScheduler::Resume(std::uint32_t slot) {
     m_Records[slot].running = true;
-    m_Records[slot].wait = Wait::None;
+    SetWait(m_Records[slot], Wait::None);
     Routine::Handle h = m_Records[slot].handle;
     h.resume();
     // Resuming may start other routines and grow the table: look the record up again.
@@ -152,7 +152,7 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
     r.alive = false;
     r.handle = nullptr;
     r.owner = nullptr;
-    r.wait = Wait::None;
+    SetWait(r, Wait::None);
     ++r.generation;
     m_Free.push_back(slot);
     --m_Running;
@@ -171,26 +171,26 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
 
 void RoutineScheduler::WaitNextFrame(std::uint32_t slot) {
     Record& r = m_Records[slot];
-    r.wait = Wait::NextFrame;
+    SetWait(r, Wait::NextFrame);
     r.readyFrame = m_Time.FrameCount() + 1;
 }
 
 void RoutineScheduler::WaitEndOfFrame(std::uint32_t slot) {
     Record& r = m_Records[slot];
-    r.wait = Wait::EndOfFrame;
+    SetWait(r, Wait::EndOfFrame);
     r.readyFrame = m_Time.InEndOfFrame() ? m_Time.FrameCount() + 1 : m_Time.FrameCount();
 }
 
 void RoutineScheduler::WaitSeconds(std::uint32_t slot, float seconds) {
     Record& r = m_Records[slot];
-    r.wait = Wait::Seconds;
+    SetWait(r, Wait::Seconds);
     r.readyFrame = m_Time.FrameCount() + 1;
     r.resumeAt = m_Time.PreciseTime() + static_cast<double>(seconds);
 }
 
 void RoutineScheduler::WaitCondition(std::uint32_t slot, bool (*condition)(void*), void* argument) {
     Record& r = m_Records[slot];
-    r.wait = Wait::Condition;
+    SetWait(r, Wait::Condition);
     r.readyFrame = m_Time.FrameCount() + 1;
     r.condition = condition;
     r.argument = argument;
@@ -225,7 +225,15 @@ void RoutineScheduler::RunFramePhase() {
     }
 }
 
+void RoutineScheduler::SetWait(Record& r, Wait wait) {
+    m_EndOfFrameWaits += (wait == Wait::EndOfFrame ? 1 : 0) - (r.wait == Wait::EndOfFrame ? 1 : 0);
+    r.wait = wait;
+}
+
 void RoutineScheduler::RunEndOfFramePhase() {
+    if (m_EndOfFrameWaits == 0) {
+        return; // the usual case: no walk over every routine for none
+    }
     const std::uint64_t frame = m_Time.FrameCount();
     const std::size_t count = m_Records.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -50,6 +50,7 @@ private:
         bool stopRequested = false;
     };
 
+    void SetWait(Record& record, Wait wait); // every change of a wait, so the count below holds
     void Resume(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     bool Valid(RoutineHandle handle) const;
@@ -58,6 +59,7 @@ private:
     std::vector<Record> m_Records;
     std::vector<std::uint32_t> m_Free;
     std::vector<std::uint32_t> m_Scratch;
+    int m_EndOfFrameWaits = 0; // routines waiting for the end of the frame
     int m_Running = 0;
 };
 

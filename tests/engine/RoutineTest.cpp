@@ -42,6 +42,14 @@ public:
         log.push_back("end");
     }
 
+    Routine EveryEndOfFrame(const char* tag) {
+        for (;;) {
+            co_await EndOfFrame{};
+            log.push_back(tag);
+            co_await NextFrame{}; // and back to the end of the next frame
+        }
+    }
+
     Routine StopSelf() {
         co_await NextFrame{}; // the handle is known once StartRoutine has returned
         log.push_back("before");
@@ -106,6 +114,30 @@ TEST_F(RoutineTest, ConditionAndEndOfFrameWaits) {
     host->log.clear();
     Frame();
     EXPECT_EQ(host->log, (std::vector<std::string>{"update", "flag", "late"}));
+}
+
+// The end-of-frame walk is skipped when nobody waits for it: waits that end in every other
+// way (stopped, resumed, turned into other waits) must leave the others still heard.
+TEST_F(RoutineTest, EndOfFrameWaitsAreHeardWhateverBecameOfTheOthers) {
+    host->StartRoutine(host->EveryEndOfFrame("a"));
+    RoutineHandle b = host->StartRoutine(host->EveryEndOfFrame("b"));
+    RoutineHandle once = host->StartRoutine(host->EndFrame());
+    host->StopRoutine(once); // stopped while waiting
+    host->log.clear();
+    Frame();
+    EXPECT_EQ(host->log, (std::vector<std::string>{"update", "late", "a", "b"}));
+    host->StopRoutine(b);
+    for (int i = 0; i < 3; ++i) {
+        host->log.clear();
+        Frame();
+        EXPECT_EQ(host->log, (std::vector<std::string>{"update", "late", "a"})) << "frame " << i;
+    }
+    host->GetGameObject().SetActive(false); // stops them all
+    host->GetGameObject().SetActive(true);
+    host->StartRoutine(host->EndFrame());
+    host->log.clear();
+    Frame();
+    EXPECT_EQ(host->log, (std::vector<std::string>{"update", "late", "end"}));
 }
 
 TEST_F(RoutineTest, StopOneStopAllAndStopOnDeactivation) {

@@ -335,9 +335,15 @@ TEST_F(WorldRenderTest, AChangedMaterialMeshOrLabelIsDrawnAsANewRendererWouldDra
     auto* label = app->ActiveScene().CreateGameObject("Label")->AddComponent<engine::TextMesh>("12");
     label->GetTransform().SetPosition(glm::vec3(0.0f, 2.0f, -1.0f));
     label->SetCharacterSize(1.2f);
-    // Last in the scene, so what replaces it takes its place among the drawables.
-    engine::MeshRenderer* last =
-        Mesh("bomb", glm::vec3(0.0f, 0.0f, 2.0f), glm::vec4(0.25f, 0.2f, 0.2f, 1.0f));
+    // Last in the scene, so what replaces it takes its place among the drawables; it shares
+    // its mesh and material, so only the new object's own flame phase tells it apart.
+    auto flame = std::make_shared<engine::Material>("fire_fast", glm::vec4(1.0f, 0.75f, 0.15f, 1.0f));
+    auto lastFire = [&] {
+        engine::GameObject* go = app->ActiveScene().CreateGameObject("fire_fast");
+        go->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 2.0f));
+        return go->AddComponent<engine::MeshRenderer>("fire_fast", flame);
+    };
+    engine::MeshRenderer* last = lastFire();
 
     auto drawnAfresh = [&] {
         std::unique_ptr<Renderer> seen = std::move(renderer);
@@ -373,7 +379,7 @@ TEST_F(WorldRenderTest, AChangedMaterialMeshOrLabelIsDrawnAsANewRendererWouldDra
          [&] {
              app->Destroy(&last->GetGameObject());
              app->Tick(0.0f);
-             last = Mesh("fire_fast", glm::vec3(0.0f, 0.0f, 2.0f), glm::vec4(1.0f, 0.75f, 0.15f, 1.0f));
+             last = lastFire();
          }},
     };
     Frame before = Render();

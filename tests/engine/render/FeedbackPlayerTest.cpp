@@ -70,6 +70,24 @@ TEST_F(FeedbackPlayerTest, SequencePlaysForItsLengthAndRestoresWhatItChanged) {
     EXPECT_EQ(material->Color(), glm::vec4(0, 0, 1, 1));
 }
 
+TEST_F(FeedbackPlayerTest, ASilentPlayerCostsNoStepAndPlaysInFullWhenAskedAgain) {
+    player->Add<ScalePunchFeedback>(*target, 0.5f, 0.5f);
+    Run(kStep);
+    EXPECT_TRUE(player->StepsPaused()) << "nothing to play";
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        player->PlayFeedbacks();
+        EXPECT_FALSE(player->StepsPaused());
+        Run(0.25f);
+        EXPECT_GT(target->GetTransform().LocalScale().x, 2.0f) << "the punch goes on frame by frame";
+        Run(0.25f);
+        EXPECT_FALSE(player->IsPlaying());
+        EXPECT_EQ(target->GetTransform().LocalScale(), Vec3(2.0f));
+        Run(kStep);
+        EXPECT_TRUE(player->StepsPaused());
+    }
+}
+
 TEST_F(FeedbackPlayerTest, ShakeStaysWithinItsAmplitudeAndOnItsAxes) {
     const float amplitude = 0.3f;
     player->Add<ShakeFeedback>(*target, amplitude, 30.0f, 1.0f)

@@ -17,6 +17,8 @@ class EnemyDamage : public engine::Component, public Disposable {
 public:
     engine::Event<> OnAppliedDamage;
 
+    EnemyDamage() { OnAppliedDamage.Reserve(2); } // its shot listens as it wakes: room made with it
+
     // [SECTION] Designer-set
     float m_Damage = 5.0f;
     float m_DamageInterval = 1.0f;

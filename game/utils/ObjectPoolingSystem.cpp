@@ -44,7 +44,7 @@ Disposable* AsDisposable(engine::Component* c) {
 // that is made with the object, not on its first take.
 void MakeRoomAhead(engine::GameObject& object) {
     for (const auto& c : object.Components()) {
-        c->ReserveRoutines(2);
+        c->ReserveRoutines(4);
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c.get())) {
             particles->ReserveParticles();
         }

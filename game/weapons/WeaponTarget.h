@@ -26,6 +26,8 @@ public:
 
     TargetPriority m_TargetPriority = TargetPriority::DISTANCE; // designer-set
     engine::Event<EnemyBase*> OnAddEnemy;
+
+    WeaponTarget() { OnAddEnemy.Reserve(2); } // its weapon listens as it wakes: room made with it
     float LastTimeSorted = 0.0f;
     engine::SphereCollider* Collider = nullptr;
 

@@ -198,7 +198,7 @@ void SpawnController::LaunchWave(const SpawnInfo& wave) {
 engine::Routine SpawnController::DoSpawn() {
     engine::WaitForSeconds second(1.0f);
     for (std::size_t i = 0; LevelData() && i < LevelData()->SpawnInfos().size(); ++i) {
-        SpawnInfo wave = LevelData()->SpawnInfos()[i];
+        const SpawnInfo& wave = LevelData()->SpawnInfos()[i]; // the stage's data outlives its waves
         float counter = 0.0f;
         const float duration = wave.TimeToSpawn();
         float empty = 0.0f;
@@ -235,7 +235,7 @@ engine::Routine SpawnController::DoSpawn() {
         if (!HasBossInGame() || !LevelData()) {
             co_return;
         }
-        SpawnInfo wave = LevelData()->InfinityWave();
+        const SpawnInfo& wave = LevelData()->InfinityWave();
         float timer = 0.0f;
         const float duration = wave.TimeToSpawn();
         if (duration == 0.0f) {
@@ -258,7 +258,7 @@ engine::Routine SpawnController::DoSpawn() {
     }
 }
 
-engine::Routine SpawnController::SpawnEnemies(std::vector<EnemyInfo> enemies) {
+engine::Routine SpawnController::SpawnEnemies(const std::vector<EnemyInfo>& enemies) {
     engine::WaitForSeconds tenth(0.1f);
     for (const EnemyInfo& info : enemies) {
         engine::Template source = info.Template(App().Resources());

@@ -107,7 +107,7 @@ public:
 
 private:
     engine::Routine DoSpawn();
-    engine::Routine SpawnEnemies(std::vector<EnemyInfo> enemies);
+    engine::Routine SpawnEnemies(const std::vector<EnemyInfo>& enemies); // of the stage's data, which outlives it
     engine::Routine ChestSequence(engine::Vec3 position);
     void LaunchWave(const SpawnInfo& wave);
     int BossesInGameCount() const;

@@ -27,6 +27,11 @@ void EnemyFireTrail::Awake() {
     }
 }
 
+void EnemyFireTrail::MadeAhead() {
+    EnemyBase::MadeAhead();
+    m_FireInitialComponents.reserve(m_Fire.size()); // what Awake records of each flame
+}
+
 void EnemyFireTrail::OnEnable() {
     EnemyBase::OnEnable();
     DecayRoutine = StartRoutine(Decay());

@@ -42,6 +42,7 @@ public:
 
     void SetLife(float value) override;
     void TakeDamage(float damage) override;
+    void MadeAhead() override;
 
     // [SECTION] Lifecycle
     void Inject(engine::DiContainer& container) override;

@@ -22,6 +22,7 @@ void EnemyBuilding::Inject(engine::DiContainer& container) {
 }
 
 void EnemyBuilding::Start() {
+    m_Offer.reserve(m_UpgradesAvailable.size()); // the reward's offer, drawn from these
     StartRoutine(StartUp());
 }
 

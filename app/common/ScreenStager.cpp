@@ -68,6 +68,9 @@ bool StartRun(engine::Application& app, std::string& error) {
 std::vector<UpgradeDataBase*> LongestTitles(const UpgradeController& upgrades, std::size_t count) {
     std::vector<UpgradeDataBase*> all = upgrades.NormalUpgrades();
     all.insert(all.end(), upgrades.WeaponUpgrades().begin(), upgrades.WeaponUpgrades().end());
+    // Only what a real offer could draw: a locked prize or a finished upgrade would be left
+    // out of the panel, and the sample would show fewer cards than a run does.
+    std::erase_if(all, [](const UpgradeDataBase* u) { return !u || u->IsAtMaxLevel() || !u->IsUnlocked(); });
     std::stable_sort(all.begin(), all.end(), [](const UpgradeDataBase* a, const UpgradeDataBase* b) {
         return a->m_Title.size() > b->m_Title.size();
     });

@@ -241,6 +241,23 @@ TEST_P(HudLayoutTest, TheBossBarClearsThePauseButton) {
 
 INSTANTIATE_TEST_SUITE_P(Hud, HudLayoutTest, ::testing::Values("hud"));
 
+// The card sample is a full offer, as a level-up in a run shows it, at every window shape.
+using CardsLayoutTest = ScreenLayoutTest;
+
+TEST_P(CardsLayoutTest, TheSamplePanelShowsThreeCards) {
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Resize(size);
+        int cards = 0;
+        for (const LayoutWidget& w : LayoutReport::Collect(App())) {
+            cards += w.kind == "button" && w.name.rfind("UpgradeCard", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(cards, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, CardsLayoutTest, ::testing::Values("cards"));
+
 // Every picture the content or the interface names is one the renderer can draw.
 TEST(ScreenPicturesTest, EveryNamedPictureIsDrawn) {
     render::IconAtlas atlas;

@@ -14,6 +14,17 @@ void AppendNumber(std::string& line, double value) {
     line += text;
 }
 
+// One event with a point: `prefix` names it, e.g. "[\"m\",".
+void AppendPoint(std::string& line, bool& first, const char* prefix, glm::vec2 point) {
+    line += first ? "" : ",";
+    first = false;
+    line += prefix;
+    AppendNumber(line, point.x);
+    line += ",";
+    AppendNumber(line, point.y);
+    line += "]";
+}
+
 // The events that turn `wasHeld` into what the step saw: a press, a release, or both in one step.
 void AppendEdges(std::string& line, bool& first, const char* prefix, bool wasHeld, bool held, bool down,
                  bool up) {
@@ -83,32 +94,16 @@ void InputRecorder::Capture(const engine::InputState& input, glm::vec2 screen) {
     bool first = true;
     if (screen != m_Screen) {
         // A resized window lays the screens out anew, so what a tap hits depends on it.
-        m_Line += "[\"v\",";
-        AppendNumber(m_Line, screen.x);
-        m_Line += ",";
-        AppendNumber(m_Line, screen.y);
-        m_Line += "]";
-        first = false;
+        AppendPoint(m_Line, first, "[\"v\",", screen);
         m_Screen = screen;
     }
-    const glm::vec2& pointer = input.PointerPosition();
-    if (pointer != m_Pointer) {
-        m_Line += first ? "[\"m\"," : ",[\"m\",";
-        AppendNumber(m_Line, pointer.x);
-        m_Line += ",";
-        AppendNumber(m_Line, pointer.y);
-        m_Line += "]";
-        first = false;
-        m_Pointer = pointer;
+    if (input.PointerPosition() != m_Pointer) {
+        m_Pointer = input.PointerPosition();
+        AppendPoint(m_Line, first, "[\"m\",", m_Pointer);
     }
     if (input.Stick() != m_Stick) {
-        m_Line += first ? "[\"s\"," : ",[\"s\",";
-        AppendNumber(m_Line, input.Stick().x);
-        m_Line += ",";
-        AppendNumber(m_Line, input.Stick().y);
-        m_Line += "]";
-        first = false;
         m_Stick = input.Stick();
+        AppendPoint(m_Line, first, "[\"s\",", m_Stick);
     }
     AppendEdges(m_Line, first, "[\"p\",", m_PointerHeld, input.PointerHeld(), input.PointerDown(),
                 input.PointerUp());

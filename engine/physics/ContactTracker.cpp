@@ -110,6 +110,25 @@ void ContactTracker::SortEvents() {
     };
     std::sort(m_Began.begin(), m_Began.end(), byKey);
     std::sort(m_Ended.begin(), m_Ended.end(), byKey);
+    // A contact handed over between the table and a follower elsewhere (two spheres, one of
+    // which stopped or started being a trigger while the other already was one) ends in one
+    // and begins in the other in the same step: it goes on, so neither is reported.
+    std::size_t b = 0;
+    std::size_t e = 0;
+    std::size_t keptBegan = 0;
+    std::size_t keptEnded = 0;
+    while (b < m_Began.size() || e < m_Ended.size()) {
+        if (e == m_Ended.size() || (b < m_Began.size() && byKey(m_Began[b], m_Ended[e]))) {
+            m_Began[keptBegan++] = m_Began[b++];
+        } else if (b == m_Began.size() || byKey(m_Ended[e], m_Began[b])) {
+            m_Ended[keptEnded++] = m_Ended[e++];
+        } else {
+            ++b;
+            ++e;
+        }
+    }
+    m_Began.resize(keptBegan);
+    m_Ended.resize(keptEnded);
 }
 
 } // namespace engine

@@ -51,6 +51,17 @@ public:
         }
         return Begin(key, slotLo, slotHi, trigger);
     }
+    // Events of contacts followed elsewhere, reported along with the table's own and sorted
+    // with them. The pair's serials are lo < hi.
+    ContactEvent& AddBegan(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi,
+                           std::uint32_t slotHi, bool trigger) {
+        m_Began.push_back({Key(serialLo, serialHi), slotLo, slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
+        return m_Began.back();
+    }
+    void AddEnded(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi, std::uint32_t slotHi,
+                  bool trigger) {
+        m_Ended.push_back({Key(serialLo, serialHi), slotLo, slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
+    }
     // Pairs not touched since BeginStep end. Those whose colliders are both still live
     // (isLive(slot, serial)) are reported; the rest vanish silently.
     template <class IsLive> void EndStep(IsLive&& isLive);
@@ -72,6 +83,9 @@ private:
         std::uint32_t lo, hi;
     };
 
+    static std::uint64_t Key(std::uint32_t serialLo, std::uint32_t serialHi) {
+        return (static_cast<std::uint64_t>(serialLo) << 32) | serialHi;
+    }
     std::size_t Home(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_Shift);
     }

@@ -42,7 +42,9 @@ Disposable* AsDisposable(engine::Component* c) {
 // Most parts of a pooled object run a routine or two once in play (a fade, a flash), its
 // particles need their buffer, and some parts take a copy of their material as they wake: all
 // that is made with the object, not on its first take.
-void MakeRoomAhead(engine::GameObject& object) {
+// Returns how many objects the subtree holds.
+std::size_t MakeRoomAhead(engine::GameObject& object) {
+    std::size_t objects = 1;
     for (const auto& c : object.Components()) {
         c->ReserveRoutines(4);
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c.get())) {
@@ -53,8 +55,9 @@ void MakeRoomAhead(engine::GameObject& object) {
         }
     }
     for (engine::Transform* child : object.GetTransform().Children()) {
-        MakeRoomAhead(child->Owner());
+        objects += MakeRoomAhead(child->Owner());
     }
+    return objects;
 }
 
 } // namespace
@@ -189,7 +192,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             }
             return;
         }
-        MakeRoomAhead(*made);
+        scene.ReserveRebirth(MakeRoomAhead(*made));
         // Effects hang on it in play (a slow, a burn): room for a couple beside its own parts.
         made->GetTransform().ReserveChildren(made->GetTransform().Children().size() + 2);
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));

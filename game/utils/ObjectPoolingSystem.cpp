@@ -140,6 +140,11 @@ void ObjectPoolingSystem::Put(engine::GameObject* object) {
     Pool()[object->Name()].Push(engine::Handle<engine::GameObject>(object));
 }
 
+void ObjectPoolingSystem::MakeRoomToPark(const std::string& name) {
+    Reserve& reserve = Reserves()[name];
+    Pool()[name].Reserve(static_cast<std::size_t>(reserve.made + ++reserve.parkable));
+}
+
 void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total) {
     if (!source) {
         return;

@@ -255,6 +255,18 @@ engine::GameObject* ObjectPoolingSystem::FirstReserved(const std::string& templa
     return nullptr;
 }
 
+void ObjectPoolingSystem::GetReserved(const std::string& templateName, std::vector<engine::GameObject*>& out) {
+    auto it = Reserves().find(templateName);
+    if (it == Reserves().end()) {
+        return;
+    }
+    for (std::size_t i = 0; i < it->second.dormant.Size(); ++i) {
+        if (engine::GameObject* object = it->second.dormant.At(i).Get()) {
+            out.push_back(object);
+        }
+    }
+}
+
 int ObjectPoolingSystem::ReservedCount(const std::string& templateName) {
     auto it = Reserves().find(templateName);
     if (it == Reserves().end()) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,7 @@ public:
     static engine::GameObject* Make(const engine::Template& source, const Create& create);
     static int ReservedCount(const std::string& templateName);
     static engine::GameObject* FirstReserved(const std::string& templateName); // dormant, or null
+    static void GetReserved(const std::string& templateName, std::vector<engine::GameObject*>& out);
     static void SetMakingAhead(bool on); // off: ReserveUpTo does nothing (to compare runs with it)
 
     static void Clear();                                 // destroys every parked and reserved object

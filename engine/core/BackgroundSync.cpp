@@ -84,8 +84,10 @@ public:
             std::lock_guard<std::mutex> lock(m_Mutex);
             Slot* slot = Find(path);
             if (!slot) {
+                // A free slot, else one whose path has nothing left to sync or to tell (a program,
+                // or a test, that saves into one folder after another).
                 for (Slot& s : m_Slots) {
-                    if (s.path.empty()) {
+                    if (s.path.empty() || (!s.pending && s.failure == 0 && &s != m_Syncing)) {
                         s.path = path;
                         slot = &s;
                         break;
@@ -144,20 +146,20 @@ public:
         m_Wake.notify_one();
         m_Idle.wait(lock, [this] { return !m_Busy && !AnyPending(); });
         --m_Hurry;
-        for (Slot& s : m_Slots) {
-            if (s.failure != 0) {
-                int failure = s.failure;
-                s.failure = 0;
+        int failure = 0;
+        for (Slot& s : m_Slots) { // every failure is told here, the first one by name
+            if (s.failure != 0 && failure == 0) {
+                failure = s.failure;
                 failedPath = s.path;
-                return failure;
             }
+            s.failure = 0;
         }
-        return 0;
+        return failure;
     }
 
 private:
     struct Slot {
-        std::string path; // set once, so the thread reads it unlocked while it syncs
+        std::string path; // changed only while not synced, so the thread reads it unlocked while it syncs
         BackgroundSync::SyncCall sync = nullptr;
         bool pending = false;
         int failure = 0; // errno of the last failed sync not yet told
@@ -232,11 +234,13 @@ private:
             }
             next->pending = false;
             m_Busy = true;
+            m_Syncing = next;
             const BackgroundSync::SyncCall sync = next->sync;
             lock.unlock();
             int failure = 0;
             BackgroundSync::SyncHere(next->path.c_str(), sync, failure);
             lock.lock();
+            m_Syncing = nullptr;
             m_LastSync = std::chrono::steady_clock::now();
             if (failure != 0) {
                 next->failure = failure;
@@ -248,6 +252,7 @@ private:
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
     std::array<Slot, 8> m_Slots; // the few files saved often
+    Slot* m_Syncing = nullptr;   // the slot whose path the thread reads unlocked now
     std::array<std::array<char, kFolderPath>, 16> m_Removals; // a ring of old versions to remove
     std::size_t m_RemovalHead = 0;
     std::size_t m_RemovalCount = 0;

@@ -17,8 +17,8 @@ public:
     static bool Request(const std::string& path, SyncCall sync);
     // The failure of an earlier sync of `path`, told once.
     static bool TakeFailure(const std::string& path, std::string& error);
-    // Waits until every requested sync has landed; false with the reason when one failed and
-    // was not told yet.
+    // Waits until every requested sync has landed; false with the reason when any failed and
+    // was not told yet (every such failure counts as told then, the first one named).
     static bool Finish(std::string& error);
     // Removes `path` (the last name of a file's old version) on the thread: freeing a file
     // waits for the disk. False when no thread can take it (as Request); the caller removes it.

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <iterator>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -289,6 +289,21 @@ bool DataFile::AppendRecord(const std::string& path, std::string_view record, st
         Written(path);
     }
     return ok;
+}
+
+bool DataFile::AppendRecordSyncedSoon(const std::string& path, std::string_view record, std::string& error) {
+    if (BackgroundSync::TakeFailure(path, error) || !AppendRecord(path, record, error)) {
+        return false;
+    }
+    const SystemCalls* calls = s_Calls;
+    if (!BackgroundSync::Request(path, calls->fsync)) {
+        int failure = 0;
+        if (!BackgroundSync::SyncHere(path.c_str(), calls->fsync, failure)) {
+            error = std::strerror(failure);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DataFile::FolderWritable(const std::string& folder, std::string& error) {

@@ -1,5 +1,6 @@
 #include "engine/prefs/FilePreferences.h"
 
+#include "engine/core/BackgroundSync.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StrictJson.h"
@@ -11,7 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <string_view>
 #include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -49,9 +52,53 @@ bool ToFloat(const nlohmann::json& v, float& out) {
     return true;
 }
 
+// FNV-1a: enough to tell a whole line from a torn or damaged one, and one file's text from another's.
+std::uint64_t Checksum(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : text) {
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return h;
+}
+
+constexpr std::size_t kHex = 16;
+
+void WriteHex(char* out, std::uint64_t value) {
+    static const char kDigits[] = "0123456789abcdef";
+    for (std::size_t i = kHex; i-- > 0; value >>= 4) {
+        out[i] = kDigits[value & 0xf];
+    }
+}
+
+bool ReadHex(std::string_view text, std::uint64_t& value) {
+    value = 0;
+    for (char c : text) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
+        if (digit < 0) {
+            return false;
+        }
+        value = (value << 4) | static_cast<std::uint64_t>(digit);
+    }
+    return true;
+}
+
+// A journal line: "<checksum of the rest> <checksum of the file it continues> <the state>",
+// the state being the file's text on one line.
+bool ReadLine(std::string_view line, std::uint64_t& file, std::string_view& state) {
+    std::uint64_t sum = 0;
+    if (line.size() <= 2 * kHex + 2 || line[kHex] != ' ' || line[2 * kHex + 1] != ' ' ||
+        !ReadHex(line.substr(0, kHex), sum) || sum != Checksum(line.substr(kHex + 1)) ||
+        !ReadHex(line.substr(kHex + 1, kHex), file)) {
+        return false;
+    }
+    state = line.substr(2 * kHex + 2);
+    return true;
+}
+
 } // namespace
 
-FilePreferences::FilePreferences(std::string path) : m_Path(std::move(path)) {
+FilePreferences::FilePreferences(std::string path)
+    : m_Path(std::move(path)), m_JournalPath(m_Path + ".journal"), m_RetiredPath(m_Path + ".tmp-journl") {
     Load();
 }
 
@@ -61,6 +108,11 @@ FilePreferences::~FilePreferences() {
 
 bool FilePreferences::FinishSaving() {
     std::string error;
+    if (m_Journaled && !Fold(error)) {
+        // The journal still holds every flush: nothing is lost, the file is only behind.
+        Log::Warning("[Preferences] Cannot write " + m_Path + " (" + error + "); the saves stay in " +
+                     m_JournalPath);
+    }
     if (m_FilesWritten == 0 || DataFile::FinishSyncs(error)) {
         return true;
     }
@@ -70,11 +122,57 @@ bool FilePreferences::FinishSaving() {
     return false;
 }
 
+bool FilePreferences::Recover(const std::string& fileText, std::string& text) {
+    std::string journal, error;
+    switch (DataFile::Read(m_JournalPath, kFoldBytes + 2 * kMaxBytes, journal, error)) {
+    case DataFile::ReadStatus::Missing:
+        return false;
+    case DataFile::ReadStatus::Ok:
+        break;
+    default:
+        Log::Warning("[Preferences] " + m_JournalPath + " could not be read (" + error +
+                     "); the game starts from " + m_Path);
+        return false;
+    }
+    // The last whole line wins; a line torn by a kill (or damaged) is passed over.
+    std::size_t end = journal.rfind('\n');
+    while (end != std::string::npos) {
+        const std::size_t start = end == 0 ? 0 : journal.rfind('\n', end - 1);
+        const std::size_t from = start == std::string::npos || end == 0 ? 0 : start + 1;
+        std::uint64_t file = 0;
+        std::string_view state;
+        if (ReadLine(std::string_view(journal).substr(from, end - from), file, state)) {
+            if (file != Checksum(fileText)) {
+                break; // it continues a file replaced since: that file is newer
+            }
+            text.assign(state);
+            m_JournalBytes = journal.size();
+            return true;
+        }
+        end = from == 0 ? std::string::npos : from - 1;
+    }
+    ::unlink(m_JournalPath.c_str()); // nothing in it is newer than the file
+    return false;
+}
+
 void FilePreferences::Load() {
     std::string text, error;
-    switch (DataFile::Read(m_Path, kMaxBytes, text, error)) {
+    const DataFile::ReadStatus status = DataFile::Read(m_Path, kMaxBytes, text, error);
+    bool journaled = false;
+    if (status == DataFile::ReadStatus::Ok || status == DataFile::ReadStatus::Missing) {
+        m_FileChecksum = Checksum(text);
+        std::string state;
+        journaled = Recover(text, state);
+        if (journaled) {
+            text = std::move(state);
+        }
+    }
+    switch (status) {
     case DataFile::ReadStatus::Missing:
-        return; // a fresh install
+        if (!journaled) {
+            return; // a fresh install
+        }
+        break;
     case DataFile::ReadStatus::Ok:
         break;
     default:
@@ -165,6 +263,7 @@ void FilePreferences::SetAside(const std::string& reason) {
         return;
     }
     m_SetAside = aside;
+    m_FileChecksum = Checksum({}); // no file now
     Log::Warning("[Preferences] " + m_Path + " could not be read (" + reason + "); it was kept as " + aside +
                  " and the game starts from defaults");
 }
@@ -281,9 +380,7 @@ bool FilePreferences::Flush() {
     object(m_Ints);
     m_Text.Raw("\n}\n");
     std::string error;
-    // Saved after every coin: the file is replaced at once, and its sync to disk left to the
-    // sync thread (a killed process loses nothing; see DataFile::Sync).
-    if (!DataFile::Replace(m_Path, m_Text.Text(), error, DataFile::Sync::Soon)) {
+    if (!AppendToJournal(error)) {
         m_WriteFailure.Failed("[Preferences] Cannot save progress to " + m_Path + ": " + error +
                               "; progress is not being saved (every later save tries again)");
         return false;
@@ -293,7 +390,51 @@ bool FilePreferences::Flush() {
     }
     m_WriteFailure.Succeeded();
     m_Dirty = false;
+    m_Journaled = true;
     ++m_FilesWritten;
+    if (m_JournalBytes >= kFoldBytes && !Fold(error)) {
+        Log::Warning("[Preferences] Cannot write " + m_Path + " (" + error + "); the saves stay in " +
+                     m_JournalPath);
+    }
+    return true;
+}
+
+bool FilePreferences::AppendToJournal(std::string& error) {
+    // Saved after every coin: one line appended (a killed process loses nothing), its sync to
+    // disk left to the sync thread.
+    const std::string& text = m_Text.Text();
+    m_Line.assign(2 * kHex + 2, ' ');
+    WriteHex(&m_Line[kHex + 1], m_FileChecksum);
+    const std::size_t state = m_Line.size();
+    m_Line.append(text, 0, text.size() - 1);
+    for (std::size_t i = state; i < m_Line.size(); ++i) {
+        if (m_Line[i] == '\n') {
+            m_Line[i] = ' '; // the text's own line breaks; its strings have theirs escaped
+        }
+    }
+    WriteHex(&m_Line[0], Checksum(std::string_view(m_Line).substr(kHex + 1)));
+    m_Line.push_back('\n');
+    if (!DataFile::AppendRecordSyncedSoon(m_JournalPath, m_Line, error)) {
+        return false;
+    }
+    m_JournalBytes += m_Line.size();
+    return true;
+}
+
+bool FilePreferences::Fold(std::string& error) {
+    if (!DataFile::Replace(m_Path, m_Text.Text(), error, DataFile::Sync::Soon)) {
+        return false;
+    }
+    // The journal now continues a file that is gone: whatever becomes of it, it is not read again.
+    m_FileChecksum = Checksum(m_Text.Text());
+    m_Journaled = false;
+    m_JournalBytes = 0;
+    // Freeing it waits for the disk: the sync thread does that, under a leftover's name.
+    if (std::rename(m_JournalPath.c_str(), m_RetiredPath.c_str()) != 0) {
+        ::unlink(m_JournalPath.c_str());
+    } else if (!BackgroundSync::RequestRemoval(m_RetiredPath.c_str())) {
+        ::unlink(m_RetiredPath.c_str());
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Routine.h"
 
+#include <array>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -172,17 +173,17 @@ template <class T> constexpr unsigned PhasesOf() {
 } // namespace detail
 
 namespace detail {
+inline constexpr std::size_t kTypeAnswers = 1024; // component classes answered from a table
 template <class T> bool IsA(const Component& c) {
     if constexpr (std::is_same_v<T, Component>) {
         return true;
     } else {
-        static std::vector<signed char> answers; // by class: 0 not asked yet, 1 yes, -1 no
+        // By class: 0 not asked yet, 1 yes, -1 no. Fixed, so that the first meeting of a class in
+        // play costs no allocation; classes beyond it are asked every time.
+        static std::array<signed char, kTypeAnswers> answers{};
         const std::uint32_t id = c.TypeId();
-        if (id == 0) {
+        if (id == 0 || id >= answers.size()) {
             return dynamic_cast<const T*>(&c) != nullptr;
-        }
-        if (id >= answers.size()) {
-            answers.resize(id + 1, 0);
         }
         if (answers[id] == 0) {
             answers[id] = dynamic_cast<const T*>(&c) ? 1 : -1;

@@ -11,9 +11,33 @@
 
 namespace drenchwick {
 
+namespace {
+constexpr std::size_t kRiseSteps = 64; // a second's rise at 60 frames a second, and a little more
+constexpr std::size_t kPopSteps = 8;   // a pop's tenth of a second
+} // namespace
+
+FloatingText::FloatingText() : m_RiseHeights(kRiseSteps), m_RiseOpacities(kRiseSteps), m_PopScales(kPopSteps) {}
+
+// The curves are set on the template after the number is made: they are taken when it wakes,
+// or when the pool makes it ahead, so no rise in play copies them.
+void FloatingText::Awake() {
+    FollowCurves();
+}
+
+void FloatingText::MadeAhead() {
+    FollowCurves();
+}
+
+void FloatingText::FollowCurves() {
+    m_RiseHeights.Follow(m_PositionCurve);
+    m_RiseOpacities.Follow(m_AlphaOvertime);
+    m_PopScales.Follow(m_ScaleOvertime);
+}
+
 void FloatingText::Spawn(float value, const engine::Vec3& position, float duration, float maxLife,
                          float toHeight, float randomMaxDistance) {
     if (!IsRunning) {
+        FollowCurves(); // designer values may have changed since the last rise
         MaxLife = maxLife;
         // Where a number appears is a look: it must not move the run's random sequence.
         GetTransform().SetPosition(position + App().CosmeticRng().InsideUnitSphere() * randomMaxDistance);
@@ -60,7 +84,7 @@ engine::Routine FloatingText::Rise(float duration, float toHeight) {
     float counter = 0.0f;
     const engine::Vec3 from = GetTransform().Position();
     const engine::Vec3 to = from + engine::Vec3(0.0f, toHeight, 0.0f);
-    while (true) {
+    for (std::size_t step = 0;; ++step) {
         if (counter >= duration) {
             IsRunning = false;
             m_RiseRoutine.Reset();
@@ -70,8 +94,8 @@ engine::Routine FloatingText::Rise(float duration, float toHeight) {
         counter += Time().DeltaTime();
         float t = duration > 0.0f ? counter / duration : 1.0f;
         // Not clamped: the curve may overshoot the height and settle back.
-        GetTransform().SetPosition(from + (to - from) * m_PositionCurve.Evaluate(t));
-        m_Opacity = m_AlphaOvertime.Evaluate(t);
+        GetTransform().SetPosition(from + (to - from) * m_RiseHeights.At(step, t));
+        m_Opacity = m_RiseOpacities.At(step, t);
         ShowColour(); // the total changes only with a hit
         co_await engine::NextFrame{};
     }
@@ -79,9 +103,9 @@ engine::Routine FloatingText::Rise(float duration, float toHeight) {
 
 engine::Routine FloatingText::Pop() {
     float counter = 0.0f;
-    while (counter < c_PopTime) {
+    for (std::size_t step = 0; counter < c_PopTime; ++step) {
         counter += Time().DeltaTime();
-        float s = 1.0f + c_PopScale * engine::Clamp01(m_ScaleOvertime.Evaluate(counter / c_PopTime));
+        float s = 1.0f + c_PopScale * engine::Clamp01(m_PopScales.At(step, counter / c_PopTime));
         GetTransform().SetLocalScale(engine::Vec3(s));
         co_await engine::NextFrame{};
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/MathUtil.h"
+#include "game/utils/CurveStepCache.h"
 #include "game/utils/Disposable.h"
 #include "game/utils/PoolableComponent.h"
 
@@ -40,11 +41,17 @@ public:
     // handed it to someone else, that it is no longer theirs.
     std::uint32_t RiseCount() const { return m_RiseCount; }
 
+    FloatingText();
+
     void Spawn(float value, const engine::Vec3& position, float duration, float maxLife, float toHeight,
                float randomMaxDistance);
     void ChangeValue(float value);
 
     void Dispose() override;
+    void MadeAhead() override;
+
+    // [SECTION] Lifecycle
+    void Awake() override;
 
 private:
     engine::Routine Rise(float duration, float toHeight);
@@ -52,6 +59,13 @@ private:
     void ShowTotal();
     void ShowColour();
 
+    void FollowCurves();
+
+    // Hundreds of numbers rise at once, each along the same curves at the same times as its
+    // last rise: the values are read back rather than worked out again every frame.
+    CurveStepCache m_RiseHeights;
+    CurveStepCache m_RiseOpacities;
+    CurveStepCache m_PopScales;
     engine::RoutineHandle m_RiseRoutine;
     std::uint32_t m_RiseCount = 0;
     float m_Opacity = 1.0f;

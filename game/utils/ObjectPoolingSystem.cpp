@@ -69,9 +69,28 @@ std::map<std::string, ObjectPoolingSystem::Reserve>& ObjectPoolingSystem::Reserv
     return s_Reserves;
 }
 
+// Every hit takes an effect and a number from the pool and every one of them goes back: a
+// hashed look-up beside the ordered map keeps that from walking the names each time. The map
+// stays the owner, so clearing and counting go through the queues in the same order as ever.
+std::unordered_map<std::string_view, ObjectPoolingSystem::Queue*>& ObjectPoolingSystem::PoolIndex() {
+    static std::unordered_map<std::string_view, Queue*> s_Index;
+    return s_Index;
+}
+
+ObjectPoolingSystem::Queue& ObjectPoolingSystem::QueueOf(const std::string& templateName) {
+    auto& index = PoolIndex();
+    auto found = index.find(templateName);
+    if (found != index.end()) {
+        return *found->second;
+    }
+    auto [at, made] = Pool().try_emplace(templateName);
+    index.emplace(std::string_view(at->first), &at->second); // the map's key outlives the view
+    return at->second;
+}
+
 ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& source, int count,
                                                       const Create& create) {
-    Queue& queue = Pool()[source.Name()];
+    Queue& queue = QueueOf(source.Name());
     for (int i = 0; i < count; ++i) {
         engine::GameObject* made = TakeReserved(source);
         if (!made) {
@@ -103,13 +122,12 @@ engine::GameObject* ObjectPoolingSystem::Get(const engine::Template& source, con
         engine::Log::Error("[ObjectPoolingSystem] No template was given.");
         return nullptr;
     }
-    auto it = Pool().find(source.Name());
-    Queue* queue = it == Pool().end() ? nullptr : &it->second;
+    Queue* queue = &QueueOf(source.Name());
     // Parked objects destroyed since (by a scene load) are skipped.
-    while (queue && !queue->Empty() && !queue->At(0)) {
+    while (!queue->Empty() && !queue->At(0)) {
         queue->Pop();
     }
-    if (!queue || queue->Empty()) {
+    if (queue->Empty()) {
         queue = &Warm(source, 1, create);
     }
     if (queue->Empty()) {
@@ -134,7 +152,7 @@ void ObjectPoolingSystem::Put(engine::GameObject* object) {
     object->SetActive(false);
     object->GetTransform().SetParent(nullptr, true);
     object->GetTransform().SetLocalPosition(engine::Vec3(0.0f));
-    Pool()[object->Name()].Push(engine::Handle<engine::GameObject>(object));
+    QueueOf(object->Name()).Push(engine::Handle<engine::GameObject>(object));
 }
 
 void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total) {
@@ -157,7 +175,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
     if (reserve.refused || reserve.made >= total) {
         return;
     }
-    Pool()[source.Name()].Reserve(static_cast<std::size_t>(total)); // all of them may be parked at once
+    QueueOf(source.Name()).Reserve(static_cast<std::size_t>(total)); // all of them may be parked at once
     engine::GameObject* holder = s_Holder.Get();
     if (!holder || &holder->GetScene() != &scene) {
         holder = scene.CreateGameObject("ObjectPoolReserve");
@@ -185,7 +203,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             if (made->GetTransform().Parent() != &holder->GetTransform()) {
                 ++reserve.made; // it woke where it was put: parked like any other
                 made->SetActive(false);
-                Pool()[source.Name()].Push(engine::Handle<engine::GameObject>(made));
+                QueueOf(source.Name()).Push(engine::Handle<engine::GameObject>(made));
             }
             return;
         }
@@ -275,6 +293,7 @@ void ObjectPoolingSystem::Clear() {
             Clear(queue.Pop().Get());
         }
     }
+    PoolIndex().clear();
     Pool().clear();
 }
 

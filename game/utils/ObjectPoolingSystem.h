@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 class GameObject;
@@ -54,6 +56,8 @@ private:
         bool refused = false; // its build cannot wait dormant: built on demand only
     };
     static std::map<std::string, Queue>& Pool();
+    static std::unordered_map<std::string_view, Queue*>& PoolIndex(); // Pool()'s queues by hashed name
+    static Queue& QueueOf(const std::string& templateName);            // made empty when new
     static std::map<std::string, Reserve>& Reserves();
     static engine::GameObject* TakeReserved(const engine::Template& source);
 };

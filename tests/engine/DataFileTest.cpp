@@ -5,6 +5,7 @@
 #include "engine/services/FileNotifications.h"
 #include "engine/services/FileReview.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -328,7 +329,10 @@ TEST_F(DataFileTest, AKillAtAnyPointOfAnyWriteLeavesAReadableFile) {
             // versions left theirs under one shared name.
             std::ofstream(path + ".tmp") << "{";
             DataFile::RemoveLeftovers(path);
-            EXPECT_TRUE(Leftovers(dir, w.name).empty());
+            std::vector<std::string> left = Leftovers(dir, w.name);
+            // A store's journal is no leftover: it holds the flushes its file does not yet have.
+            left.erase(std::remove(left.begin(), left.end(), std::string(w.name) + ".journal"), left.end());
+            EXPECT_TRUE(left.empty());
         }
     }
 }

@@ -2,10 +2,12 @@
 #include "engine/prefs/FilePreferences.h"
 #include "engine/prefs/MemoryPreferences.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -92,41 +94,139 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndDefaultsStart) {
     EXPECT_TRUE(fs::exists(path + ".damaged-3"));
 }
 
-TEST_F(PreferencesTest, WriterKilledMidFlushLeavesOldOrNewFile) {
+// A child flushes generation after generation (past the journal's length, so the file is
+// replaced too) and says over a pipe which flush returned; killed at a moment of our choosing,
+// it leaves a save that holds at least that flush, whole.
+TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLosesNothingFlushed) {
     {
         FilePreferences p(path);
         p.SetInt("generation", 0);
         ASSERT_TRUE(p.Flush());
     }
-    // A child process flushes in a tight loop and is killed at a moment of our choosing.
+    int before = 0; // the generation the last round left
     for (int round = 0; round < 20; ++round) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(pipe[0]);
             FilePreferences p(path);
-            for (int g = 1;; ++g) {
+            for (int g = p.GetInt("generation") + 1;; ++g) {
                 p.SetInt("generation", g);
                 for (int k = 0; k < 200; ++k) {
                     p.SetInt("filler" + std::to_string(k), g);
                 }
-                p.Flush();
+                if (p.Flush() && ::write(pipe[1], &g, sizeof g) != sizeof g) {
+                    ::_exit(1);
+                }
             }
         }
-        ::usleep(static_cast<useconds_t>(2000 + round * 700));
+        ::close(pipe[1]);
+        ::usleep(static_cast<useconds_t>(5000 + round * 2000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        int flushed = before;
+        for (int g = 0; ::read(pipe[0], &g, sizeof g) == sizeof g;) {
+            flushed = g;
+        }
+        ::close(pipe[0]);
 
-        std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-        ASSERT_FALSE(doc.is_discarded()) << "torn file after kill in round " << round;
-        ASSERT_TRUE(doc["ints"].contains("generation"));
-        int g = doc["ints"]["generation"].get<int>();
-        for (auto& [k, v] : doc["ints"].items()) {
-            EXPECT_EQ(v.get<int>(), g) << "mixed generations in " << k;
+        LogCapture quiet;
+        FilePreferences after(path);
+        ASSERT_TRUE(after.SetAsidePath().empty()) << "a damaged save after the kill in round " << round;
+        const int g = after.GetInt("generation");
+        EXPECT_GE(g, flushed) << "a flush that returned was lost in round " << round;
+        EXPECT_LE(g, flushed + 1);
+        before = g;
+        if (g > 0) {
+            for (int k = 0; k < 200; ++k) {
+                ASSERT_EQ(after.GetInt("filler" + std::to_string(k), -1), g) << "mixed generations";
+            }
         }
     }
+}
+
+// The next start reads the journal's last whole line, and only while it continues the file
+// that is there: a torn or damaged line is passed over, a journal of a file replaced since is not read.
+TEST_F(PreferencesTest, AJournalLeftBehindGivesTheLastWholeFlushOfItsFile) {
+    const std::string journal = path + ".journal";
+    const std::string file = R"({"floats": {}, "ints": {"coins": 0}})"; // the file the journal continues
+    auto leaveJournal = [&] { // two flushes that never reach the file, as a killed process leaves them
+        Write(file);
+        FilePreferences p(path);
+        p.SetInt("coins", 1);
+        ASSERT_TRUE(p.Flush());
+        p.SetInt("coins", 2);
+        ASSERT_TRUE(p.Flush());
+        const std::string kept = journal + ".kept";
+        fs::copy_file(journal, kept, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(p.FinishSaving());
+        fs::rename(kept, journal);
+        Write(file);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> harm;
+        int coins;
+    };
+    const Case cases[] = {
+        {"untouched", [] {}, 2},
+        {"a torn line after it", [&] { std::ofstream(journal, std::ios::app) << "0123456789abcdef 01"; }, 2},
+        {"its last line damaged",
+         [&] {
+             std::fstream f(journal, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(-5, std::ios::end);
+             f.put('9');
+         },
+         1},
+        {"the file replaced since", [&] { Write(R"({"floats": {}, "ints": {"coins": 7}})"); }, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveJournal();
+        // The state only the journal holds is found before any harm is done.
+        ASSERT_EQ(FilePreferences(path).GetInt("coins"), 2);
+        c.harm();
+        LogCapture quiet;
+        FilePreferences p(path);
+        EXPECT_TRUE(p.SetAsidePath().empty());
+        EXPECT_EQ(p.GetInt("coins"), c.coins);
+        p.SetInt("coins", 10);
+        ASSERT_TRUE(p.Flush());
+        EXPECT_EQ(FilePreferences(path).GetInt("coins"), 10) << "a flush after the recovery is read back";
+    }
+}
+
+// A long session's journal is folded into the file as it grows: it stays short, and once saving
+// finishes the file alone holds the last flush, as the library writes it.
+TEST_F(PreferencesTest, TheJournalIsFoldedIntoTheFileAsItGrowsAndWhenSavingFinishes) {
+    const std::string journal = path + ".journal";
+    FilePreferences p(path);
+    for (int k = 0; k < 100; ++k) {
+        p.SetInt("unlocked" + std::to_string(k), 1);
+    }
+    std::uintmax_t longest = 0;
+    int folds = 0;
+    std::uintmax_t last = 0;
+    for (int coins = 1; coins <= 400; ++coins) {
+        p.SetFloat("Wallet.COIN", static_cast<float>(coins));
+        ASSERT_TRUE(p.Flush());
+        const std::uintmax_t size = fs::exists(journal) ? fs::file_size(journal) : 0;
+        longest = std::max(longest, size);
+        folds += size < last;
+        last = size;
+        ASSERT_EQ(FilePreferences(path).GetFloat("Wallet.COIN"), static_cast<float>(coins));
+    }
+    EXPECT_GT(folds, 0) << "400 flushes of this save outgrow the journal";
+    EXPECT_LT(longest, FilePreferences::kFoldBytes + 8192);
+    ASSERT_TRUE(p.FinishSaving());
+    EXPECT_FALSE(fs::exists(journal));
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    EXPECT_EQ(doc["floats"]["Wallet.COIN"].get<float>(), 400.0f);
+    EXPECT_EQ(doc["ints"].size(), 100u);
 }
 
 TEST(MemoryPreferencesTest, FlushMakesWritesVisibleInTheFlushedView) {
@@ -178,6 +278,7 @@ TEST_F(PreferencesTest, UnusableValuesAreDroppedOneByOne) {
         std::ifstream kept(p.SetAsidePath());
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
         ASSERT_TRUE(p.Flush()) << "the next save leaves the bad value out";
+        ASSERT_TRUE(p.FinishSaving());
         std::ifstream saved(path);
         nlohmann::json doc = nlohmann::json::parse(saved);
         EXPECT_EQ(doc["ints"].size(), 1u);
@@ -215,5 +316,6 @@ TEST_F(PreferencesTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
     EXPECT_FALSE(fs::exists(path));
     p.SetInt("a", 1);
     EXPECT_TRUE(p.Flush());
+    EXPECT_TRUE(p.FinishSaving());
     EXPECT_TRUE(fs::is_regular_file(path));
 }

@@ -73,6 +73,7 @@ TEST_F(SavedTextTest, PreferencesFileIsTheLibrarysDumpOfItsValues) {
         p.SetInt("dirty", 1);
         p.DeleteKey("dirty"); // something changed, so the flush writes
         ASSERT_TRUE(p.Flush());
+        ASSERT_TRUE(p.FinishSaving()); // the file itself, as a session leaves it
         EXPECT_EQ(ReadAll(path),
                   expected.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }

@@ -140,3 +140,28 @@ TEST_F(TypeLookupTest, ParkedAndReusedTemplateObjectsAndSceneMoves) {
     app.DestroyImmediate(third);
     ExpectAgree("destroyed at once");
 }
+
+namespace {
+class LateWidget : public Component {};
+class LateKnob : public LateWidget {};
+class LateOther : public Component, public Marker {};
+} // namespace
+
+// Classes numbered after the answer table is full are still told apart, by asking each time.
+TEST(TypeAnswersTest, ClassesNumberedPastTheTableAreStillToldApart) {
+    while (detail::NewComponentTypeId() < detail::kTypeAnswers) {
+    }
+    Application app;
+    GameObject* o = app.ActiveScene().CreateGameObject("late");
+    LateKnob* knob = o->AddComponent<LateKnob>();
+    LateOther* other = o->AddComponent<LateOther>();
+    ASSERT_GE(knob->TypeId(), detail::kTypeAnswers);
+    for (int ask = 0; ask < 2; ++ask) { // the second time would read a cached answer
+        EXPECT_EQ(o->GetComponent<LateWidget>(), knob);
+        EXPECT_EQ(o->GetComponent<LateKnob>(), knob);
+        EXPECT_EQ(o->GetComponent<LateOther>(), other);
+        EXPECT_EQ(o->GetComponent<Marker>(), other);
+        EXPECT_EQ(other->As<LateWidget>(), nullptr);
+        EXPECT_EQ(knob->As<Marker>(), nullptr);
+    }
+}

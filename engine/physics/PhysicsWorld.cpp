@@ -144,6 +144,7 @@ void PhysicsWorld::ReserveColliders(std::size_t colliders) {
     m_Triggers.reserve(m_Reserved);
     m_Escaped.reserve(m_Reserved);
     m_Found.resize(2 * m_Reserved); // a trigger's candidates from both searches
+    m_Overlaps.Reserve(m_Reserved);
     m_Heard.reserve(4 * m_Reserved);
     m_Extra.reserve(4 * m_Reserved);
     m_Solver.Reserve(m_Reserved + 1, 4 * m_Reserved);
@@ -568,6 +569,16 @@ void PhysicsWorld::FindContacts() {
             }
         }
     }
+    auto live = [this](std::uint32_t slot, std::uint32_t serial) {
+        return slot < m_Proxies.size() && m_Proxies[slot].serial == serial;
+    };
+    // Ends the trigger's overlap of a sphere that it no longer meets, its sides in registration order.
+    auto ended = [this](std::uint32_t t, std::uint32_t serial, const TriggerOverlaps::Other& o) {
+        const bool first = serial < o.serial;
+        m_Contacts.AddEnded(first ? serial : o.serial, first ? t : o.slot, first ? o.serial : serial,
+                            first ? o.slot : t, true);
+    };
+    m_Overlaps.BeginStep();
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
         const ColliderProxy& p = m_Proxies[t];
@@ -595,7 +606,10 @@ void PhysicsWorld::FindContacts() {
             ids[kept] = other;
             kept += static_cast<std::size_t>(heard & meeting);
         }
+        // Two spheres' overlaps are followed from step to step by the trigger; the rest by the
+        // contact table.
         const std::uint32_t serial = trigger.serial;
+        m_Overlaps.Open(t, serial, kept);
         for (std::size_t k = 0; k < kept; ++k) {
             const std::uint32_t other = ids[k];
             const ProxyCore& o = m_Cores[other];
@@ -603,17 +617,17 @@ void PhysicsWorld::FindContacts() {
                 TouchIfMeeting(t, other);
                 continue;
             }
-            const bool first = serial < o.serial;
-            if (ContactEvent* began = m_Contacts.Touch(first ? serial : o.serial, first ? t : other,
-                                                       first ? o.serial : serial, first ? other : t, true)) {
-                FillBegun(*began);
+            if (m_Overlaps.Touch(other, o.serial)) {
+                const bool first = serial < o.serial;
+                FillBegun(m_Contacts.AddBegan(first ? serial : o.serial, first ? t : other,
+                                              first ? o.serial : serial, first ? other : t, true));
             }
         }
+        m_Overlaps.Close(live, [&](const TriggerOverlaps::Other& o) { ended(t, serial, o); });
     }
+    m_Overlaps.EndStep(live, ended);
 
-    m_Contacts.EndStep([this](std::uint32_t slot, std::uint32_t serial) {
-        return slot < m_Proxies.size() && m_Proxies[slot].serial == serial;
-    });
+    m_Contacts.EndStep(live);
     FillEndedGeometry();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/ProxyCore.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SeparationSolver.h"
+#include "engine/physics/TriggerOverlaps.h"
 
 #include <cstdint>
 #include <vector>
@@ -79,7 +80,7 @@ public:
     int BodyCount() const { return m_BodyCount; }
     int ColliderCount() const { return m_ColliderCount; }
     // Touching pairs someone hears of, after the last step.
-    int ContactCount() const { return static_cast<int>(m_Contacts.Count()); }
+    int ContactCount() const { return static_cast<int>(m_Contacts.Count() + m_Overlaps.Count()); }
 
 private:
     friend class Collider;
@@ -150,6 +151,7 @@ private:
     BroadphaseGrid m_TriggerGrid;              // pairs among those
     SeparationSolver m_Solver;
     ContactTracker m_Contacts;
+    TriggerOverlaps m_Overlaps; // of sphere triggers and solid spheres, apart from m_Contacts
     bool m_Stepping = false;
 };
 

@@ -1,9 +1,11 @@
 #include "PhysicsTestKit.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -328,4 +330,84 @@ TEST_F(TriggerContactTest, OnlyContactsSomeoneHearsAreTracked) {
     Step(app);
     Step(app);
     EXPECT_EQ(app.Physics().ContactCount(), 0);
+}
+
+// A pair of overlapping spheres whose sides change kind between two steps: a solid contact
+// turning into a trigger one (or back) ends one kind and begins the other, while an overlap
+// that stays a trigger's, whichever side is the trigger, goes on unreported.
+TEST_F(TriggerContactTest, ChangingWhichSideIsATriggerSwapsTheKindOrKeepsTheOverlap) {
+    struct Case {
+        const char* name;
+        bool aTrigger, bTrigger;       // before
+        bool aTriggerNow, bTriggerNow; // after
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"solid pair, one turns trigger", false, false, true, false,
+         {"a collide- b", "b collide- a", "a trigger+ b", "b trigger+ a"}},
+        {"trigger turns solid", true, false, false, false,
+         {"a trigger- b", "b trigger- a", "a collide+ b", "b collide+ a"}},
+        {"two triggers, one turns solid", true, true, true, false, {}},
+        {"the solid side turns trigger too", true, false, true, true, {}},
+        {"the trigger hands over to the other side", true, false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application local;
+        Lines log;
+        // Kinematic on both sides, so nothing pushes them apart.
+        GameObject* a = Sphere(local.ActiveScene(), "a", Vec3(0), 1.0f, Motion::Kinematic, c.aTrigger);
+        GameObject* b = Sphere(local.ActiveScene(), "b", Vec3(1, 0, 0), 0.5f, Motion::Kinematic, c.bTrigger);
+        a->AddComponent<ContactLog>(log);
+        b->AddComponent<ContactLog>(log);
+        Step(local);
+        ASSERT_EQ(Take(log).size(), 2u);
+
+        a->GetComponent<SphereCollider>()->SetTrigger(c.aTriggerNow);
+        b->GetComponent<SphereCollider>()->SetTrigger(c.bTriggerNow);
+        Step(local);
+        EXPECT_EQ(Take(log), c.expected);
+        EXPECT_EQ(local.Physics().ContactCount(), 1);
+        Step(local);
+        EXPECT_TRUE(Take(log).empty());
+
+        b->GetTransform().SetPosition(Vec3(3, 0, 0));
+        Step(local);
+        EXPECT_EQ(Take(log).size(), 2u) << "and it ends once";
+        EXPECT_EQ(local.Physics().ContactCount(), 0);
+    }
+}
+
+// A crowd packed deep into itself inside a trigger is shoved far in its first steps, further
+// than the pair search planned for: each body still enters once, and the ones inside after
+// the shoving are exactly those that entered and did not leave.
+TEST_F(TriggerContactTest, ACrowdShovedApartInsideATriggerEntersEachBodyOnce) {
+    GameObject* zone = Sphere(S(), "zone", Vec3(0), 3.0f, Motion::Static, true);
+    Log(zone);
+    Random random(21);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(Sphere(S(), Numbered("c", crowd.size()),
+                               Vec3(random.Range(-0.6f, 0.6f), 0, random.Range(-0.6f, 0.6f)), 0.5f,
+                               Motion::Dynamic));
+    }
+    std::map<std::string, int> inside;
+    for (int step = 0; step < 6; ++step) {
+        Step(app);
+        for (const std::string& line : Take(lines)) {
+            const std::string name = line.substr(line.rfind(' ') + 1);
+            inside[name] += line.find("trigger+") != std::string::npos ? 1 : -1;
+            EXPECT_GE(inside[name], 0) << line;
+            EXPECT_LE(inside[name], 1) << line;
+        }
+    }
+    int count = 0;
+    for (GameObject* c : crowd) {
+        const bool in = glm::length(c->GetTransform().Position()) < 3.5f;
+        EXPECT_EQ(inside[c->Name()], in ? 1 : 0) << c->Name();
+        count += in ? 1 : 0;
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_LT(count, 40) << "some were shoved out";
+    EXPECT_EQ(app.Physics().ContactCount(), count);
 }

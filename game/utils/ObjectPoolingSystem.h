@@ -63,7 +63,7 @@ private:
     };
     static std::map<std::string, Queue>& Pool();
     static std::unordered_map<std::string_view, Queue*>& PoolIndex(); // Pool()'s queues by hashed name
-    static Queue& QueueOf(const std::string& templateName);            // made empty when new
+    static Queue& QueueOf(const std::string& templateName);           // made empty when new
     static std::map<std::string, Reserve>& Reserves();
     static engine::GameObject* TakeReserved(const engine::Template& source);
 };

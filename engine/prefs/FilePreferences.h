@@ -31,6 +31,8 @@ public:
 
     explicit FilePreferences(std::string path);
     ~FilePreferences() override; // waits for the last flush to reach the disk
+    FilePreferences(const FilePreferences&) = delete;
+    FilePreferences& operator=(const FilePreferences&) = delete;
 
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -45,6 +47,11 @@ public:
     bool FinishSaving();
     void Discard(const std::string& key, const std::string& problem) override;
 
+    // The text a store opened on `path` would start from, without touching anything: the
+    // journal's last flush when it continues the file, else the file's own text (empty when
+    // there is none, or it is no regular file).
+    static std::string SavedText(const std::string& path);
+
     const std::string& Path() const { return m_Path; }
     const std::string& JournalPath() const { return m_JournalPath; }
     const std::string& SetAsidePath() const { return m_SetAside; } // where a damaged file (or its copy) went
@@ -58,6 +65,7 @@ private:
     bool Recover(const std::string& fileText, std::string& text); // the journal's last line for this file
     bool AppendToJournal(std::string& error);
     bool Fold(std::string& error); // the last flush into the file; the journal is retired
+    void CloseJournal();
     void SetAside(const std::string& reason);
     std::string KeepCopy(); // once a session; says where it went, for the warning
     std::string FreeAsideName() const;
@@ -73,6 +81,7 @@ private:
     int m_FilesWritten = 0;
     bool m_Journaled = false;         // this store's own flushes are in the journal, not yet in the file
     std::size_t m_JournalBytes = 0;   // how long the journal is, as far as this store knows
+    int m_JournalFd = -1;             // kept open while flushes are appended to it
     std::uint64_t m_FileChecksum = 0; // of the file's text as it is on disk (empty when there is none)
     std::string m_Line;               // the journal line, made again in the same memory on every flush
     WriteFailureLog m_WriteFailure;

@@ -107,6 +107,9 @@ private:
     // Every change of m_EnableCalled goes through here, so the frame loop knows whether the
     // component steps and the scene's registries follow it.
     void SetEnableCalled(bool called);
+    // Tells the frame loop whether the component steps: enabled on an active object, started
+    // and not paused. The loop reads only that, not the component nor its object.
+    void RefreshStepping();
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
 

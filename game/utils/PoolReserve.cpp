@@ -3,18 +3,21 @@
 #include "engine/app/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/core/SpawnController.h"
 #include "game/data/SpawnData.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyEffectTemplates.h"
+#include "game/player/Player.h"
 #include "game/utils/ObjectPoolingSystem.h"
 #include "game/utils/SpawnsAhead.h"
 #include "game/utils/TemplateFromResourcesFactory.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/NitrogenBombTemplates.h"
+#include "game/weapons/ReviveTemplates.h"
+#include "game/weapons/ShieldTemplates.h"
 #include "game/weapons/WeaponTemplates.h"
 
 #include <algorithm>
@@ -31,6 +34,8 @@ int CountIn(engine::Application& app, const SpawnInfo& wave, const std::string& 
     return n;
 }
 
+constexpr int kSparkles = 16; // they follow the player, as its children
+
 // Drops and effects of a busy field: a little over what a whole stage 1 run keeps at once.
 struct Ahead {
     const char* name;
@@ -40,7 +45,7 @@ struct Ahead {
 constexpr Ahead kAhead[] = {
     {CollectableTemplates::kCoin, 160, true},
     {CollectableTemplates::kLifePickup, 8, true},
-    {CollectableTemplates::kCollectSparkle, 16, false},
+    {CollectableTemplates::kCollectSparkle, kSparkles, false},
     {EnemyEffectTemplates::kHitFX, 80, false},
     {EnemyEffectTemplates::kDeathParticle, 32, false},
     {TemplateNames::kFloatingText, 32, false},
@@ -52,6 +57,10 @@ constexpr Ahead kAhead[] = {
     {NitrogenBombTemplates::kPool, 16, false},
     {NitrogenBombTemplates::kSlowFX, 16, false},
     {NitrogenBombTemplates::kHitFX, 12, false},
+    {ReviveTemplates::kReviveBlast, 2, false}, // a revive and a burst shield, once in a while
+    {ReviveTemplates::kReviveFX, 2, false},
+    {ShieldTemplates::kBubbleBurst, 2, false},
+    {ShieldTemplates::kBubbleBurstFX, 2, false},
 };
 
 } // namespace
@@ -110,6 +119,10 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
             ObjectPoolingSystem::ReserveUpTo(source, a.count);
         }
     }
+    if (auto* player = app.ActiveScene().FindObjectOfType<Player>()) {
+        engine::Transform& t = player->GetTransform();
+        t.ReserveChildren(t.Children().size() + kSparkles);
+    }
     // Everything now in the scene, awake or waiting, may be in play together.
     std::vector<engine::Collider*> colliders;
     for (engine::GameObject* root : app.ActiveScene().RootObjects()) {
@@ -120,8 +133,8 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
     for (engine::GameObject* root : app.ActiveScene().RootObjects()) {
         root->GetComponentsInChildren(components, true);
     }
-    const auto stepping =
-        std::count_if(components.begin(), components.end(), [](const engine::Component* c) { return c->Steps(); });
+    const auto stepping = std::count_if(components.begin(), components.end(),
+                                        [](const engine::Component* c) { return c->Steps(); });
     app.ReserveTimedResumes(static_cast<std::size_t>(stepping));
 }
 

@@ -10,6 +10,8 @@
 #include "game/weapons/WeaponFan.h"
 #include "game/weapons/WeaponTarget.h"
 
+#include <algorithm>
+
 namespace drenchwick {
 
 void WeaponLaserEye::Inject(engine::DiContainer& container) {
@@ -26,6 +28,7 @@ int WeaponLaserEye::Projectiles() const {
 void WeaponLaserEye::Start() {
     WeaponTarget = GetComponent<drenchwick::WeaponTarget>();
     CreateLasers();
+    MakeLasersAhead();
     if (m_WeaponUpgrade) {
         m_WeaponUpgrade->OnUpgraded.Add(this, &WeaponLaserEye::WeaponUpgraded);
     }
@@ -58,6 +61,26 @@ void WeaponLaserEye::CreateLasers() {
     WeaponFan::Create(m_Factory, m_LaserTemplate, m_LaserParent ? *m_LaserParent : GetTransform(), missing,
                       Lasers);
     ArrangeLasers();
+}
+
+void WeaponLaserEye::MakeLasersAhead() {
+    // The beams of the top level wait dormant until cards add them, as the hose's jets do.
+    int most = 1;
+    if (m_WeaponUpgrade) {
+        for (const auto& level : m_WeaponUpgrade->m_Levels) {
+            most = std::max(most, level.m_Projectiles);
+        }
+    }
+    const int beams = WeaponFan::Projectiles(most, m_ProjectilesUpgradePermanent);
+    if (!m_Factory || Lasers.empty() || beams <= static_cast<int>(Lasers.size())) {
+        return;
+    }
+    Lasers.reserve(static_cast<std::size_t>(beams));
+    engine::Transform& parent = m_LaserParent ? *m_LaserParent : GetTransform();
+    parent.ReserveChildren(parent.Children().size() + static_cast<std::size_t>(beams) - Lasers.size());
+    TemplateFactory* factory = m_Factory;
+    const engine::Template& beam = m_LaserTemplate;
+    ObjectPoolingSystem::ReserveUpTo(beam, beams, [factory, &beam] { return factory->Create(beam); });
 }
 
 void WeaponLaserEye::ArrangeLasers() {

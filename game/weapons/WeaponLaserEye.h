@@ -40,6 +40,7 @@ public:
 
     int Projectiles() const;
     void CreateLasers();
+    void MakeLasersAhead();
     void ArrangeLasers();
     void WeaponUpgraded();
     void PlayerDied();

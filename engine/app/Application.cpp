@@ -112,6 +112,12 @@ struct LaterResume {
 };
 } // namespace
 
+void Application::ReserveTimedResumes(std::size_t components) {
+    m_ResumeSlots.reserve(components);
+    m_FreeResumeSlots.reserve(components);
+    m_TimedResumes.reserve(components);
+}
+
 std::uint64_t Application::ResumeAt(Component* c, double sceneTime) {
     if (c->m_WakeSlot == ~0u) {
         if (m_FreeResumeSlots.empty()) {

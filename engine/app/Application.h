@@ -103,6 +103,10 @@ public:
     // Sent to every component when the application goes to or comes back from the background.
     void SetApplicationPaused(bool paused);
 
+    // Room for that many components pausing their steps until a time at once (objects made
+    // ahead that pause as they wake), so their pauses never grow the tables in play.
+    void ReserveTimedResumes(std::size_t components);
+
 private:
     friend class Component;
     friend class GameObject;

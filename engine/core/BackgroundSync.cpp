@@ -80,6 +80,7 @@ public:
         if (m_Thread && m_Pid != ::getpid()) {
             return false; // a forked child: its parent's thread is not here
         }
+        bool wake = false;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             Slot* slot = Find(path);
@@ -98,10 +99,15 @@ public:
                 return false;
             }
             slot->sync = sync;
+            // A sync already to come covers this one: the thread knows, and waking it for every
+            // save would cost the game's thread more than the save.
+            wake = !slot->pending;
             slot->pending = true;
             Start();
         }
-        m_Wake.notify_one();
+        if (wake) {
+            m_Wake.notify_one();
+        }
         return true;
     }
 

@@ -260,22 +260,26 @@ bool DataFile::FinishSyncs(std::string& error) {
     return BackgroundSync::Finish(error);
 }
 
-bool DataFile::AppendRecord(const std::string& path, std::string_view record, std::string& error) {
+int DataFile::OpenForAppend(const std::string& path, std::string& error) {
     int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Reason();
-        return false;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = S_ISREG(st.st_mode) ? Reason() : "it is not a regular file";
         ::close(fd);
-        return false;
+        return -1;
     }
     if (!TrimTornRecord(fd, st.st_size, error)) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+bool DataFile::AppendRecordTo(int fd, const std::string& path, std::string_view record, std::string& error) {
     off_t before = ::lseek(fd, 0, SEEK_END);
     bool ok = WriteAll(fd, record, error);
     if (!ok && before >= 0) {
@@ -284,15 +288,25 @@ bool DataFile::AppendRecord(const std::string& path, std::string_view record, st
             error += " (and the part written could not be taken back: " + Reason() + ")";
         }
     }
-    ::close(fd);
     if (ok) {
         Written(path);
     }
     return ok;
 }
 
-bool DataFile::AppendRecordSyncedSoon(const std::string& path, std::string_view record, std::string& error) {
-    if (BackgroundSync::TakeFailure(path, error) || !AppendRecord(path, record, error)) {
+bool DataFile::AppendRecord(const std::string& path, std::string_view record, std::string& error) {
+    const int fd = OpenForAppend(path, error);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = AppendRecordTo(fd, path, record, error);
+    ::close(fd);
+    return ok;
+}
+
+bool DataFile::AppendRecordSyncedSoon(int fd, const std::string& path, std::string_view record,
+                                      std::string& error) {
+    if (BackgroundSync::TakeFailure(path, error) || !AppendRecordTo(fd, path, record, error)) {
         return false;
     }
     const SystemCalls* calls = s_Calls;

@@ -37,9 +37,15 @@ public:
     // `record` is one whole line, newline included. A record torn by an earlier failure is
     // cut off first, so the file stays a sequence of whole records.
     static bool AppendRecord(const std::string& path, std::string_view record, std::string& error);
-    // As AppendRecord, and the file is then synced on the sync thread as a Sync::Soon
+    // For a file appended to often: the descriptor AppendRecord opens (a regular file only, a
+    // torn record cut off), for the caller to keep and close; -1 with the reason when it cannot.
+    static int OpenForAppend(const std::string& path, std::string& error);
+    // One record appended through such a descriptor of `path`, whole or not at all.
+    static bool AppendRecordTo(int fd, const std::string& path, std::string_view record, std::string& error);
+    // As AppendRecordTo, and the file is then synced on the sync thread as a Sync::Soon
     // replacement is: a sync that failed there is the error of the next such append of `path`.
-    static bool AppendRecordSyncedSoon(const std::string& path, std::string_view record, std::string& error);
+    static bool AppendRecordSyncedSoon(int fd, const std::string& path, std::string_view record,
+                                       std::string& error);
     // Whether files can be created in `folder` (tried with a temporary file, removed at once).
     static bool FolderWritable(const std::string& folder, std::string& error);
     // Removes temporary files a killed replacement of `path` left behind. Only for the one

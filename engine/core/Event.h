@@ -29,6 +29,7 @@ public:
         std::memcpy(l.method, &method, sizeof(method));
         l.invoke = &InvokeMember<T>;
         Track(l, target);
+        Arrived(l.target);
         m_Listeners.push_back(std::move(l));
     }
 
@@ -55,6 +56,7 @@ public:
         l.target = const_cast<void*>(owner);
         l.key = key;
         l.callable = std::make_unique<std::function<void(Args...)>>(std::move(fn));
+        Arrived(l.target);
         m_Listeners.push_back(std::move(l));
     }
 
@@ -108,6 +110,12 @@ public:
 
     // Room for n listeners, so adding up to that many never allocates.
     void Reserve(std::size_t n) { m_Listeners.reserve(n); }
+    // `listener` will join later (an object made ahead joins as it wakes): room is kept for it
+    // until it does, whoever joins first, so its joining never allocates.
+    void Await(const void* listener) {
+        m_Awaited.push_back(listener);
+        m_Listeners.reserve(m_Listeners.size() + m_Awaited.size());
+    }
 
     int ListenerCount() const {
         int n = 0;
@@ -162,6 +170,18 @@ private:
         Compact();
     }
 
+    // Before a listener is added: if it was awaited its room is there; anyone else grows the
+    // list past the room still kept for those awaited.
+    void Arrived(const void* target) {
+        auto it = std::find(m_Awaited.begin(), m_Awaited.end(), target);
+        if (it != m_Awaited.end()) {
+            *it = m_Awaited.back();
+            m_Awaited.pop_back();
+        } else if (m_Listeners.size() + 1 + m_Awaited.size() > m_Listeners.capacity()) {
+            m_Listeners.reserve(std::max(2 * m_Listeners.capacity(), m_Listeners.size() + 1 + m_Awaited.size()));
+        }
+    }
+
     void MarkRemoved(Listener& l) {
         l.removed = true;
         m_Dirty = true;
@@ -178,6 +198,7 @@ private:
     }
 
     std::vector<Listener> m_Listeners;
+    std::vector<const void*> m_Awaited; // listeners to come, each with room kept in m_Listeners
     int m_Depth = 0;
     bool m_Dirty = false;
 };

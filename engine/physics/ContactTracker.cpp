@@ -39,6 +39,8 @@ void ContactTracker::Grow() {
     m_Slots.assign(size, Slots{0, 0});
     m_Stale.reserve(size / 2);
     m_StaleAt.resize(size);
+    m_Began.reserve(size / 2); // a step's began or ended contacts are at most those the table holds
+    m_Ended.reserve(size / 2);
     for (const Entry& e : old) {
         Place(e);
     }

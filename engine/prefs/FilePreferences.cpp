@@ -104,6 +104,14 @@ FilePreferences::FilePreferences(std::string path)
 
 FilePreferences::~FilePreferences() {
     FinishSaving();
+    CloseJournal();
+}
+
+void FilePreferences::CloseJournal() {
+    if (m_JournalFd >= 0) {
+        ::close(m_JournalFd);
+        m_JournalFd = -1;
+    }
 }
 
 bool FilePreferences::FinishSaving() {
@@ -414,7 +422,10 @@ bool FilePreferences::AppendToJournal(std::string& error) {
     }
     WriteHex(&m_Line[0], Checksum(std::string_view(m_Line).substr(kHex + 1)));
     m_Line.push_back('\n');
-    if (!DataFile::AppendRecordSyncedSoon(m_JournalPath, m_Line, error)) {
+    if (m_JournalFd < 0 && (m_JournalFd = DataFile::OpenForAppend(m_JournalPath, error)) < 0) {
+        return false;
+    }
+    if (!DataFile::AppendRecordSyncedSoon(m_JournalFd, m_JournalPath, m_Line, error)) {
         return false;
     }
     m_JournalBytes += m_Line.size();
@@ -430,6 +441,7 @@ bool FilePreferences::Fold(std::string& error) {
     m_Journaled = false;
     m_JournalBytes = 0;
     // Freeing it waits for the disk: the sync thread does that, under a leftover's name.
+    CloseJournal();
     if (std::rename(m_JournalPath.c_str(), m_RetiredPath.c_str()) != 0) {
         ::unlink(m_JournalPath.c_str());
     } else if (!BackgroundSync::RequestRemoval(m_RetiredPath.c_str())) {

@@ -31,6 +31,8 @@ public:
 
     explicit FilePreferences(std::string path);
     ~FilePreferences() override; // waits for the last flush to reach the disk
+    FilePreferences(const FilePreferences&) = delete;
+    FilePreferences& operator=(const FilePreferences&) = delete;
 
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -58,6 +60,7 @@ private:
     bool Recover(const std::string& fileText, std::string& text); // the journal's last line for this file
     bool AppendToJournal(std::string& error);
     bool Fold(std::string& error); // the last flush into the file; the journal is retired
+    void CloseJournal();
     void SetAside(const std::string& reason);
     std::string KeepCopy(); // once a session; says where it went, for the warning
     std::string FreeAsideName() const;
@@ -73,6 +76,7 @@ private:
     int m_FilesWritten = 0;
     bool m_Journaled = false;         // this store's own flushes are in the journal, not yet in the file
     std::size_t m_JournalBytes = 0;   // how long the journal is, as far as this store knows
+    int m_JournalFd = -1;             // kept open while flushes are appended to it
     std::uint64_t m_FileChecksum = 0; // of the file's text as it is on disk (empty when there is none)
     std::string m_Line;               // the journal line, made again in the same memory on every flush
     WriteFailureLog m_WriteFailure;

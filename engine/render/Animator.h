@@ -12,6 +12,8 @@ namespace engine {
 // states themselves are content a front end may play; here the inputs are kept and counted.
 class Animator : public Component {
 public:
+    Animator() { m_Triggers.Reserve(4); } // the first triggers set in play (a cheer, a death) cost nothing
+
     void SetFloat(std::string_view name, float value) { m_Floats.Set(name, value); }
     float GetFloat(std::string_view name) const { return m_Floats.Get(name, 0.0f); } // 0 when never set
     void SetBool(std::string_view name, bool value) { m_Bools.Set(name, value); }

@@ -110,20 +110,32 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(2.0f * std::atan(lens.tanHalf), Aspect(), lens.nearClip, lens.farClip);
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
+Camera::Projection Camera::CurrentProjection() const {
+    return Projection{ProjectionMatrix() * ViewMatrix(), EyePosition(), GetTransform().Forward(),
+                      App().ScreenSize()};
+}
+
+Vec3 Camera::Projection::ViewportPoint(const Vec3& world) const {
+    glm::vec4 clip = clipFromWorld * glm::vec4(world, 1.0f);
     float w = clip.w;
     if (std::fabs(w) < 1e-6f) {
         w = w < 0.0f ? -1e-6f : 1e-6f; // in the camera's own plane: far off to the side
     }
-    float depth = glm::dot(world - EyePosition(), GetTransform().Forward());
+    float depth = glm::dot(world - eye, forward);
     return Vec3(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, depth);
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    Vec3 v = WorldToViewportPoint(world);
-    const Vec2& screen = App().ScreenSize();
+Vec3 Camera::Projection::ScreenPoint(const Vec3& world) const {
+    Vec3 v = ViewportPoint(world);
     return Vec3(v.x * screen.x, v.y * screen.y, v.z);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+    return CurrentProjection().ViewportPoint(world);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    return CurrentProjection().ScreenPoint(world);
 }
 
 Camera::Ray Camera::ViewportPointToRay(const Vec2& viewport) const {

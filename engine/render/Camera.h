@@ -48,6 +48,18 @@ public:
     // The main camera of the scene: among active, enabled cameras flagged main, the one made first.
     static Camera* Main(Scene& scene);
 
+    // The view of the camera's pose now, made once for many points: the numbers
+    // WorldToViewportPoint and WorldToScreenPoint give, without making the matrices again.
+    struct Projection {
+        glm::mat4 clipFromWorld;
+        Vec3 eye;
+        Vec3 forward;
+        Vec2 screen;
+        Vec3 ViewportPoint(const Vec3& world) const;
+        Vec3 ScreenPoint(const Vec3& world) const;
+    };
+    Projection CurrentProjection() const;
+
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Ray ScreenPointToRay(const Vec2& pixels) const;

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <glm/vec4.hpp>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace engine {
 class LineRenderer : public Component {
 public:
     int PositionCount() const { return static_cast<int>(m_Positions.size()); }
+    void ReservePositions(int count) { m_Positions.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     void SetPositionCount(int count); // keeps the first positions, new ones start at the origin
     void SetPosition(int index, const Vec3& position);
     void SetPositions(const Vec3* positions, int count);

@@ -44,6 +44,7 @@ public:
     }
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    void Reserve(std::size_t names) { m_Entries.reserve(names); } // room for that many names
     const std::vector<Entry>& Entries() const { return m_Entries; }
 
 private:

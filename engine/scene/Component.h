@@ -55,6 +55,7 @@ public:
     // view counts as one), so the physics can skip contacts nobody hears.
     bool HearsTriggers() const;
     bool HearsCollisions() const;
+    bool Steps() const; // overrides FixedUpdate, Update or LateUpdate
     std::uint32_t TypeId() const { return m_TypeId; } // of its class; see ComponentType.h
 
     // [SECTION] Lifecycle hooks
@@ -206,6 +207,10 @@ template <class T> T* Component::As() {
 }
 template <class T> const T* Component::As() const {
     return detail::CastComponent<T>(const_cast<Component*>(this));
+}
+
+inline bool Component::Steps() const {
+    return (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) != 0;
 }
 
 inline bool Component::HearsTriggers() const {

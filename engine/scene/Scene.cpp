@@ -179,6 +179,16 @@ void Scene::Register(Component* component) {
             InsertInOrder(list.members, component);
         }
     }
+    // Room in the enabled lists as it is made, so that waking it later (a dormant object taken
+    // in play) does not grow them.
+    for (std::uint32_t q : m_EnabledBuilt) {
+        if (detail::TypeQueryTest(q)(*component)) {
+            TypeList& list = m_EnabledLists[q];
+            if (++list.room > list.members.capacity()) {
+                list.members.reserve(std::max(list.room, 2 * list.members.capacity()));
+            }
+        }
+    }
 }
 
 void Scene::Unregister(Component* component) {
@@ -186,6 +196,12 @@ void Scene::Unregister(Component* component) {
         TypeList& list = m_TypeLists[q];
         if (list.built && detail::TypeQueryTest(static_cast<std::uint32_t>(q))(*component)) {
             EraseInOrder(list.members, component);
+        }
+    }
+    for (std::uint32_t q : m_EnabledBuilt) {
+        TypeList& list = m_EnabledLists[q];
+        if (list.room > 0 && detail::TypeQueryTest(q)(*component)) {
+            --list.room;
         }
     }
 }
@@ -204,11 +220,15 @@ const std::vector<Component*>& Scene::EnabledOfType(std::uint32_t query) const {
                 continue;
             }
             for (const auto& c : o->m_Components) {
-                if (c->m_EnableCalled && test(*c)) {
-                    list.members.push_back(c.get());
+                if (test(*c)) {
+                    ++list.room;
+                    if (c->m_EnableCalled) {
+                        list.members.push_back(c.get());
+                    }
                 }
             }
         }
+        list.members.reserve(list.room);
     }
     return list.members;
 }
@@ -260,6 +280,11 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 void Scene::HoldNewRootsUnder(GameObject* holder) {
     m_Holder = holder;
     m_Held.clear();
+}
+
+void Scene::ReserveRebirth(std::size_t objects) {
+    m_RebirthOrder.reserve(objects);
+    m_RebirthStack.reserve(objects);
 }
 
 void Scene::Rebirth(GameObject& root) {

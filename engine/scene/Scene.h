@@ -70,6 +70,7 @@ public:
     // last in the scene's order and in the components' per-frame order. Taking one made ahead
     // (then taking it from its holder) is then the same as building it at that moment.
     void Rebirth(GameObject& root);
+    void ReserveRebirth(std::size_t objects); // room to rebirth a subtree this big without allocating
 
 private:
     friend class Application;
@@ -101,6 +102,7 @@ private:
     struct TypeList {
         bool built = false;
         std::vector<Component*> members;
+        std::size_t room = 0; // enabled lists: the scene's members, enabled or not, all of which may wake
     };
     mutable std::vector<TypeList> m_TypeLists;         // by type query id
     mutable std::vector<TypeList> m_EnabledLists;      // by type query id: the enabled members only

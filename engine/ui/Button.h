@@ -8,6 +8,7 @@ namespace engine {
 // Raises OnClick when pressed and released on it.
 class Button : public Selectable {
 public:
+    Button() { m_OnClick.Reserve(1); } // made to be listened to: the first listener's room made with it
     Event<>& OnClick() { return m_OnClick; }
 
 protected:

@@ -31,10 +31,19 @@ void Add(std::string& text, Padded piece) {
     engine::AppendPadInt(text, piece.value, piece.digits);
 }
 
-// The event text is put together in one reused buffer: events come one at a time, and some
-// come every few seconds of play.
+// The event text is put together in one reused buffer, shared by every kind of event and
+// with room for the longest: events come one at a time, and some come every few seconds of play.
+std::string& DesignText() {
+    static std::string text = [] {
+        std::string t;
+        t.reserve(256);
+        return t;
+    }();
+    return text;
+}
+
 template <class... Pieces> void Design(const Pieces&... pieces) {
-    static std::string text;
+    std::string& text = DesignText();
     text.clear();
     (Add(text, pieces), ...);
     if (AnalyticsHelper::s_Debug) {

@@ -55,6 +55,7 @@ void SpawnController::Inject(engine::DiContainer& container) {
 void SpawnController::Start() {
     m_SpawnFinished = false;
     m_EnemiesInGame.clear();
+    m_EnemiesInGame.reserve(c_MaxEnemies); // spawns are never forced past the cap
     // Wave bonuses never carry over from an earlier run.
     for (FloatVariable* bonus : {m_GlobalHPBonus, m_GlobalMovementBonus, m_GlobalDamageBonus}) {
         if (bonus) {

@@ -47,6 +47,7 @@ EnemyBase::EnemyBase() {
     // arsenal, so a fight never grows the list; made with the enemy, even one made ahead.
     OnDead.Reserve(16);
     OnTakeDamage.Reserve(4);
+    ReserveRoutines(2); // its hit flash, even for one built beside the pool (a building's fire)
 }
 
 void EnemyBase::OnEnable() {

@@ -74,14 +74,18 @@ void EnemyBomb::ShowTimer() {
     if (!m_CountdownText) {
         return;
     }
-    char digits[16];
-    auto [end, error] =
-        std::to_chars(digits, digits + sizeof(digits), static_cast<int>(std::ceil(m_CountdownTimer)));
-    const std::string_view shown(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
     // Whole seconds: the label changes once a second, not every frame.
+    const int seconds = static_cast<int>(std::ceil(m_CountdownTimer));
+    if (seconds == m_ShownSeconds && m_ShownSeconds >= 0) {
+        return;
+    }
+    char digits[16];
+    auto [end, error] = std::to_chars(digits, digits + sizeof(digits), seconds);
+    const std::string_view shown(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
     if (m_CountdownText->Text() != shown) {
         m_CountdownText->SetText(shown);
     }
+    m_ShownSeconds = seconds;
 }
 
 void EnemyBomb::ShowLabel(bool shown) {

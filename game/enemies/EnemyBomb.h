@@ -50,6 +50,8 @@ private:
     void ShowTimer();
     void ShowLabel(bool shown);
     engine::GameObject* MakeExplosion();
+
+    int m_ShownSeconds = -1; // what the label shows; the label is the bomb's alone
 };
 
 } // namespace drenchwick

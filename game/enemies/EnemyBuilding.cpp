@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyBuildingFire.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/upgrades/UpgradeDataBase.h"
+#include "game/utils/ObjectPoolingSystem.h"
 
 namespace drenchwick {
 
@@ -23,6 +24,9 @@ void EnemyBuilding::Inject(engine::DiContainer& container) {
 
 void EnemyBuilding::Start() {
     m_Offer.reserve(m_UpgradesAvailable.size()); // the reward's offer, drawn from these
+    for (EnemyBuildingFire* fire : m_BuildingFires) {
+        ObjectPoolingSystem::MakeRoomToPark(fire->GetGameObject().Name()); // put back as it goes out
+    }
     StartRoutine(StartUp());
 }
 

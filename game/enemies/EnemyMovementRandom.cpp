@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/player/Player.h"
 
+#include <cstring>
 #include <glm/geometric.hpp>
 
 namespace drenchwick {
@@ -57,10 +58,20 @@ void EnemyMovementRandom::FixedUpdate() {
     }
     Rigidbody->SetVelocity(CurrentMovementSpeed() * m_MovementDirection);
     if (engine::SqrLength(m_MovementDirection) > 1e-10f) {
-        GetTransform().SetRotation(
-            engine::Nlerp(GetTransform().Rotation(),
-                          engine::LookRotation(m_MovementDirection, engine::Vec3(0, 1, 0)), 0.1f));
+        GetTransform().SetRotation(engine::Nlerp(GetTransform().Rotation(), Heading(), 0.1f));
     }
+}
+
+// A wanderer keeps its direction for seconds at a time: the facing it turns toward is the same
+// every physics step until then. Compared bit for bit, so it is exactly the one worked out anew.
+const engine::Quat& EnemyMovementRandom::Heading() {
+    if (!m_HeadingKnown ||
+        std::memcmp(&m_HeadedDirection, &m_MovementDirection, sizeof(m_MovementDirection)) != 0) {
+        m_HeadedDirection = m_MovementDirection;
+        m_Heading = engine::LookRotation(m_MovementDirection, engine::Vec3(0, 1, 0));
+        m_HeadingKnown = true;
+    }
+    return m_Heading;
 }
 
 void EnemyMovementRandom::Dispose() {

@@ -22,6 +22,13 @@ public:
     void FixedUpdate() override;
     void Dispose() override;
     void ChangeDirection();
+
+private:
+    const engine::Quat& Heading(); // the facing of the wander direction, worked out again when it changes
+
+    engine::Vec3 m_HeadedDirection{0.0f}; // the direction m_Heading faces
+    engine::Quat m_Heading{1.0f, 0.0f, 0.0f, 0.0f};
+    bool m_HeadingKnown = false;
 };
 
 } // namespace drenchwick

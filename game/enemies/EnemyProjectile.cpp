@@ -8,6 +8,7 @@
 #include "game/enemies/EnemyDamage.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace drenchwick {
 
@@ -26,7 +27,18 @@ void EnemyProjectile::FixedUpdate() {
         return;
     }
     bool paused = m_GamePaused && m_GamePaused->Value();
-    m_Rigidbody->SetVelocity(paused ? engine::Vec3(0.0f) : GetTransform().Forward() * m_TravelSpeed);
+    m_Rigidbody->SetVelocity(paused ? engine::Vec3(0.0f) : Facing() * m_TravelSpeed);
+}
+
+// Shots fly straight, hundreds at a time: the same rotation, compared bit for bit, gives the
+// same direction it gave the step before.
+const engine::Vec3& EnemyProjectile::Facing() {
+    const engine::Quat rotation = GetTransform().Rotation();
+    if (std::memcmp(&rotation, &m_FacedRotation, sizeof(rotation)) != 0) {
+        m_FacedRotation = rotation;
+        m_Facing = GetTransform().Forward();
+    }
+    return m_Facing;
 }
 
 void EnemyProjectile::Update() {

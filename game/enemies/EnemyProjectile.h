@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/MathUtil.h"
 #include "game/utils/Disposable.h"
 #include "game/utils/PoolableComponent.h"
 
@@ -36,6 +37,10 @@ public:
 
 private:
     void HandleDamageApplied();
+    const engine::Vec3& Facing(); // its forward direction, worked out again only when it turns
+
+    engine::Quat m_FacedRotation{0.0f, 0.0f, 0.0f, 0.0f}; // no rotation: the first step works it out
+    engine::Vec3 m_Facing{0.0f};
 };
 
 } // namespace drenchwick

@@ -66,12 +66,16 @@ void MarkerBase::StopTracking() {
     }
 }
 
+namespace {
+
+bool InView(const engine::Vec3& viewport) {
+    return viewport.x > 0.0f && viewport.x < 1.0f && viewport.y > 0.0f && viewport.y < 1.0f;
+}
+
+} // namespace
+
 bool MarkerBase::IsOnScreen(const engine::Vec3& worldPosition) const {
-    if (!MainCamera) {
-        return false;
-    }
-    engine::Vec3 v = MainCamera->WorldToViewportPoint(worldPosition);
-    return v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+    return MainCamera && InView(MainCamera->WorldToViewportPoint(worldPosition));
 }
 
 void MarkerBase::TrackNearestIfAllHidden(const std::vector<EnemyBase*>& enemies, bool bossesOnly) {
@@ -81,12 +85,16 @@ void MarkerBase::TrackNearestIfAllHidden(const std::vector<EnemyBase*>& enemies,
     const engine::Vec3 player = Player->GetTransform().Position();
     EnemyBase* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
+    engine::Camera::Projection view{};
+    if (MainCamera) {
+        view = MainCamera->CurrentProjection(); // one pose for the whole list
+    }
     for (EnemyBase* enemy : enemies) {
         if (bossesOnly && !enemy->IsBoss()) {
             continue;
         }
         engine::Vec3 position = enemy->GetTransform().Position();
-        if (IsOnScreen(position)) {
+        if (MainCamera && InView(view.ViewportPoint(position))) {
             StopTracking();
             return;
         }
@@ -115,9 +123,10 @@ void MarkerBase::Place(const engine::Transform& target) {
         p.x += (player.x - p.x) * c_DrawIn;
         p.z += (player.z - p.z) * c_DrawIn;
     }
-    const engine::Vec3 s = MainCamera->WorldToScreenPoint(p);
-    const engine::Vec3 q = MainCamera->WorldToScreenPoint(player);
-    const bool onScreen = IsOnScreen(p);
+    const engine::Camera::Projection view = MainCamera->CurrentProjection();
+    const engine::Vec3 s = view.ScreenPoint(p);
+    const engine::Vec3 q = view.ScreenPoint(player);
+    const bool onScreen = InView(view.ViewportPoint(p));
 
     // An arrow drawn pointing up at rotation 0 turns to point from the player to the target.
     if (m_MarketPivot) {

@@ -36,6 +36,7 @@ public:
     void PlayerTakeDamage();
 
     // [SECTION] Lifecycle
+    UIDamageFeedback() { ReserveRoutines(2); } // its flashes: room made with it, not at the first hit
     void Inject(engine::DiContainer& container) override;
     void Start() override;
     void OnDestroy() override;

@@ -33,6 +33,7 @@ public:
     void SetData(UpgradeDataBase* upgrade);
     void Select();
 
+    UpgradeItemUI() { ReserveRoutines(2); } // its opening: room made with it, not at the first panel
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;

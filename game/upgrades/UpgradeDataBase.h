@@ -45,7 +45,12 @@ private:
     int m_Level = 0;
     mutable std::string m_UnlockKey;
     mutable std::string m_UnlockKeyTitle;
-    std::string m_LogLine; // its room serves every later level
+    static std::string WithRoom(std::size_t n) {
+        std::string s;
+        s.reserve(n);
+        return s;
+    }
+    std::string m_LogLine = WithRoom(128); // its level-up line: room made with it, not at the first card
 };
 
 } // namespace drenchwick

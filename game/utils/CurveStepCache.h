@@ -20,7 +20,7 @@ class CurveStepCache {
 public:
     explicit CurveStepCache(std::size_t steps); // room for this many steps a run, made now and never grown
 
-    void Follow(const engine::AnimationCurve& curve); // the curve to answer from; a changed one forgets the steps
+    void Follow(const engine::AnimationCurve& curve); // the curve to answer from; a new one forgets all
 
     float At(std::size_t step, float time) { // the curve at `time`, the step-th time of a playing
         if (step == 0) {

@@ -16,7 +16,8 @@ constexpr std::size_t kRiseSteps = 64; // a second's rise at 60 frames a second,
 constexpr std::size_t kPopSteps = 8;   // a pop's tenth of a second
 } // namespace
 
-FloatingText::FloatingText() : m_RiseHeights(kRiseSteps), m_RiseOpacities(kRiseSteps), m_PopScales(kPopSteps) {}
+FloatingText::FloatingText()
+    : m_RiseHeights(kRiseSteps), m_RiseOpacities(kRiseSteps), m_PopScales(kPopSteps) {}
 
 // The curves are set on the template after the number is made: they are taken when it wakes,
 // or when the pool makes it ahead, so no rise in play copies them.

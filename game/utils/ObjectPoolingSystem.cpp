@@ -42,7 +42,9 @@ Disposable* AsDisposable(engine::Component* c) {
 // Most parts of a pooled object run a routine or two once in play (a fade, a flash), its
 // particles need their buffer, and some parts take a copy of their material as they wake: all
 // that is made with the object, not on its first take.
-void MakeRoomAhead(engine::GameObject& object) {
+// Returns how many objects the subtree holds.
+std::size_t MakeRoomAhead(engine::GameObject& object) {
+    std::size_t objects = 1;
     for (const auto& c : object.Components()) {
         c->ReserveRoutines(4);
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c.get())) {
@@ -53,8 +55,9 @@ void MakeRoomAhead(engine::GameObject& object) {
         }
     }
     for (engine::Transform* child : object.GetTransform().Children()) {
-        MakeRoomAhead(child->Owner());
+        objects += MakeRoomAhead(child->Owner());
     }
+    return objects;
 }
 
 } // namespace
@@ -155,6 +158,11 @@ void ObjectPoolingSystem::Put(engine::GameObject* object) {
     QueueOf(object->Name()).Push(engine::Handle<engine::GameObject>(object));
 }
 
+void ObjectPoolingSystem::MakeRoomToPark(const std::string& name) {
+    Reserve& reserve = Reserves()[name];
+    QueueOf(name).Reserve(static_cast<std::size_t>(reserve.made + ++reserve.parkable));
+}
+
 void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total) {
     if (!source) {
         return;
@@ -207,7 +215,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
             }
             return;
         }
-        MakeRoomAhead(*made);
+        scene.ReserveRebirth(MakeRoomAhead(*made));
         // Effects hang on it in play (a slow, a burn): room for a couple beside its own parts.
         made->GetTransform().ReserveChildren(made->GetTransform().Children().size() + 2);
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
@@ -263,6 +271,18 @@ engine::GameObject* ObjectPoolingSystem::FirstReserved(const std::string& templa
         }
     }
     return nullptr;
+}
+
+void ObjectPoolingSystem::GetReserved(const std::string& templateName, std::vector<engine::GameObject*>& out) {
+    auto it = Reserves().find(templateName);
+    if (it == Reserves().end()) {
+        return;
+    }
+    for (std::size_t i = 0; i < it->second.dormant.Size(); ++i) {
+        if (engine::GameObject* object = it->second.dormant.At(i).Get()) {
+            out.push_back(object);
+        }
+    }
 }
 
 int ObjectPoolingSystem::ReservedCount(const std::string& templateName) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -28,6 +29,9 @@ public:
     static engine::GameObject* Get(const engine::Template& source,
                                    const Create& create); // activated on return
     static void Put(engine::GameObject* object);
+    // One more object built outside the pool (a building's fire) may be put back under `name`:
+    // room for it in that queue now, not at its first put-back in play.
+    static void MakeRoomToPark(const std::string& name);
 
     // Makes objects of `source` ahead of need, dormant (not awake, not in play, drawing nothing
     // from the run's random numbers), until `total` have been made of it in this scene. A Get
@@ -41,6 +45,7 @@ public:
     static engine::GameObject* Make(const engine::Template& source, const Create& create);
     static int ReservedCount(const std::string& templateName);
     static engine::GameObject* FirstReserved(const std::string& templateName); // dormant, or null
+    static void GetReserved(const std::string& templateName, std::vector<engine::GameObject*>& out);
     static void SetMakingAhead(bool on); // off: ReserveUpTo does nothing (to compare runs with it)
 
     static void Clear();                                 // destroys every parked and reserved object
@@ -53,11 +58,12 @@ private:
     struct Reserve {
         Queue dormant;
         int made = 0;         // objects made of the template in this scene, reserved or built
+        int parkable = 0;     // objects built outside the pool that are put back under the name
         bool refused = false; // its build cannot wait dormant: built on demand only
     };
     static std::map<std::string, Queue>& Pool();
     static std::unordered_map<std::string_view, Queue*>& PoolIndex(); // Pool()'s queues by hashed name
-    static Queue& QueueOf(const std::string& templateName);            // made empty when new
+    static Queue& QueueOf(const std::string& templateName);           // made empty when new
     static std::map<std::string, Reserve>& Reserves();
     static engine::GameObject* TakeReserved(const engine::Template& source);
 };

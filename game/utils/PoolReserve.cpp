@@ -116,6 +116,13 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
         root->GetComponentsInChildren(colliders, true);
     }
     app.Physics().ReserveColliders(colliders.size());
+    std::vector<engine::Component*> components;
+    for (engine::GameObject* root : app.ActiveScene().RootObjects()) {
+        root->GetComponentsInChildren(components, true);
+    }
+    const auto stepping =
+        std::count_if(components.begin(), components.end(), [](const engine::Component* c) { return c->Steps(); });
+    app.ReserveTimedResumes(static_cast<std::size_t>(stepping));
 }
 
 } // namespace drenchwick

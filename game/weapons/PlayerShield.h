@@ -70,6 +70,7 @@ public:
     void OnUpgraded();
 
     // [SECTION] Lifecycle
+    PlayerShield() { ReserveRoutines(2); } // its break and its regrowth: room made with it, not in play
     void Inject(engine::DiContainer& container) override;
     void OnEnable() override;
     void Start() override;

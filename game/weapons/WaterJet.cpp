@@ -33,6 +33,15 @@ float WaterJet::Range() const {
            BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
 }
 
+void WaterJet::MadeAhead() {
+    if (m_RangeUpgrade) {
+        m_RangeUpgrade->OnUpgraded.Await(this);
+    }
+    if (m_WeaponUpgrade) {
+        m_WeaponUpgrade->OnUpgraded.Await(this);
+    }
+}
+
 void WaterJet::Start() {
     CreateDamageVolume();
     ChangeRange(); // before the auto-aim is known: the full range

@@ -61,6 +61,7 @@ public:
     void SpawnSplash();
     void SpawnWetFloor();
 
+    void MadeAhead(); // made ahead, dormant: the shared events it joins as it starts keep room for it
     void Inject(engine::DiContainer& container) override;
     void Start() override;
     void Update() override;

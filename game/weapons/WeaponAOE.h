@@ -15,6 +15,8 @@ class WeaponAOE : public PoolableComponent {
 public:
     engine::Event<> OnEffectApplied; // after each tick that found an enemy
 
+    WeaponAOE() { OnEffectApplied.Reserve(1); } // its feedback listens as it starts: room made with it
+
     BoolVariable* m_GamePaused = nullptr; // designer-set
     WeaponTarget* m_WeaponTarget = nullptr;
 

@@ -41,6 +41,17 @@ void WeaponAOENitrogenBomb::ApplyScale() {
     GetTransform().SetLocalScale(engine::Vec3(r * f, 0.3f * f, r * f)); // a flat disc
 }
 
+void WeaponAOENitrogenBomb::MadeAhead() {
+    // The upgrades' events are shared by every bomb and weapon: room for this one as it wakes.
+    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade),
+                               static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
+                               static_cast<UpgradeDataBase*>(m_WeaponUpgrade)}) {
+        if (u) {
+            u->OnUpgraded.Await(this);
+        }
+    }
+}
+
 void WeaponAOENitrogenBomb::Awake() {
     WeaponAOE::Awake();
     ApplyScale();

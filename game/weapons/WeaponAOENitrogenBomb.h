@@ -25,6 +25,7 @@ public:
     float SlowDuration() const;
     void ApplyScale();
 
+    void MadeAhead() override;
     void Awake() override;
     void OnEnable() override;
     void Start() override;

@@ -23,12 +23,15 @@ void Arrange(const std::vector<engine::Transform*>& shots, float spacing, float 
     if (n < 2) {
         return;
     }
-    float c = (n - 1) * 0.5f;
     for (int i = 0; i < n; ++i) {
-        engine::Transform* t = shots[static_cast<std::size_t>(i)];
-        t->SetLocalPosition(engine::Vec3(i * spacing - c * spacing, 0.0f, 0.0f));
-        t->SetLocalEulerAngles(engine::Vec3(0.0f, i * angle - c * angle, 0.0f));
+        Place(*shots[static_cast<std::size_t>(i)], i, n, spacing, angle);
     }
+}
+
+void Place(engine::Transform& shot, int i, int n, float spacing, float angle) {
+    float c = (n - 1) * 0.5f;
+    shot.SetLocalPosition(engine::Vec3(i * spacing - c * spacing, 0.0f, 0.0f));
+    shot.SetLocalEulerAngles(engine::Vec3(0.0f, i * angle - c * angle, 0.0f));
 }
 
 } // namespace drenchwick::WeaponFan

@@ -27,6 +27,7 @@ void TurnToFacing(engine::Transform& weapon, const Player* player, float share =
 // Places shot i of n at sideways i × spacing − c × spacing and yaw i × angle − c × angle,
 // with c = (n − 1) / 2; fewer than two shots keep their place.
 void Arrange(const std::vector<engine::Transform*>& shots, float spacing, float angle);
+void Place(engine::Transform& shot, int i, int n, float spacing, float angle); // one of n, n ≥ 2
 
 // Creates `count` shots through the factory (or takes ones made ahead of them) under `parent`,
 // each at the parent's origin keeping its world rotation, and appends their `T` component to
@@ -49,12 +50,13 @@ void Create(TemplateFactory* factory, const engine::Template& source, engine::Tr
 }
 
 template <class T> void Arrange(const std::vector<T*>& shots, float spacing, float angle) {
-    std::vector<engine::Transform*> transforms;
-    transforms.reserve(shots.size());
-    for (T* shot : shots) {
-        transforms.push_back(&shot->GetTransform());
+    const int n = static_cast<int>(shots.size());
+    if (n < 2) {
+        return;
     }
-    Arrange(transforms, spacing, angle);
+    for (int i = 0; i < n; ++i) {
+        Place(shots[static_cast<std::size_t>(i)]->GetTransform(), i, n, spacing, angle);
+    }
 }
 
 } // namespace WeaponFan

@@ -14,11 +14,16 @@
 
 namespace drenchwick {
 
-void WeaponTarget::Awake() {
-    Collider = GetComponent<engine::SphereCollider>();
-    // Room for the whole field at once, so enemies walking in never grow the lists in play.
+WeaponTarget::WeaponTarget() {
+    // Made with the object (one made ahead waits dormant until play), not as it wakes: its
+    // weapon listens as it wakes, and enemies walking in never grow the lists in play.
+    OnAddEnemy.Reserve(2);
     m_EnemiesInRange.reserve(SpawnController::c_MaxEnemies);
     m_SortScratch.reserve(SpawnController::c_MaxEnemies);
+}
+
+void WeaponTarget::Awake() {
+    Collider = GetComponent<engine::SphereCollider>();
 }
 
 EnemyBase* WeaponTarget::RandomEnemy() {

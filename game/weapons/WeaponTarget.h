@@ -27,7 +27,7 @@ public:
     TargetPriority m_TargetPriority = TargetPriority::DISTANCE; // designer-set
     engine::Event<EnemyBase*> OnAddEnemy;
 
-    WeaponTarget() { OnAddEnemy.Reserve(2); } // its weapon listens as it wakes: room made with it
+    WeaponTarget(); // room for its weapon's listener and the whole field, made with it
     float LastTimeSorted = 0.0f;
     engine::SphereCollider* Collider = nullptr;
 

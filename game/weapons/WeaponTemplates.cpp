@@ -76,6 +76,7 @@ engine::GameObject* BuildJet(engine::Scene& s, const GameContent& c) {
     jet->m_ParabolaMaker = parabola;
 
     auto* line = root->AddComponent<engine::LineRenderer>();
+    line->ReservePositions(kJetPoints); // the chain sets them at its first frame in play
     line->SetColor(glm::vec4(0.45f, 0.75f, 1.0f, 0.85f));
     line->SetWidth(0.22f, 0.45f);
     auto* chain = root->AddComponent<ChainLine>();

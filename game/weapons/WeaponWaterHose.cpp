@@ -76,9 +76,18 @@ void WeaponWaterHose::MakeJetsAhead() {
         return;
     }
     WaterJets.reserve(static_cast<std::size_t>(jets));
+    engine::Transform& parent = m_WaterJetParent ? *m_WaterJetParent : GetTransform();
+    parent.ReserveChildren(parent.Children().size() + static_cast<std::size_t>(jets) - WaterJets.size());
     TemplateFactory* factory = m_Factory;
     const engine::Template& jet = m_WaterJetTemplate;
     ObjectPoolingSystem::ReserveUpTo(jet, jets, [factory, &jet] { return factory->Create(jet); });
+    std::vector<engine::GameObject*> waiting;
+    ObjectPoolingSystem::GetReserved(jet.Name(), waiting);
+    for (engine::GameObject* o : waiting) {
+        if (auto* made = o->GetComponent<WaterJet>()) {
+            made->MadeAhead();
+        }
+    }
     const engine::Template& volume = WaterJets.front()->m_DamageVolume;
     ObjectPoolingSystem::ReserveUpTo(volume, jets);
 }

@@ -108,3 +108,30 @@ TEST(EventTest, CallableListenersAndDeletedTargets) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(e.ListenerCount(), 0);
 }
+
+// Room kept for listeners to come does not change who hears a raise, or in which order: the
+// order they joined, awaited or not; one awaited that never joins is never called.
+TEST(EventTest, AwaitedListenersJoinInTheirOwnOrder) {
+    struct Caller {
+        std::vector<char>* heard;
+        char name;
+        void Hear(int) { heard->push_back(name); }
+    };
+    std::vector<char> heard;
+    Caller early{&heard, 'e'}, awaited{&heard, 'a'}, other{&heard, 'o'}, late{&heard, 'l'}, never{&heard, 'n'};
+    Event<int> e;
+    e.Add(&early, &Caller::Hear);
+    e.Await(&awaited);
+    e.Await(&late);
+    e.Await(&never);
+    e.Add(&other, &Caller::Hear); // not awaited: joins past the room kept for the others
+    e.Add(&late, &Caller::Hear);
+    e.Add(&awaited, &Caller::Hear);
+    e.Raise(1);
+    EXPECT_EQ(heard, (std::vector<char>{'e', 'o', 'l', 'a'}));
+    heard.clear();
+    e.Remove(&late, &Caller::Hear);
+    e.Add(&late, &Caller::Hear); // again, no longer awaited
+    e.Raise(2);
+    EXPECT_EQ(heard, (std::vector<char>{'e', 'o', 'a', 'l'}));
+}

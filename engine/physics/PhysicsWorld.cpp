@@ -645,6 +645,8 @@ void PhysicsWorld::FindContacts() {
         m_Overlaps.Close(live, [&](const TriggerOverlaps::Other& o) { ended(t, serial, o); });
     }
     m_Overlaps.EndStep(live, ended);
+    // Room ahead: as many overlaps as go on now may end or begin in the next step.
+    m_Contacts.ReserveEvents(m_Contacts.Began().size() + m_Overlaps.Count());
 
     m_Contacts.EndStep(live);
     FillEndedGeometry();

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdlib.h>
@@ -32,11 +33,11 @@ std::string FreshFolder() {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
-// The options `drenchwick --headless` would get for stage 1 of a new player, seed 1.
-Options HeadlessOptions(const std::string& folder, const std::string& maxSeconds) {
+// The options `drenchwick --headless` would get for a stage (1 unless told) of a new player, seed 1.
+Options HeadlessOptions(const std::string& folder, const std::string& maxSeconds, int stage = 1) {
     drenchwick::app::ParseResult parsed = drenchwick::app::ParseOptions(
-        {"--headless", "--seed", "1", "--stage", "1", "--max-seconds", maxSeconds, "--data-dir", folder,
-         "--content-dir", DRENCHWICK_CONTENT_DIR});
+        {"--headless", "--seed", "1", "--stage", std::to_string(stage), "--max-seconds", maxSeconds,
+         "--data-dir", folder, "--content-dir", DRENCHWICK_CONTENT_DIR});
     return parsed.options;
 }
 
@@ -94,15 +95,16 @@ void BM_HeadlessStage1(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStage1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// Real play once warm: 100 game seconds of a run as the program plays it (the menu and shop,
-// waves, cards, pickups, a building, the autopilot); allocations and time per frame after the
-// first 20 seconds.
+// Real play once warm: 100 game seconds of a run of the stage given as the argument, as the
+// program plays it (the menu and shop, waves, cards, pickups, a building, the autopilot; later
+// stages add fire trails, bombs and bosses); allocations and time per frame after the first 20
+// seconds. DRENCHWICK_ALLOC_TRACE=1 prints where each counted allocation was made.
 void BM_RealPlayFrame(benchmark::State& state) {
     constexpr long long kWarm = 20 * 60;
     constexpr long long kLast = 100 * 60;
     for (auto _ : state) {
         Folder folder;
-        const Options options = HeadlessOptions(folder.path, "100");
+        const Options options = HeadlessOptions(folder.path, "100", static_cast<int>(state.range(0)));
         GameSession session(options);
         if (!session.Ok()) {
             state.SkipWithError("the session did not start");
@@ -117,7 +119,9 @@ void BM_RealPlayFrame(benchmark::State& state) {
             if (step == kWarm) {
                 allocations = AllocationCounter::Count();
                 begin = Clock::now();
+                AllocationCounter::TraceStacks(std::getenv("DRENCHWICK_ALLOC_TRACE") != nullptr);
             } else if (step == kLast) {
+                AllocationCounter::TraceStacks(false);
                 spent = Clock::now() - begin;
                 allocations = AllocationCounter::Count() - allocations;
             }
@@ -132,7 +136,13 @@ void BM_RealPlayFrame(benchmark::State& state) {
         state.counters["us_per_frame"] = 1e6 * Seconds(spent) / frames;
     }
 }
-BENCHMARK(BM_RealPlayFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_RealPlayFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace
 

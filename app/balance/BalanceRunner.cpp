@@ -3,6 +3,7 @@
 #include "app/balance/BalancePlot.h"
 #include "app/balance/BalanceReport.h"
 #include "engine/app/Application.h"
+#include "engine/prefs/FilePreferences.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameContent.h"
@@ -114,13 +115,11 @@ int BalanceRunner::Run() {
     }
     const fs::path root(buffer.data());
     // A designer may start every run from a saved progress instead of a new player's.
-    fs::path startingSave;
-    if (m_Options.dataDirGiven) {
-        startingSave = fs::path(m_Options.dataDir) / "prefs.json";
-        if (!fs::is_regular_file(startingSave, ec)) {
-            startingSave.clear();
-        }
-    }
+    // (With what a killed session left in its journal, as a session there would start from.)
+    const std::string startingSave =
+        m_Options.dataDirGiven
+            ? engine::FilePreferences::SavedText((fs::path(m_Options.dataDir) / "prefs.json").string())
+            : std::string();
 
     std::vector<Job> pending;
     for (int stage = first; stage <= last; ++stage) {
@@ -145,7 +144,7 @@ int BalanceRunner::Run() {
     auto start = [&](Job& job) {
         fs::create_directories(job.folder, ec);
         if (!startingSave.empty()) {
-            fs::copy_file(startingSave, job.folder / "prefs.json", fs::copy_options::overwrite_existing, ec);
+            std::ofstream(job.folder / "prefs.json", std::ios::binary) << startingSave;
         }
         char maxSeconds[64];
         std::snprintf(maxSeconds, sizeof maxSeconds, "%.17g", m_Options.maxSeconds);

@@ -2,31 +2,20 @@
 
 #include "app/replay/ContentDigest.h"
 #include "engine/app/Application.h"
+#include "engine/prefs/FilePreferences.h"
 #include "game/data/GameSettings.h"
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdlib.h>
 #include <vector>
 
 namespace drenchwick::app {
 namespace fs = std::filesystem;
 
-namespace {
-constexpr std::uintmax_t kLargestSave = 16u << 20; // a real save is a few kilobytes
-}
-
 std::string ReadStartingSave(const std::string& dataDir) {
-    const fs::path file = fs::path(dataDir) / "prefs.json";
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > kLargestSave || ec) {
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // With what a killed session left in the journal beside it, as the session will start from.
+    return engine::FilePreferences::SavedText((fs::path(dataDir) / "prefs.json").string());
 }
 
 ReplayHeader RecordingHeader(const Options& options, const engine::Application& app,

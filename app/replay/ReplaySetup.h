@@ -12,7 +12,8 @@ class Application;
 
 namespace drenchwick::app {
 
-// The save a recording starts from: the preference file's text, empty when there is none.
+// The save a recording starts from: the preference file's text (or its journal's last flush),
+// empty when there is none.
 std::string ReadStartingSave(const std::string& dataDir);
 
 // The header of a recording of a run with these options on this application.

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -91,7 +92,8 @@ void Application::Enrol(Component* c) {
         if (c->m_Phases & (1u << p)) {
             c->m_PhaseSlot[p] = static_cast<std::uint32_t>(m_Phases[p].size());
             m_Phases[p].push_back(c);
-            m_PhaseStepping[p].push_back(c->m_EnableCalled ? 1 : 0);
+            m_PhaseStepping[p].push_back(
+                c->m_EnableCalled && c->m_Started && c->m_Enabled && !c->m_StepsPaused ? 1 : 0);
         }
     }
 }
@@ -173,9 +175,7 @@ void Application::RunPhase(unsigned p) {
             continue;
         }
         Component* c = list[i];
-        if (!c || !c->m_Started || !c->m_Enabled || !c->m_GameObject->m_ActiveInHierarchy) {
-            continue;
-        }
+        assert(c && c->m_Started && c->m_Enabled && c->m_GameObject->m_ActiveInHierarchy);
         switch (p) {
         case 0:
             c->FixedUpdate();
@@ -228,6 +228,7 @@ void Application::FlushStarts() {
             c->m_StartQueued = false;
             if (!c->m_Started && !c->m_Destroying && c->IsActiveAndEnabled()) {
                 c->m_Started = true;
+                c->RefreshStepping();
                 c->Start();
             }
         }

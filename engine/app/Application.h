@@ -114,9 +114,9 @@ private:
 
     void Enrol(Component* component);
     void Unenrol(Component* component);
-    void SetStepping(Component* component, bool stepping); // mirrors its OnEnable/OnDisable
+    void SetStepping(Component* component, bool stepping);          // mirrors its OnEnable/OnDisable
     std::uint64_t ResumeAt(Component* component, double sceneTime); // returns the resume's ticket
-    void ResumeDue();                                                 // pauses run out by this frame's time
+    void ResumeDue();                                               // pauses run out by this frame's time
     void QueueStart(Component* component);
     void FlushStarts();
     void RunPhase(unsigned phaseIndex);

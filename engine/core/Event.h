@@ -178,7 +178,8 @@ private:
             *it = m_Awaited.back();
             m_Awaited.pop_back();
         } else if (m_Listeners.size() + 1 + m_Awaited.size() > m_Listeners.capacity()) {
-            m_Listeners.reserve(std::max(2 * m_Listeners.capacity(), m_Listeners.size() + 1 + m_Awaited.size()));
+            m_Listeners.reserve(
+                std::max(2 * m_Listeners.capacity(), m_Listeners.size() + 1 + m_Awaited.size()));
         }
     }
 

@@ -130,6 +130,45 @@ bool FilePreferences::FinishSaving() {
     return false;
 }
 
+namespace {
+
+// The state of the journal's last whole line, when it continues the file whose text is
+// `fileText`; a line torn by a kill (or damaged) is passed over.
+bool LastJournaled(const std::string& journal, const std::string& fileText, std::string& state) {
+    std::size_t end = journal.rfind('\n');
+    while (end != std::string::npos) {
+        const std::size_t start = end == 0 ? 0 : journal.rfind('\n', end - 1);
+        const std::size_t from = start == std::string::npos || end == 0 ? 0 : start + 1;
+        std::uint64_t file = 0;
+        std::string_view line;
+        if (ReadLine(std::string_view(journal).substr(from, end - from), file, line)) {
+            if (file != Checksum(fileText)) {
+                return false; // it continues a file replaced since: that file is newer
+            }
+            state.assign(line);
+            return true;
+        }
+        end = from == 0 ? std::string::npos : from - 1;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string FilePreferences::SavedText(const std::string& path) {
+    std::string text, journal, state, error;
+    const DataFile::ReadStatus status = DataFile::Read(path, kMaxBytes, text, error);
+    if (status != DataFile::ReadStatus::Ok && status != DataFile::ReadStatus::Missing) {
+        return {};
+    }
+    if (DataFile::Read(path + ".journal", kFoldBytes + 2 * kMaxBytes, journal, error) ==
+            DataFile::ReadStatus::Ok &&
+        LastJournaled(journal, text, state)) {
+        return state;
+    }
+    return text;
+}
+
 bool FilePreferences::Recover(const std::string& fileText, std::string& text) {
     std::string journal, error;
     switch (DataFile::Read(m_JournalPath, kFoldBytes + 2 * kMaxBytes, journal, error)) {
@@ -142,22 +181,9 @@ bool FilePreferences::Recover(const std::string& fileText, std::string& text) {
                      "); the game starts from " + m_Path);
         return false;
     }
-    // The last whole line wins; a line torn by a kill (or damaged) is passed over.
-    std::size_t end = journal.rfind('\n');
-    while (end != std::string::npos) {
-        const std::size_t start = end == 0 ? 0 : journal.rfind('\n', end - 1);
-        const std::size_t from = start == std::string::npos || end == 0 ? 0 : start + 1;
-        std::uint64_t file = 0;
-        std::string_view state;
-        if (ReadLine(std::string_view(journal).substr(from, end - from), file, state)) {
-            if (file != Checksum(fileText)) {
-                break; // it continues a file replaced since: that file is newer
-            }
-            text.assign(state);
-            m_JournalBytes = journal.size();
-            return true;
-        }
-        end = from == 0 ? std::string::npos : from - 1;
+    if (LastJournaled(journal, fileText, text)) {
+        m_JournalBytes = journal.size();
+        return true;
     }
     ::unlink(m_JournalPath.c_str()); // nothing in it is newer than the file
     return false;

@@ -47,6 +47,11 @@ public:
     bool FinishSaving();
     void Discard(const std::string& key, const std::string& problem) override;
 
+    // The text a store opened on `path` would start from, without touching anything: the
+    // journal's last flush when it continues the file, else the file's own text (empty when
+    // there is none, or it is no regular file).
+    static std::string SavedText(const std::string& path);
+
     const std::string& Path() const { return m_Path; }
     const std::string& JournalPath() const { return m_JournalPath; }
     const std::string& SetAsidePath() const { return m_SetAside; } // where a damaged file (or its copy) went

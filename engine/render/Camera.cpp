@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -110,9 +111,27 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(2.0f * std::atan(lens.tanHalf), Aspect(), lens.nearClip, lens.farClip);
 }
 
+Camera::ProjectionInputs Camera::CurrentInputs() const {
+    ProjectionInputs in;
+    std::memset(&in, 0, sizeof in); // compared bytewise, padding included
+    const Transform& t = GetTransform();
+    in.position = t.Position();
+    in.rotation = t.Rotation();
+    in.screen = App().ScreenSize();
+    const float lens[5] = {m_FieldOfView, m_Near, m_Far, m_MaxWidth, m_Focus};
+    std::memcpy(in.lens, lens, sizeof lens);
+    return in;
+}
+
 Camera::Projection Camera::CurrentProjection() const {
-    return Projection{ProjectionMatrix() * ViewMatrix(), EyePosition(), GetTransform().Forward(),
-                      App().ScreenSize()};
+    const ProjectionInputs in = CurrentInputs();
+    if (!m_Projected || std::memcmp(&in, &m_ProjectedFrom, sizeof in) != 0) {
+        m_Projection = Projection{ProjectionMatrix() * ViewMatrix(), EyePosition(), GetTransform().Forward(),
+                                  App().ScreenSize()};
+        m_ProjectedFrom = in;
+        m_Projected = true;
+    }
+    return m_Projection;
 }
 
 Vec3 Camera::Projection::ViewportPoint(const Vec3& world) const {

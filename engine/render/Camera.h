@@ -80,12 +80,25 @@ private:
     };
     Lens CurrentLens() const;
 
+    // What a projection is made from: the same, to the bit, gives the same projection.
+    struct ProjectionInputs {
+        Vec3 position;
+        Quat rotation;
+        Vec2 screen;
+        float lens[5];
+    };
+    ProjectionInputs CurrentInputs() const;
+
     float m_FieldOfView = 60.0f;
     float m_Near = 0.3f;
     float m_Far = 1000.0f;
     float m_MaxWidth = 0.0f; // horizontal degrees; 0: no limit
     float m_Focus = 0.0f;
     bool m_Main = false;
+    // The last projection made, asked again by every marker every frame.
+    mutable bool m_Projected = false;
+    mutable ProjectionInputs m_ProjectedFrom{};
+    mutable Projection m_Projection{};
 };
 
 } // namespace engine

@@ -27,13 +27,17 @@ bool Component::IsActiveAndEnabled() const {
     return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy();
 }
 
+void Component::RefreshStepping() {
+    if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
+        App().SetStepping(this, m_EnableCalled && m_Started && m_Enabled && !m_StepsPaused);
+    }
+}
+
 void Component::SetEnableCalled(bool called) {
     m_EnableCalled = called;
     m_StepsPaused = false;
     m_WakeTicket = 0;
-    if (m_Phases & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate)) {
-        App().SetStepping(this, called);
-    }
+    RefreshStepping();
     if (called) {
         m_GameObject->GetScene().Enlist(this);
     } else {
@@ -47,6 +51,9 @@ void Component::SetEnabled(bool enabled) {
     }
     m_Enabled = enabled;
     if (!m_GameObject || !m_GameObject->m_Live || !m_GameObject->ActiveInHierarchy() || m_Destroying) {
+        if (m_GameObject) {
+            RefreshStepping(); // one switched off on its way out stops stepping all the same
+        }
         return;
     }
     if (enabled && !m_EnableCalled) {
@@ -70,7 +77,7 @@ void Component::PauseSteps() {
     m_WakeTicket = 0;
     if (!m_StepsPaused) {
         m_StepsPaused = true;
-        App().SetStepping(this, false);
+        RefreshStepping();
     }
 }
 
@@ -87,9 +94,7 @@ void Component::ResumeSteps() {
     }
     m_StepsPaused = false;
     m_WakeTicket = 0;
-    if (m_EnableCalled) {
-        App().SetStepping(this, true);
-    }
+    RefreshStepping();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

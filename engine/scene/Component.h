@@ -55,7 +55,7 @@ public:
     // view counts as one), so the physics can skip contacts nobody hears.
     bool HearsTriggers() const;
     bool HearsCollisions() const;
-    bool Steps() const; // overrides FixedUpdate, Update or LateUpdate
+    bool Steps() const;                               // overrides FixedUpdate, Update or LateUpdate
     std::uint32_t TypeId() const { return m_TypeId; } // of its class; see ComponentType.h
 
     // [SECTION] Lifecycle hooks
@@ -107,16 +107,19 @@ private:
     // Every change of m_EnableCalled goes through here, so the frame loop knows whether the
     // component steps and the scene's registries follow it.
     void SetEnableCalled(bool called);
+    // Tells the frame loop whether the component steps: enabled on an active object, started
+    // and not paused. The loop reads only that, not the component nor its object.
+    void RefreshStepping();
     void ScheduleInvoke(void (*thunk)(Component*, const unsigned char*), const void* method, std::size_t size,
                         float seconds);
 
     GameObject* m_GameObject = nullptr;
     const FrameTime* m_FrameTime = nullptr; // the application's, set on attaching
-    std::vector<std::uint32_t> m_Routines; // slots of the routines this component runs
+    std::vector<std::uint32_t> m_Routines;  // slots of the routines this component runs
     unsigned m_Phases = 0;
     std::uint32_t m_TypeId = 0;
     std::uint32_t m_PhaseSlot[3] = {~0u, ~0u, ~0u};
-    std::uint32_t m_WakeSlot = ~0u;  // in the application's table of timed resumes, once it had one
+    std::uint32_t m_WakeSlot = ~0u; // in the application's table of timed resumes, once it had one
     std::uint64_t m_WakeTicket = 0; // of the timed resume that still applies; 0: none
     bool m_Enabled = true;
     bool m_Awoken = false;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace engine {
 
@@ -15,6 +16,12 @@ FileAnalytics::FileAnalytics(std::string path, std::function<double()> clock, st
                              bool remoteConfigRequired)
     : m_Path(std::move(path)), m_Clock(std::move(clock)), m_RemotePath(std::move(remoteConfigPath)),
       m_RemoteRequired(remoteConfigRequired) {}
+
+FileAnalytics::~FileAnalytics() {
+    if (m_File >= 0) {
+        ::close(m_File);
+    }
+}
 
 void FileAnalytics::Initialize() {
     if (m_RemotePath.empty()) {
@@ -72,7 +79,9 @@ void FileAnalytics::SendDesign(std::string_view text) {
 
 void FileAnalytics::Append(std::string_view record) {
     std::string error;
-    if (!DataFile::AppendRecord(m_Path, record, error)) {
+    // Opened once (until it works), not for every event.
+    if ((m_File < 0 && (m_File = DataFile::OpenForAppend(m_Path, error)) < 0) ||
+        !DataFile::AppendRecordTo(m_File, m_Path, record, error)) {
         m_WriteFailure.Failed("[Analytics] Cannot append to " + m_Path + ": " + error +
                               "; analytics events are not being recorded");
         return;

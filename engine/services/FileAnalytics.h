@@ -21,6 +21,9 @@ class FileAnalytics : public AnalyticsService {
 public:
     FileAnalytics(std::string path, std::function<double()> clock, std::string remoteConfigPath = {},
                   bool remoteConfigRequired = false);
+    ~FileAnalytics() override;
+    FileAnalytics(const FileAnalytics&) = delete;
+    FileAnalytics& operator=(const FileAnalytics&) = delete;
 
     void Initialize() override;
     void SendProgression(ProgressionStatus status, std::string_view text) override;
@@ -41,6 +44,7 @@ private:
     bool m_RemoteReady = false;
     WriteFailureLog m_WriteFailure;
     JsonWriter m_Line; // reused for every event
+    int m_File = -1;   // the log, kept open from its first event on
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@ public:
 
     const std::string& Picture() const { return m_Picture; } // empty: a plain rectangle
     void SetPicture(std::string_view picture) { m_Picture.assign(picture.data(), picture.size()); }
+    void ReservePicture(std::size_t length) { m_Picture.reserve(length); } // names up to it: no allocation
     float FillAmount() const { return m_FillAmount; } // 0..1 of the fill method's sweep
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
     FillMethod GetFillMethod() const { return m_FillMethod; }

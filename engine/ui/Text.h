@@ -22,6 +22,7 @@ public:
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string_view text) { m_Text.assign(text.data(), text.size()); }
+    void ReserveText(std::size_t length) { m_Text.reserve(length); } // texts up to it: no allocation
     float FontSize() const { return m_FontSize; } // canvas units
     void SetFontSize(float size) { m_FontSize = size; }
     TextAnchor Alignment() const { return m_Alignment; }

@@ -21,6 +21,8 @@ class EnemyBomb : public engine::Component, public Disposable {
 public:
     engine::Event<> OnExplode;
 
+    EnemyBomb() { OnExplode.Reserve(1); } // its carrier listens as it wakes: room made with it
+
     // [SECTION] Designer-set
     float m_Countdown = 3.0f;             // seconds from lighting to the blast
     engine::Template m_ExplosionToSpawn;  // the damaging volume (an EnemyProjectile)

@@ -5,8 +5,12 @@
 #include "engine/core/Random.h"
 #include "engine/di/DiContainer.h"
 #include "game/data/BoolVariable.h"
+#include "game/enemies/EnemyProjectile.h"
 #include "game/utils/ObjectPoolingSystem.h"
 #include "game/utils/TemplateFactory.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace drenchwick {
 
@@ -43,7 +47,17 @@ void EnemyShooter::Fire() {
 }
 
 void EnemyShooter::MakeAhead(int enemiesAtOnce) {
-    ObjectPoolingSystem::ReserveUpTo(m_Projectile, 2 * enemiesAtOnce, [this] { return MakeShot(); });
+    // One shot tells how long a shot flies; a shooter firing every m_FireRate seconds has at
+    // most lifetime / rate + 1 of them in the air.
+    ObjectPoolingSystem::ReserveUpTo(m_Projectile, 1, [this] { return MakeShot(); });
+    int inAir = 2;
+    if (engine::GameObject* one = ObjectPoolingSystem::FirstReserved(m_Projectile.Name())) {
+        auto* shot = one->GetComponent<EnemyProjectile>();
+        if (shot && m_FireRate > 0.0f) {
+            inAir = std::max(inAir, static_cast<int>(std::floor(shot->m_MaxActiveTime / m_FireRate)) + 1);
+        }
+    }
+    ObjectPoolingSystem::ReserveUpTo(m_Projectile, inAir * enemiesAtOnce, [this] { return MakeShot(); });
 }
 
 engine::GameObject* EnemyShooter::MakeShot() {

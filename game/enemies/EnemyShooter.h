@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void Dispose() override;
-    void MakeAhead(int enemiesAtOnce) override; // two shots in the air for each shooter
+    void MakeAhead(int enemiesAtOnce) override; // all the shots each shooter may have in the air
 
 protected:
     void Fire();

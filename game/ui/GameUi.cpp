@@ -43,6 +43,7 @@ engine::GameObject* BuildCard(engine::Scene& scene, const char* name, const glm:
     item->m_Bonus = ui.Label("Bonus", card, engine::Vec2(0.0f, 0.0f), engine::Vec2(575.0f, 95.0f),
                              engine::Vec2(610.0f, 130.0f), "", 44.0f);
     item->m_Bonus->SetAlignment(engine::TextAnchor::MiddleLeft);
+    item->MakeRoom(64); // longer than any title, picture name or bonus line of the upgrades
     engine::Image* badge = ui.Panel("NewTag", card, engine::Vec2(0.0f, 1.0f), engine::Vec2(85.0f, -30.0f),
                                     engine::Vec2(150.0f, 60.0f), kGold);
     badge->SetRaycastTarget(false);

@@ -24,6 +24,19 @@ void UpgradeItemUI::OnDestroy() {
     }
 }
 
+void UpgradeItemUI::MakeRoom(std::size_t length) {
+    m_TitleText.reserve(length);
+    m_LevelText.reserve(length);
+    for (engine::Text* text : {m_Title, m_Level, m_Bonus}) {
+        if (text) {
+            text->ReserveText(length);
+        }
+    }
+    if (m_Icon) {
+        m_Icon->ReservePicture(length);
+    }
+}
+
 void UpgradeItemUI::SetData(UpgradeDataBase* upgrade) {
     Data = upgrade;
     if (m_Title) {

@@ -31,6 +31,7 @@ public:
     UpgradeDataBase* Data = nullptr;
 
     void SetData(UpgradeDataBase* upgrade);
+    void MakeRoom(std::size_t length); // its texts and picture name up to that long: made with the card
     void Select();
 
     UpgradeItemUI() { ReserveRoutines(2); } // its opening: room made with it, not at the first panel

@@ -4,15 +4,22 @@
 
 namespace drenchwick {
 
-std::string ProjectileWeaponItem::DescribeNext(int level, const ProjectileWeaponItem& next,
-                                               const ProjectileWeaponItem& current, const char* weapon,
-                                               const char* shot, const char* shots) {
+std::string_view ProjectileWeaponItem::DescribeNext(std::string& out, int level,
+                                                    const ProjectileWeaponItem& next,
+                                                    const ProjectileWeaponItem& current, const char* weapon,
+                                                    const char* shot, const char* shots) {
     if (level == 0) {
         return weapon;
     }
     if (next.m_Projectiles != current.m_Projectiles) {
         int d = next.m_Projectiles - current.m_Projectiles;
-        return d == 1 ? std::string("+1 ") + shot : engine::Format("+{0} {1}", d, shots);
+        if (d == 1) {
+            out.assign("+1 ");
+            out.append(shot);
+        } else {
+            engine::FormatInto(out, "+{0} {1}", d, shots);
+        }
+        return out;
     }
     if (next.m_AttackInterval != current.m_AttackInterval) {
         return "+Attack Speed";

@@ -3,6 +3,7 @@
 #include "game/upgrades/UpgradeData.h"
 
 #include <string>
+#include <string_view>
 
 namespace drenchwick {
 
@@ -17,10 +18,10 @@ struct ProjectileWeaponItem : UpgradeDataItem {
     float Damage() const { return m_Damage; }
 
     // The card text of the step to `next`: the weapon itself at level 0, else what grows first
-    // of the shot count, the attack speed and the damage.
-    static std::string DescribeNext(int level, const ProjectileWeaponItem& next,
-                                    const ProjectileWeaponItem& current, const char* weapon, const char* shot,
-                                    const char* shots);
+    // of the shot count, the attack speed and the damage. A text put together is written in `out`.
+    static std::string_view DescribeNext(std::string& out, int level, const ProjectileWeaponItem& next,
+                                         const ProjectileWeaponItem& current, const char* weapon,
+                                         const char* shot, const char* shots);
 };
 
 } // namespace drenchwick

@@ -23,13 +23,13 @@ public:
     const TItem& NextBonus() const { return At(static_cast<long long>(Level()) + 1); }
     bool IsAtMaxLevel() const override { return Level() >= TopLevel(); }
     int TopLevel() const { return m_Levels.empty() ? 0 : static_cast<int>(m_Levels.size()) - 1; }
-    std::string GetNextLevelBonusDescription() const override {
+    std::string_view GetNextLevelBonusDescription() const override {
         if (IsAtMaxLevel()) {
             return {};
         }
         return GetNextLevelBonusDescription(NextBonus(), CurrentBonus());
     }
-    virtual std::string GetNextLevelBonusDescription(const TItem&, const TItem&) const { return {}; }
+    virtual std::string_view GetNextLevelBonusDescription(const TItem&, const TItem&) const { return {}; }
 
 private:
     const TItem& At(long long level) const {

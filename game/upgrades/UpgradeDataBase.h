@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace drenchwick {
 
@@ -29,7 +30,8 @@ public:
     virtual bool IsAtMaxLevel() const = 0;
     virtual int ChanceToSort() const { return 0; }
     virtual RarityLevel Rarity() const { return RarityLevel::COMMON; }
-    virtual std::string GetNextLevelBonusDescription() const { return {}; }
+    // The card text of the next level, in text the upgrade keeps until the next call.
+    virtual std::string_view GetNextLevelBonusDescription() const { return {}; }
     virtual std::string UnlockKey() const;
     virtual bool IsUnlocked() const;
     virtual void Unlock(); // reaches the disk with the next flushing write
@@ -39,17 +41,20 @@ public:
     bool IsNew() const { return Level() == 0; }
     void Upgrade(); // one level up, or an error line at the top level
 
+protected:
+    static std::string WithRoom(std::size_t n) {
+        std::string s;
+        s.reserve(n);
+        return s;
+    }
+    mutable std::string m_Description = WithRoom(64); // a card text put together: room for the longest
+
 private:
     const std::string& CachedUnlockKey() const; // made again only when the title changed
 
     int m_Level = 0;
     mutable std::string m_UnlockKey;
     mutable std::string m_UnlockKeyTitle;
-    static std::string WithRoom(std::size_t n) {
-        std::string s;
-        s.reserve(n);
-        return s;
-    }
     std::string m_LogLine = WithRoom(128); // its level-up line: room made with it, not at the first card
 };
 

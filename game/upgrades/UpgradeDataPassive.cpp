@@ -4,7 +4,8 @@
 
 namespace drenchwick {
 
-std::string DescribePassiveStep(float current, float next, bool isPercentage, const std::string& unitSymbol) {
+std::string_view DescribePassiveStep(std::string& out, float current, float next, bool isPercentage,
+                                     const std::string& unitSymbol) {
     float c = current;
     float n = next;
     if (isPercentage) {
@@ -14,12 +15,13 @@ std::string DescribePassiveStep(float current, float next, bool isPercentage, co
     float step = n - c; // taken before c is rounded
     double shownCurrent = engine::RoundHalfEven(static_cast<double>(c), 1);
     double shownStep = engine::RoundHalfEven(static_cast<double>(step), 1);
-    return engine::Format("{0}{1} + {2}{3}", shownCurrent, unitSymbol, shownStep, unitSymbol);
+    engine::FormatInto(out, "{0}{1} + {2}{3}", shownCurrent, unitSymbol, shownStep, unitSymbol);
+    return out;
 }
 
-std::string UpgradeDataPassive::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                             const UpgradeItem& current) const {
-    return DescribePassiveStep(current.m_Value, next.m_Value, m_IsPercentage, m_UnitSymbol);
+std::string_view UpgradeDataPassive::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                  const UpgradeItem& current) const {
+    return DescribePassiveStep(m_Description, current.m_Value, next.m_Value, m_IsPercentage, m_UnitSymbol);
 }
 
 } // namespace drenchwick

@@ -19,11 +19,13 @@ public:
     bool m_IsPercentage = false;
 
     using UpgradeDataTemporary::GetNextLevelBonusDescription;
-    std::string GetNextLevelBonusDescription(const UpgradeItem& next,
-                                             const UpgradeItem& current) const override;
+    std::string_view GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                  const UpgradeItem& current) const override;
 };
 
-// "{0}{1} + {2}{3}": the current value and the step to the next, rounded to a tenth.
-std::string DescribePassiveStep(float current, float next, bool isPercentage, const std::string& unitSymbol);
+// "{0}{1} + {2}{3}": the current value and the step to the next, rounded to a tenth, written
+// into `out`.
+std::string_view DescribePassiveStep(std::string& out, float current, float next, bool isPercentage,
+                                     const std::string& unitSymbol);
 
 } // namespace drenchwick

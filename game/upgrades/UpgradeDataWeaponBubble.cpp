@@ -2,8 +2,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponBubble::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                  const UpgradeItem& current) const {
+std::string_view UpgradeDataWeaponBubble::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                       const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Add shield";
     }

@@ -23,8 +23,8 @@ public:
     float ExplosionArea() const { return m_ExplosionArea; }
 
     using UpgradeDataTemporary::GetNextLevelBonusDescription;
-    std::string GetNextLevelBonusDescription(const UpgradeItem& next,
-                                             const UpgradeItem& current) const override;
+    std::string_view GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                  const UpgradeItem& current) const override;
 };
 
 } // namespace drenchwick

@@ -2,10 +2,10 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponLaserEye::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                    const UpgradeItem& current) const {
-    return ProjectileWeaponItem::DescribeNext(Level(), next, current, "Powerful Laser Eyes", "Laser",
-                                              "Lasers");
+std::string_view UpgradeDataWeaponLaserEye::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                         const UpgradeItem& current) const {
+    return ProjectileWeaponItem::DescribeNext(m_Description, Level(), next, current, "Powerful Laser Eyes",
+                                              "Laser", "Lasers");
 }
 
 } // namespace drenchwick

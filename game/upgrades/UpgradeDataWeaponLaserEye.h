@@ -17,8 +17,8 @@ public:
     float Range() const { return m_Range; }
 
     using UpgradeDataTemporary::GetNextLevelBonusDescription;
-    std::string GetNextLevelBonusDescription(const UpgradeItem& next,
-                                             const UpgradeItem& current) const override;
+    std::string_view GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                  const UpgradeItem& current) const override;
 };
 
 } // namespace drenchwick

@@ -4,14 +4,19 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponNitrogenBomb::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                        const UpgradeItem& current) const {
+std::string_view
+UpgradeDataWeaponNitrogenBomb::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                            const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Slow enemies";
     }
     if (next.m_Bombs != current.m_Bombs) {
         int d = next.m_Bombs - current.m_Bombs;
-        return d == 1 ? std::string("+1 Bomb") : engine::Format("{0} Bombs", d);
+        if (d == 1) {
+            return "+1 Bomb";
+        }
+        engine::FormatInto(m_Description, "{0} Bombs", d);
+        return m_Description;
     }
     if (next.m_Cooldown != current.m_Cooldown) {
         return "-Cooldown";

@@ -2,8 +2,9 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponOceanFairyFixed::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                           const UpgradeItem& current) const {
+std::string_view
+UpgradeDataWeaponOceanFairyFixed::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                               const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Companion";
     }

@@ -2,8 +2,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponSprinkler::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                     const UpgradeItem& current) const {
+std::string_view UpgradeDataWeaponSprinkler::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                          const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Continuous damage clockwise";
     }

@@ -2,8 +2,8 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponTsunami::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                   const UpgradeItem& current) const {
+std::string_view UpgradeDataWeaponTsunami::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                        const UpgradeItem& current) const {
     if (Level() == 0) {
         return "Earthquake";
     }

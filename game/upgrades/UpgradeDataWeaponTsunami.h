@@ -18,8 +18,8 @@ public:
     using UpgradeDataTemporary::UpgradeDataTemporary;
 
     using UpgradeDataTemporary::GetNextLevelBonusDescription;
-    std::string GetNextLevelBonusDescription(const UpgradeItem& next,
-                                             const UpgradeItem& current) const override;
+    std::string_view GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                  const UpgradeItem& current) const override;
 };
 
 } // namespace drenchwick

@@ -2,10 +2,10 @@
 
 namespace drenchwick {
 
-std::string UpgradeDataWeaponWaterHose::GetNextLevelBonusDescription(const UpgradeItem& next,
-                                                                     const UpgradeItem& current) const {
-    return ProjectileWeaponItem::DescribeNext(Level(), next, current, "Powerful Water Jet Weapon",
-                                              "Projectile", "Projectiles");
+std::string_view UpgradeDataWeaponWaterHose::GetNextLevelBonusDescription(const UpgradeItem& next,
+                                                                          const UpgradeItem& current) const {
+    return ProjectileWeaponItem::DescribeNext(m_Description, Level(), next, current,
+                                              "Powerful Water Jet Weapon", "Projectile", "Projectiles");
 }
 
 } // namespace drenchwick

@@ -273,7 +273,8 @@ engine::GameObject* ObjectPoolingSystem::FirstReserved(const std::string& templa
     return nullptr;
 }
 
-void ObjectPoolingSystem::GetReserved(const std::string& templateName, std::vector<engine::GameObject*>& out) {
+void ObjectPoolingSystem::GetReserved(const std::string& templateName,
+                                      std::vector<engine::GameObject*>& out) {
     auto it = Reserves().find(templateName);
     if (it == Reserves().end()) {
         return;

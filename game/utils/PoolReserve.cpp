@@ -3,8 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/collectable/CollectableTemplates.h"
 #include "game/core/SpawnController.h"
 #include "game/data/SpawnData.h"
@@ -15,6 +15,8 @@
 #include "game/utils/TemplateFromResourcesFactory.h"
 #include "game/utils/TemplateNames.h"
 #include "game/weapons/NitrogenBombTemplates.h"
+#include "game/weapons/ReviveTemplates.h"
+#include "game/weapons/ShieldTemplates.h"
 #include "game/weapons/WeaponTemplates.h"
 
 #include <algorithm>
@@ -52,6 +54,10 @@ constexpr Ahead kAhead[] = {
     {NitrogenBombTemplates::kPool, 16, false},
     {NitrogenBombTemplates::kSlowFX, 16, false},
     {NitrogenBombTemplates::kHitFX, 12, false},
+    {ReviveTemplates::kReviveBlast, 2, false}, // a revive and a burst shield, once in a while
+    {ReviveTemplates::kReviveFX, 2, false},
+    {ShieldTemplates::kBubbleBurst, 2, false},
+    {ShieldTemplates::kBubbleBurstFX, 2, false},
 };
 
 } // namespace
@@ -120,8 +126,8 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
     for (engine::GameObject* root : app.ActiveScene().RootObjects()) {
         root->GetComponentsInChildren(components, true);
     }
-    const auto stepping =
-        std::count_if(components.begin(), components.end(), [](const engine::Component* c) { return c->Steps(); });
+    const auto stepping = std::count_if(components.begin(), components.end(),
+                                        [](const engine::Component* c) { return c->Steps(); });
     app.ReserveTimedResumes(static_cast<std::size_t>(stepping));
 }
 

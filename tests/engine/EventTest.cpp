@@ -118,7 +118,8 @@ TEST(EventTest, AwaitedListenersJoinInTheirOwnOrder) {
         void Hear(int) { heard->push_back(name); }
     };
     std::vector<char> heard;
-    Caller early{&heard, 'e'}, awaited{&heard, 'a'}, other{&heard, 'o'}, late{&heard, 'l'}, never{&heard, 'n'};
+    Caller early{&heard, 'e'}, awaited{&heard, 'a'}, other{&heard, 'o'}, late{&heard, 'l'},
+        never{&heard, 'n'};
     Event<int> e;
     e.Add(&early, &Caller::Hear);
     e.Await(&awaited);

@@ -189,6 +189,9 @@ TEST_F(PreferencesTest, AJournalLeftBehindGivesTheLastWholeFlushOfItsFile) {
         // The state only the journal holds is found before any harm is done.
         ASSERT_EQ(FilePreferences(path).GetInt("coins"), 2);
         c.harm();
+        const nlohmann::json told = nlohmann::json::parse(FilePreferences::SavedText(path), nullptr, false);
+        ASSERT_FALSE(told.is_discarded());
+        EXPECT_EQ(told["ints"]["coins"], c.coins) << "what a recording or a balance run starts from";
         LogCapture quiet;
         FilePreferences p(path);
         EXPECT_TRUE(p.SetAsidePath().empty());

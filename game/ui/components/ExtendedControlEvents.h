@@ -8,6 +8,12 @@ namespace qelm::orbikin::UI::Components {
 // a plain event per look, and whether the control shows pressed or normal right now.
 class ExtendedControlEvents {
 public:
+    // Its receivers (a label, an icon) listen as they are first shown: room made with it.
+    ExtendedControlEvents() {
+        OnStateChangeNormal.Reserve(2);
+        OnStateChangePressed.Reserve(2);
+        OnStateChangeDisabled.Reserve(1);
+    }
     virtual ~ExtendedControlEvents() = default;
 
     engine::Event<> OnStateChangeNormal;

@@ -219,3 +219,38 @@ TEST_F(CameraTest, BadWidthLimitsAreRefused) {
         EXPECT_EQ(cam->ViewFieldOfView(), 60.0f);
     }
 }
+
+// A camera asked again after anything its view is made from changed answers for the new view,
+// as a camera set up that way from the start does, to the bit.
+TEST_F(CameraTest, AProjectionAskedAgainFollowsEveryChangeOfTheView) {
+    struct Change {
+        const char* name;
+        void (*apply)(Application&, Camera&);
+    };
+    const Change changes[] = {
+        {"moved", [](Application&, Camera& c) { c.GetTransform().SetPosition(Vec3(1, 18, -9)); }},
+        {"turned", [](Application&, Camera& c) { c.GetTransform().SetEulerAngles(Vec3(55, 3, 0)); }},
+        {"the screen", [](Application& a, Camera&) { a.SetScreenSize(Vec2(1920, 1080)); }},
+        {"the lens", [](Application&, Camera& c) { c.SetFieldOfView(40.0f); }},
+        {"a width limit",
+         [](Application& a, Camera& c) {
+             a.SetScreenSize(Vec2(1920, 1080));
+             c.SetWidthLimit(70.0f, 20.0f);
+         }},
+    };
+    const Vec3 point(2.0f, 0.0f, 3.0f);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        app.SetScreenSize(Vec2(1080, 1920));
+        Camera* asked = Make(kPoses[1]);
+        const Vec3 before = asked->WorldToViewportPoint(point);
+        change.apply(app, *asked);
+        const Vec3 after = asked->WorldToScreenPoint(point);
+
+        Camera* fresh = Make(kPoses[1]);
+        change.apply(app, *fresh);
+        const Vec3 expected = fresh->WorldToScreenPoint(point);
+        EXPECT_EQ(after, expected);
+        EXPECT_NE(asked->WorldToViewportPoint(point), before) << "the change moves the point";
+    }
+}

@@ -24,7 +24,7 @@ std::string Describe(U& u, int level, typename U::UpgradeItem current, typename 
         u.m_Levels = {current, current, next};
         u.SetLevel(1);
     }
-    return u.GetNextLevelBonusDescription();
+    return std::string(u.GetNextLevelBonusDescription());
 }
 } // namespace
 

@@ -1,5 +1,6 @@
-// The cost of the save the game asks for after every coin: a flush with a change replaces the
-// file on disk (written, synced, renamed); one with nothing new writes nothing.
+// The cost of the save the game asks for after every coin: a flush with a change appends the
+// state to the journal on disk (and now and then replaces the file with it); one with nothing
+// new writes nothing.
 #include "AllocationCounter.h"
 
 #include "engine/prefs/FilePreferences.h"

@@ -48,6 +48,7 @@ public:
     void GiveUp();                        // the offer's decline button: as if the countdown ran out
 
     // [SECTION] Lifecycle
+    PlayerRevive() { ReserveRoutines(2); } // its dialog's: room made with it, not at the first death
     void Inject(engine::DiContainer& container) override;
     void Start() override;
     void OnDestroy() override;

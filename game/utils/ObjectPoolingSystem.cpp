@@ -8,6 +8,7 @@
 #include "game/utils/Disposable.h"
 #include "game/utils/PoolableComponent.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,18 +19,21 @@ namespace {
 engine::Handle<engine::GameObject> s_Holder; // the inactive object the reserve waits under
 bool s_MakingAhead = true;
 
+constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN; // a class not asked yet
+constexpr std::ptrdiff_t kNone = PTRDIFF_MAX;    // a class that is not Disposable
+
 // Where a component's Disposable side sits, by its class: a put-back asks every component
 // of its object, and a class answers the same for all its instances.
 Disposable* AsDisposable(engine::Component* c) {
-    constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
-    constexpr std::ptrdiff_t kNone = PTRDIFF_MAX;
-    static std::vector<std::ptrdiff_t> offsets; // by class id
+    // By class id, fixed as the class table is: a class first put back in play costs nothing.
+    static std::array<std::ptrdiff_t, engine::detail::kTypeAnswers> offsets = [] {
+        std::array<std::ptrdiff_t, engine::detail::kTypeAnswers> all;
+        all.fill(kUnknown);
+        return all;
+    }();
     const std::uint32_t id = c->TypeId();
-    if (id == 0) {
+    if (id == 0 || id >= offsets.size()) {
         return dynamic_cast<Disposable*>(c);
-    }
-    if (id >= offsets.size()) {
-        offsets.resize(id + 1, kUnknown);
     }
     std::ptrdiff_t& offset = offsets[id];
     if (offset == kUnknown) {

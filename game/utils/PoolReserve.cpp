@@ -10,6 +10,7 @@
 #include "game/data/SpawnData.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyEffectTemplates.h"
+#include "game/player/Player.h"
 #include "game/utils/ObjectPoolingSystem.h"
 #include "game/utils/SpawnsAhead.h"
 #include "game/utils/TemplateFromResourcesFactory.h"
@@ -33,6 +34,8 @@ int CountIn(engine::Application& app, const SpawnInfo& wave, const std::string& 
     return n;
 }
 
+constexpr int kSparkles = 16; // they follow the player, as its children
+
 // Drops and effects of a busy field: a little over what a whole stage 1 run keeps at once.
 struct Ahead {
     const char* name;
@@ -42,7 +45,7 @@ struct Ahead {
 constexpr Ahead kAhead[] = {
     {CollectableTemplates::kCoin, 160, true},
     {CollectableTemplates::kLifePickup, 8, true},
-    {CollectableTemplates::kCollectSparkle, 16, false},
+    {CollectableTemplates::kCollectSparkle, kSparkles, false},
     {EnemyEffectTemplates::kHitFX, 80, false},
     {EnemyEffectTemplates::kDeathParticle, 32, false},
     {TemplateNames::kFloatingText, 32, false},
@@ -115,6 +118,10 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
         } else {
             ObjectPoolingSystem::ReserveUpTo(source, a.count);
         }
+    }
+    if (auto* player = app.ActiveScene().FindObjectOfType<Player>()) {
+        engine::Transform& t = player->GetTransform();
+        t.ReserveChildren(t.Children().size() + kSparkles);
     }
     // Everything now in the scene, awake or waiting, may be in play together.
     std::vector<engine::Collider*> colliders;

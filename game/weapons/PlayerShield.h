@@ -70,7 +70,7 @@ public:
     void OnUpgraded();
 
     // [SECTION] Lifecycle
-    PlayerShield() { ReserveRoutines(2); } // its break and its regrowth: room made with it, not in play
+    PlayerShield() { ReserveRoutines(3); } // its fill, tint and recharge: room made with it, not in play
     void Inject(engine::DiContainer& container) override;
     void OnEnable() override;
     void Start() override;

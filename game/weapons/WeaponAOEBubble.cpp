@@ -29,6 +29,17 @@ void WeaponAOEBubble::ApplyScale() {
     GetTransform().SetLocalScale(OriginalScale() * BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent));
 }
 
+void WeaponAOEBubble::MadeAhead() {
+    // The upgrades' events are shared by every weapon: room for this one as it wakes.
+    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade),
+                               static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
+                               static_cast<UpgradeDataBase*>(m_WeaponUpgrade)}) {
+        if (u) {
+            u->OnUpgraded.Await(this);
+        }
+    }
+}
+
 void WeaponAOEBubble::Awake() {
     WeaponAOE::Awake();
     for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade),

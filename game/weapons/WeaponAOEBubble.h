@@ -20,6 +20,7 @@ public:
 
     engine::Vec3 OriginalScale() const;
     void ApplyScale();
+    void MadeAhead() override;
     void Awake() override;
     void OnEnable() override;
     void Start() override;

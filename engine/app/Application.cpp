@@ -118,6 +118,7 @@ void Application::ReserveTimedResumes(std::size_t components) {
     m_ResumeSlots.reserve(components);
     m_FreeResumeSlots.reserve(components);
     m_TimedResumes.reserve(components);
+    m_ResumeRun.reserve(components);
 }
 
 std::uint64_t Application::ResumeAt(Component* c, double sceneTime) {
@@ -132,20 +133,42 @@ std::uint64_t Application::ResumeAt(Component* c, double sceneTime) {
         }
     }
     const std::uint64_t ticket = ++m_LastResumeTicket;
-    m_TimedResumes.push_back({sceneTime, ticket, c->m_WakeSlot});
-    std::push_heap(m_TimedResumes.begin(), m_TimedResumes.end(), LaterResume{});
+    const TimedResume resume{sceneTime, ticket, c->m_WakeSlot};
+    if (m_ResumeRunHead == m_ResumeRun.size() || m_ResumeRun.back().time <= sceneTime) {
+        if (m_ResumeRunHead == m_ResumeRun.size()) {
+            m_ResumeRun.clear();
+            m_ResumeRunHead = 0;
+        } else if (m_ResumeRun.size() == m_ResumeRun.capacity() && m_ResumeRunHead > 0) {
+            // Full: the spent front makes room instead of a bigger buffer.
+            m_ResumeRun.erase(m_ResumeRun.begin(),
+                              m_ResumeRun.begin() + static_cast<std::ptrdiff_t>(m_ResumeRunHead));
+            m_ResumeRunHead = 0;
+        }
+        m_ResumeRun.push_back(resume);
+    } else {
+        m_TimedResumes.push_back(resume);
+        std::push_heap(m_TimedResumes.begin(), m_TimedResumes.end(), LaterResume{});
+    }
     return ticket;
 }
 
 void Application::ResumeDue() {
-    while (!m_TimedResumes.empty() && m_TimedResumes.front().time <= m_Time.m_Time) {
-        std::pop_heap(m_TimedResumes.begin(), m_TimedResumes.end(), LaterResume{});
-        const TimedResume due = m_TimedResumes.back();
-        m_TimedResumes.pop_back();
+    // A resume only lets its own component step again, so the order they are taken in
+    // does not show: the in-order run first, then the heap.
+    auto resume = [this](const TimedResume& due) {
         Component* c = m_ResumeSlots[due.slot];
         if (c && c->m_WakeTicket == due.ticket) {
             c->ResumeSteps();
         }
+    };
+    while (m_ResumeRunHead < m_ResumeRun.size() && m_ResumeRun[m_ResumeRunHead].time <= m_Time.m_Time) {
+        resume(m_ResumeRun[m_ResumeRunHead++]);
+    }
+    while (!m_TimedResumes.empty() && m_TimedResumes.front().time <= m_Time.m_Time) {
+        std::pop_heap(m_TimedResumes.begin(), m_TimedResumes.end(), LaterResume{});
+        const TimedResume due = m_TimedResumes.back();
+        m_TimedResumes.pop_back();
+        resume(due);
     }
 }
 

@@ -173,6 +173,10 @@ private:
         std::uint32_t slot;
     };
     std::vector<TimedResume> m_TimedResumes; // a min-heap on (time, ticket)
+    // Resumes asked in the order of their times (the usual case: waits of one length) queue
+    // here instead, from m_ResumeRunHead on, and skip the heap.
+    std::vector<TimedResume> m_ResumeRun;
+    std::size_t m_ResumeRunHead = 0;
     std::vector<Component*> m_ResumeSlots;
     std::vector<std::uint32_t> m_FreeResumeSlots;
     std::uint64_t m_LastResumeTicket = 0;

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -133,4 +134,43 @@ TEST_F(PausedStepsTest, DeactivationEndsAPauseAndDestructionForgetsItsTimedEnd) 
     a->GetGameObject().SetActive(true);
     app.Tick(0.1f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A", "A'"}));
+}
+
+TEST_F(PausedStepsTest, ManyTimedPausesAskedOutOfTimeOrderEachEndOnTheirOwnFrame) {
+    // Each one steps once, then pauses for its own length: the times asked come in and out
+    // of order, one after another, for many frames.
+    struct Repauser : Component {
+        explicit Repauser(double d) : delay(d) {}
+        void Update() override {
+            seen.push_back(Time().PreciseTime());
+            PauseStepsUntil(Time().PreciseTime() + delay);
+        }
+        double delay;
+        std::vector<double> seen;
+    };
+    TimeNoter* clock = Make<TimeNoter>("clock");
+    const double delays[] = {0.3, 0.05, 0.0, 0.2, 0.1, 0.25, 0.017, 0.5, 0.1, 0.07};
+    std::vector<Repauser*> pausers;
+    for (double d : delays) {
+        pausers.push_back(Make<Repauser>("p", d));
+    }
+    Run(240, 1.0f / 60.0f);
+
+    const std::vector<double>& frames = clock->seen;
+    for (const Repauser* p : pausers) {
+        SCOPED_TRACE(testing::Message() << "delay " << p->delay);
+        ASSERT_GT(p->seen.size(), 2u);
+        EXPECT_EQ(p->seen.front(), frames.front());
+        for (std::size_t i = 1; i < p->seen.size(); ++i) {
+            const double due = p->seen[i - 1] + p->delay;
+            auto first = std::find_if(frames.begin(), frames.end(),
+                                      [&](double t) { return t > p->seen[i - 1] && t >= due; });
+            ASSERT_NE(first, frames.end());
+            EXPECT_EQ(p->seen[i], *first) << "step " << i;
+        }
+        auto next = std::find_if(frames.begin(), frames.end(), [&](double t) {
+            return t > p->seen.back() && t >= p->seen.back() + p->delay;
+        });
+        EXPECT_EQ(next, frames.end()) << "a due frame went by paused";
+    }
 }

@@ -100,14 +100,21 @@ float Camera::Aspect() const {
 }
 
 glm::mat4 Camera::ViewMatrix() const {
+    return ViewMatrixFrom(EyePosition());
+}
+
+glm::mat4 Camera::ViewMatrixFrom(const Vec3& eye) const {
     const Transform& t = GetTransform();
     glm::mat4 worldToCamera =
-        glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1.0f), -EyePosition());
+        glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(glm::mat4(1.0f), -eye);
     return glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    Lens lens = CurrentLens();
+    return ProjectionMatrixOf(CurrentLens());
+}
+
+glm::mat4 Camera::ProjectionMatrixOf(const Lens& lens) const {
     return glm::perspective(2.0f * std::atan(lens.tanHalf), Aspect(), lens.nearClip, lens.farClip);
 }
 
@@ -126,8 +133,13 @@ Camera::ProjectionInputs Camera::CurrentInputs() const {
 Camera::Projection Camera::CurrentProjection() const {
     const ProjectionInputs in = CurrentInputs();
     if (!m_Projected || std::memcmp(&in, &m_ProjectedFrom, sizeof in) != 0) {
-        m_Projection = Projection{ProjectionMatrix() * ViewMatrix(), EyePosition(), GetTransform().Forward(),
-                                  App().ScreenSize()};
+        // The lens and the eye once, for the matrices and the depth alike.
+        const Lens lens = CurrentLens();
+        const Transform& t = GetTransform();
+        const Vec3 forward = t.Forward();
+        const Vec3 eye = t.Position() - forward * lens.backOff;
+        m_Projection =
+            Projection{ProjectionMatrixOf(lens) * ViewMatrixFrom(eye), eye, forward, App().ScreenSize()};
         m_ProjectedFrom = in;
         m_Projected = true;
     }

@@ -79,6 +79,8 @@ private:
         bool narrowed;
     };
     Lens CurrentLens() const;
+    glm::mat4 ViewMatrixFrom(const Vec3& eye) const;
+    glm::mat4 ProjectionMatrixOf(const Lens& lens) const;
 
     // What a projection is made from: the same, to the bit, gives the same projection.
     struct ProjectionInputs {

@@ -20,6 +20,10 @@ struct BodyState {
     Vec3 freedom{0.0f};       // 1 on each axis the body may move along, 0 when frozen or not dynamic
     float inverseMass = 0.0f; // 0 for kinematic bodies and static geometry
     float lastPush = 0.0f;    // largest sideways push of the previous step, a guess at this one's
+    // The transform's stamps around the last step's write of the position: a transform still
+    // at `written` was moved by nothing else since `unwritten`.
+    std::uint64_t unwritten = 0;
+    std::uint64_t written = 0;
 };
 
 } // namespace engine

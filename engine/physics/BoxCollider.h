@@ -12,9 +12,15 @@ public:
         : m_Center(center), m_Size(size) {}
 
     const Vec3& Center() const { return m_Center; }
-    void SetCenter(const Vec3& center) { m_Center = center; }
+    void SetCenter(const Vec3& center) {
+        m_Center = center;
+        ShapeChanged();
+    }
     const Vec3& Size() const { return m_Size; } // full edge lengths, local
-    void SetSize(const Vec3& size) { m_Size = size; }
+    void SetSize(const Vec3& size) {
+        m_Size = size;
+        ShapeChanged();
+    }
 
     void ComputeWorldShape(WorldShape& out) const override;
 

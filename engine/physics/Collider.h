@@ -26,12 +26,16 @@ public:
 
     // The shape where the transform puts it now.
     virtual void ComputeWorldShape(WorldShape& out) const = 0;
+    // Whether the world shape is the transform's position with fixed extents, for as long as
+    // the transform moves only by its position and the collider's own values stay.
+    virtual bool SitsOnPosition() const { return false; }
 
     void OnEnable() final;
     void OnDisable() final;
 
 protected:
     Collider() = default;
+    void ShapeChanged() { ++m_ShapeRevision; } // by every setter of what ComputeWorldShape reads
 
 private:
     friend class PhysicsWorld;
@@ -40,6 +44,7 @@ private:
     PhysicsWorld* m_World = nullptr;
     std::uint32_t m_Slot = kNoSlot; // place in the world while registered
     std::uint32_t m_Serial = 0;     // registration order, for deterministic reporting
+    std::uint32_t m_ShapeRevision = 0;
     bool m_Trigger = false;
 };
 

@@ -19,6 +19,12 @@ struct ColliderProxy {
     const Transform* parent = nullptr;      // the transform's parent when the body was linked
     const GameObject* bodyObject = nullptr; // the body's object when it is not the collider's own
     bool warned = false;                    // a bad shape was reported once already
+    bool sitsOnPosition = false;            // Collider::SitsOnPosition when `rest` was worked out
+    // The collider's world shape where its transform was at the step's start, kept while the
+    // transform's stamp and the collider's own values stay.
+    WorldShape rest;
+    std::uint64_t restStamp = ~0ull; // the transform's stamp for `rest`; never one given out
+    std::uint32_t restRevision = 0;  // the collider's shape revision for `rest`
     WorldShape shape;
     Vec3 boundsMin{0.0f};
     Vec3 boundsMax{0.0f};

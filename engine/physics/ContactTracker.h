@@ -2,6 +2,7 @@
 
 #include "engine/math/MathUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 #if defined(__SSE2__)
@@ -61,6 +62,14 @@ public:
     void AddEnded(std::uint32_t serialLo, std::uint32_t slotLo, std::uint32_t serialHi, std::uint32_t slotHi,
                   bool trigger) {
         m_Ended.push_back({Key(serialLo, serialHi), slotLo, slotHi, trigger, Vec3(0.0f), Vec3(0.0f)});
+    }
+    // Room for this many began and as many ended events of contacts followed elsewhere.
+    void ReserveEvents(std::size_t events) {
+        for (std::vector<ContactEvent>* list : {&m_Began, &m_Ended}) {
+            if (list->capacity() < events) {
+                list->reserve(std::max(events, 2 * list->capacity()));
+            }
+        }
     }
     // Pairs not touched since BeginStep end. Those whose colliders are both still live
     // (isLive(slot, serial)) are reported; the rest vanish silently.

@@ -331,8 +331,24 @@ void PhysicsWorld::SyncColliders() {
             c.GetTransform().Parent() != p.parent) {
             LinkBody(p);
         }
-        c.ComputeWorldShape(p.shape);
+        // The shape is worked out again only when the transform or the collider changed, or
+        // the transform moved by more than the position the last step wrote.
+        const std::uint64_t stamp = c.GetTransform().ChangeStamp();
         const BodyState& b = m_Bodies[p.body];
+        const bool sameCollider = c.m_ShapeRevision == p.restRevision;
+        if (stamp == p.restStamp && sameCollider) {
+            // As it was.
+        } else if (sameCollider && p.sitsOnPosition && p.body != 0 && !p.bodyObject && p.restStamp == b.unwritten &&
+                   stamp == b.written) {
+            p.rest.center = b.start; // where the last step put the body's transform
+            p.restStamp = stamp;
+        } else {
+            c.ComputeWorldShape(p.rest);
+            p.restStamp = stamp;
+            p.restRevision = c.m_ShapeRevision;
+            p.sitsOnPosition = c.SitsOnPosition();
+        }
+        p.shape = p.rest;
         p.shape.center += b.position - b.start; // where the body's move of this step takes it
         if (!p.shape.IsFinite()) {
             if (!p.warned) {
@@ -499,9 +515,12 @@ void PhysicsWorld::WriteBodies() {
         if (!s.body->m_Kinematic) {
             s.body->m_Velocity = s.velocity;
         }
+        Transform& transform = s.body->GetTransform();
+        s.unwritten = transform.ChangeStamp();
         if (s.position != s.start) {
-            s.body->GetTransform().SetPosition(s.position);
+            transform.SetPosition(s.position);
         }
+        s.written = transform.ChangeStamp();
     }
 }
 
@@ -626,6 +645,8 @@ void PhysicsWorld::FindContacts() {
         m_Overlaps.Close(live, [&](const TriggerOverlaps::Other& o) { ended(t, serial, o); });
     }
     m_Overlaps.EndStep(live, ended);
+    // Room ahead: as many overlaps as go on now may end or begin in the next step.
+    m_Contacts.ReserveEvents(m_Contacts.Began().size() + m_Overlaps.Count());
 
     m_Contacts.EndStep(live);
     FillEndedGeometry();

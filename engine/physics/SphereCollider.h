@@ -13,11 +13,18 @@ public:
         : m_Center(center), m_Radius(radius) {}
 
     const Vec3& Center() const { return m_Center; }
-    void SetCenter(const Vec3& center) { m_Center = center; }
+    void SetCenter(const Vec3& center) {
+        m_Center = center;
+        ShapeChanged();
+    }
     float Radius() const { return m_Radius; }
-    void SetRadius(float radius) { m_Radius = radius; }
+    void SetRadius(float radius) {
+        m_Radius = radius;
+        ShapeChanged();
+    }
 
     void ComputeWorldShape(WorldShape& out) const override;
+    bool SitsOnPosition() const override;
 
 private:
     Vec3 m_Center{0.0f};

@@ -8,9 +8,14 @@
 
 namespace engine {
 
-Transform::Transform(GameObject& owner) : m_Owner(&owner) {}
+namespace {
+std::uint64_t g_StampClock = 0;
+} // namespace
+
+Transform::Transform(GameObject& owner) : m_Owner(&owner), m_Stamp(++g_StampClock) {}
 
 void Transform::MarkDirty() {
+    m_Stamp = ++g_StampClock; // its children read theirs with it
     if (m_Dirty) {
         // Everything below a dirty transform is dirty already: only a refresh cleans, and it
         // cleans the parents first; a child attached since was marked by SetParent.

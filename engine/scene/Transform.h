@@ -2,6 +2,7 @@
 
 #include "engine/math/MathUtil.h"
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
@@ -57,6 +58,17 @@ public:
     Vec3 TransformDirection(const Vec3& local) const;
     const glm::mat4& LocalToWorld() const;
 
+    // Changes whenever the world pose may have: its own local pose or parent changed, or an
+    // ancestor's. Stamps come from one clock for all transforms and only grow, so a stamp
+    // seen before comes back only if nothing changed since.
+    std::uint64_t ChangeStamp() const {
+        std::uint64_t stamp = m_Stamp;
+        for (const Transform* t = m_Parent; t; t = t->m_Parent) {
+            stamp = t->m_Stamp > stamp ? t->m_Stamp : stamp;
+        }
+        return stamp;
+    }
+
     // [SECTION] Hierarchy
     Transform* Parent() const { return m_Parent; }
     // Keeps the world pose by default, like moving an object in an editor's hierarchy.
@@ -70,7 +82,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const; // true for itself too
 
 private:
-    void MarkDirty();
+    void MarkDirty(); // also takes a new stamp
     void UpdateWorld() const;
     Vec3 WorldPosition() const; // through the matrix, for a child
     Quat WorldRotation() const;
@@ -82,6 +94,7 @@ private:
     Vec3 m_LocalPosition{0.0f};
     Quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 m_LocalScale{1.0f};
+    std::uint64_t m_Stamp; // of its last own change
 
     mutable bool m_Dirty = true;
     mutable glm::mat4 m_World{1.0f};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace physics_test;
 using Lines = std::vector<std::string>;
 
@@ -76,4 +78,46 @@ TEST_F(ShapeChangeTest, BoxFollowsItsTransformsTurnAndScale) {
     Step(app);
     EXPECT_EQ(Take(lines), (Lines{"gate trigger- probe"})) << "halved along its length";
     (void)probe;
+}
+
+// A collider that nothing touched for a while keeps its shape from step to step, and a body
+// keeps the place the physics gave it: any change made between two steps, to either side,
+// to a parent or to the collider's own values, is still seen at the next step.
+TEST_F(ShapeChangeTest, AChangeAfterQuietStepsIsSeenAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& zone, GameObject& probe)> change;
+    };
+    const Case cases[] = {
+        {"zone moved", [](GameObject& z, GameObject&) { z.GetTransform().SetPosition(Vec3(2, 0, 0)); }},
+        {"zone's parent moved",
+         [](GameObject& z, GameObject&) { z.GetTransform().Parent()->SetPosition(Vec3(2, 0, 0)); }},
+        {"zone scaled", [](GameObject& z, GameObject&) { z.GetTransform().SetLocalScale(Vec3(2.5f)); }},
+        {"zone's parent scaled",
+         [](GameObject& z, GameObject&) { z.GetTransform().Parent()->SetLocalScale(Vec3(2.5f)); }},
+        {"zone's radius", [](GameObject& z, GameObject&) { z.GetComponent<SphereCollider>()->SetRadius(2.5f); }},
+        {"zone's centre",
+         [](GameObject& z, GameObject&) { z.GetComponent<SphereCollider>()->SetCenter(Vec3(2, 0, 0)); }},
+        {"probe moved", [](GameObject&, GameObject& p) { p.GetTransform().SetPosition(Vec3(1, 0, 0)); }},
+        {"probe scaled", [](GameObject&, GameObject& p) { p.GetTransform().SetLocalScale(Vec3(4)); }},
+        {"probe's radius", [](GameObject&, GameObject& p) { p.GetComponent<SphereCollider>()->SetRadius(2.1f); }},
+        {"probe's centre",
+         [](GameObject&, GameObject& p) { p.GetComponent<SphereCollider>()->SetCenter(Vec3(-2, 0, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application local;
+        Lines log;
+        GameObject* holder = local.ActiveScene().CreateGameObject("holder");
+        GameObject* zone =
+            Sphere(local.ActiveScene(), "zone", Vec3(0), 1.0f, Motion::Static, true, 0, &holder->GetTransform());
+        zone->AddComponent<ContactLog>(log);
+        // A body at rest that the physics writes back every step: 2.95 from the zone's centre.
+        GameObject* probe = Sphere(local.ActiveScene(), "probe", Vec3(2.95f, 0, 0), 0.5f, Motion::Dynamic);
+        Step(local, 3);
+        ASSERT_TRUE(log.empty()) << "apart";
+        c.change(*zone, *probe);
+        Step(local);
+        EXPECT_EQ(Take(log), (Lines{"zone trigger+ probe"}));
+    }
 }

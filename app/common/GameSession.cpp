@@ -52,7 +52,8 @@ GameSession::GameSession(const Options& options, std::function<void()> onSaved) 
     for (const char* file : {"/prefs.json", "/notifications.json", "/review.json"}) {
         engine::DataFile::RemoveLeftovers(options.dataDir + file); // of a process killed mid-write
     }
-    m_Preferences = std::make_unique<SavedFilePreferences>(options.dataDir + "/prefs.json", onSaved);
+    m_Preferences = std::make_unique<SavedFilePreferences>(
+        options.dataDir + "/prefs.json", onSaved, options.saveJournal ? engine::FilePreferences::kFoldBytes : 0);
 
     engine::ApplicationConfig config;
     config.seed = options.seed;

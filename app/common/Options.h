@@ -51,6 +51,9 @@ struct Options {
 
     std::string record; // write this run's input here, to be replayed
     std::string replay; // play this recording instead of the autopilot
+    // Saves go to a journal beside prefs.json between its rewrites. Off on a page: its storage
+    // copies every changed file whole after each save, so a growing journal would cost more.
+    bool saveJournal = true;
 };
 
 struct ParseResult {

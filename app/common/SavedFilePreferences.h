@@ -12,8 +12,8 @@ namespace drenchwick::app {
 // data folder to the browser's storage then.
 class SavedFilePreferences : public engine::FilePreferences {
 public:
-    SavedFilePreferences(std::string path, std::function<void()> onSaved)
-        : engine::FilePreferences(std::move(path)), m_OnSaved(std::move(onSaved)) {}
+    SavedFilePreferences(std::string path, std::function<void()> onSaved, std::size_t foldBytes = kFoldBytes)
+        : engine::FilePreferences(std::move(path), foldBytes), m_OnSaved(std::move(onSaved)) {}
 
     bool Flush() override {
         bool ok = engine::FilePreferences::Flush();

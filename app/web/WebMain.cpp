@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     app::Options options = parsed.options;
     options.dataDir = web::WebStorage::kDataDir;
     options.contentDir = app::DefaultContentDir();
+    options.saveJournal = false;
     const bool autopilot = std::find(args.begin(), args.end(), "--autopilot") != args.end();
 
     g_Session = new GameSession(options, &web::WebStorage::Save);

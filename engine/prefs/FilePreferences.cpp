@@ -97,8 +97,9 @@ bool ReadLine(std::string_view line, std::uint64_t& file, std::string_view& stat
 
 } // namespace
 
-FilePreferences::FilePreferences(std::string path)
-    : m_Path(std::move(path)), m_JournalPath(m_Path + ".journal"), m_RetiredPath(m_Path + ".tmp-journl") {
+FilePreferences::FilePreferences(std::string path, std::size_t foldBytes)
+    : m_Path(std::move(path)), m_JournalPath(m_Path + ".journal"), m_RetiredPath(m_Path + ".tmp-journl"),
+      m_FoldBytes(foldBytes) {
     Load();
 }
 
@@ -414,7 +415,7 @@ bool FilePreferences::Flush() {
     object(m_Ints);
     m_Text.Raw("\n}\n");
     std::string error;
-    if (!AppendToJournal(error)) {
+    if (!(m_FoldBytes == 0 ? Fold(error) : AppendToJournal(error))) {
         m_WriteFailure.Failed("[Preferences] Cannot save progress to " + m_Path + ": " + error +
                               "; progress is not being saved (every later save tries again)");
         return false;
@@ -424,9 +425,9 @@ bool FilePreferences::Flush() {
     }
     m_WriteFailure.Succeeded();
     m_Dirty = false;
-    m_Journaled = true;
+    m_Journaled = m_FoldBytes != 0;
     ++m_FilesWritten;
-    if (m_JournalBytes >= kFoldBytes && !Fold(error)) {
+    if (m_Journaled && m_JournalBytes >= m_FoldBytes && !Fold(error)) {
         Log::Warning("[Preferences] Cannot write " + m_Path + " (" + error + "); the saves stay in " +
                      m_JournalPath);
     }

@@ -29,7 +29,9 @@ public:
     static constexpr std::size_t kMaxBytes = 1u << 20;    // a save of this game takes a few kilobytes
     static constexpr std::size_t kFoldBytes = 256u << 10; // a journal this long is folded into the file
 
-    explicit FilePreferences(std::string path);
+    // `foldBytes` 0: no journal, every flush replaces the file (for storage that copies whole
+    // files after each save, where a growing journal costs more than it saves).
+    explicit FilePreferences(std::string path, std::size_t foldBytes = kFoldBytes);
     ~FilePreferences() override; // waits for the last flush to reach the disk
     FilePreferences(const FilePreferences&) = delete;
     FilePreferences& operator=(const FilePreferences&) = delete;
@@ -79,6 +81,7 @@ private:
     bool m_CopyKept = false;
     bool m_Dirty = false;
     int m_FilesWritten = 0;
+    std::size_t m_FoldBytes;
     bool m_Journaled = false;         // this store's own flushes are in the journal, not yet in the file
     std::size_t m_JournalBytes = 0;   // how long the journal is, as far as this store knows
     int m_JournalFd = -1;             // kept open while flushes are appended to it

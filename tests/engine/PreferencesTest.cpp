@@ -232,6 +232,31 @@ TEST_F(PreferencesTest, TheJournalIsFoldedIntoTheFileAsItGrowsAndWhenSavingFinis
     EXPECT_EQ(doc["ints"].size(), 100u);
 }
 
+// Without a journal every flush is in the file at once; a journal a journaled session left
+// behind is still read, and retired by the first flush.
+TEST_F(PreferencesTest, AStoreWithoutAJournalReplacesTheFileAtEveryFlush) {
+    const std::string journal = path + ".journal";
+    {
+        FilePreferences left(path);
+        left.SetInt("coins", 3);
+        ASSERT_TRUE(left.Flush());
+        const std::string kept = journal + ".kept";
+        fs::copy_file(journal, kept);
+        ASSERT_TRUE(left.FinishSaving());
+        fs::remove(path);
+        fs::rename(kept, journal); // as a killed journaled session leaves it: no file, one flush
+    }
+    FilePreferences p(path, 0);
+    EXPECT_EQ(p.GetInt("coins"), 3);
+    for (int coins = 4; coins <= 6; ++coins) {
+        p.SetInt("coins", coins);
+        ASSERT_TRUE(p.Flush());
+        EXPECT_FALSE(fs::exists(journal));
+        std::ifstream in(path);
+        EXPECT_EQ(nlohmann::json::parse(in)["ints"]["coins"], coins);
+    }
+}
+
 TEST(MemoryPreferencesTest, FlushMakesWritesVisibleInTheFlushedView) {
     MemoryPreferences p;
     p.SetInt("a", 4);

@@ -5,6 +5,8 @@
 #include "game/utils/ObjectPoolingSystem.h"
 #include "game/utils/TemplateFactory.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace drenchwick {
@@ -47,6 +49,29 @@ void Create(TemplateFactory* factory, const engine::Template& source, engine::Tr
             shots.push_back(component);
         }
     }
+}
+
+// Makes the shots of the top level of `upgrade` that `shots` lacks ahead, dormant in the pool,
+// with room for them in `shots` and under `parent`. Returns the top level's shot count, or 0
+// when nothing was to be made.
+template <class T, class Upgrade>
+int MakeAhead(TemplateFactory* factory, const engine::Template& source, engine::Transform& parent,
+              const Upgrade* upgrade, const UpgradeDataPermanentPassive* permanentBonus,
+              std::vector<T*>& shots) {
+    int most = 1;
+    if (upgrade) {
+        for (const auto& level : upgrade->m_Levels) {
+            most = std::max(most, level.m_Projectiles);
+        }
+    }
+    const int count = Projectiles(most, permanentBonus);
+    if (!factory || shots.empty() || count <= static_cast<int>(shots.size())) {
+        return 0;
+    }
+    shots.reserve(static_cast<std::size_t>(count));
+    parent.ReserveChildren(parent.Children().size() + static_cast<std::size_t>(count) - shots.size());
+    ObjectPoolingSystem::ReserveUpTo(source, count, [factory, &source] { return factory->Create(source); });
+    return count;
 }
 
 template <class T> void Arrange(const std::vector<T*>& shots, float spacing, float angle) {

@@ -65,22 +65,8 @@ void WeaponLaserEye::CreateLasers() {
 
 void WeaponLaserEye::MakeLasersAhead() {
     // The beams of the top level wait dormant until cards add them, as the hose's jets do.
-    int most = 1;
-    if (m_WeaponUpgrade) {
-        for (const auto& level : m_WeaponUpgrade->m_Levels) {
-            most = std::max(most, level.m_Projectiles);
-        }
-    }
-    const int beams = WeaponFan::Projectiles(most, m_ProjectilesUpgradePermanent);
-    if (!m_Factory || Lasers.empty() || beams <= static_cast<int>(Lasers.size())) {
-        return;
-    }
-    Lasers.reserve(static_cast<std::size_t>(beams));
-    engine::Transform& parent = m_LaserParent ? *m_LaserParent : GetTransform();
-    parent.ReserveChildren(parent.Children().size() + static_cast<std::size_t>(beams) - Lasers.size());
-    TemplateFactory* factory = m_Factory;
-    const engine::Template& beam = m_LaserTemplate;
-    ObjectPoolingSystem::ReserveUpTo(beam, beams, [factory, &beam] { return factory->Create(beam); });
+    WeaponFan::MakeAhead(m_Factory, m_LaserTemplate, m_LaserParent ? *m_LaserParent : GetTransform(),
+                         m_WeaponUpgrade, m_ProjectilesUpgradePermanent, Lasers);
 }
 
 void WeaponLaserEye::ArrangeLasers() {

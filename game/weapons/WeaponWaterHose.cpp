@@ -65,22 +65,13 @@ void WeaponWaterHose::CreateWaterJets() {
 
 void WeaponWaterHose::MakeJetsAhead() {
     // The jets of the top level, and their damage volumes, wait dormant until cards add them.
-    int most = 1;
-    if (m_WeaponUpgrade) {
-        for (const auto& level : m_WeaponUpgrade->m_Levels) {
-            most = std::max(most, level.m_Projectiles);
-        }
-    }
-    const int jets = WeaponFan::Projectiles(most, m_ProjectilesUpgradePermanent);
-    if (!m_Factory || WaterJets.empty() || jets <= static_cast<int>(WaterJets.size())) {
+    const engine::Template& jet = m_WaterJetTemplate;
+    const int jets =
+        WeaponFan::MakeAhead(m_Factory, jet, m_WaterJetParent ? *m_WaterJetParent : GetTransform(),
+                             m_WeaponUpgrade, m_ProjectilesUpgradePermanent, WaterJets);
+    if (jets == 0) {
         return;
     }
-    WaterJets.reserve(static_cast<std::size_t>(jets));
-    engine::Transform& parent = m_WaterJetParent ? *m_WaterJetParent : GetTransform();
-    parent.ReserveChildren(parent.Children().size() + static_cast<std::size_t>(jets) - WaterJets.size());
-    TemplateFactory* factory = m_Factory;
-    const engine::Template& jet = m_WaterJetTemplate;
-    ObjectPoolingSystem::ReserveUpTo(jet, jets, [factory, &jet] { return factory->Create(jet); });
     std::vector<engine::GameObject*> waiting;
     ObjectPoolingSystem::GetReserved(jet.Name(), waiting);
     for (engine::GameObject* o : waiting) {

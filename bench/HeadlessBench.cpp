@@ -33,11 +33,14 @@ std::string FreshFolder() {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
-// The options `drenchwick --headless` would get for a stage (1 unless told) of a new player, seed 1.
+// The options `drenchwick --headless` would get for a stage (1 unless told) of a new player:
+// seed 1, or DRENCHWICK_BENCH_SEED when set (to look at other runs' allocations).
 Options HeadlessOptions(const std::string& folder, const std::string& maxSeconds, int stage = 1) {
     drenchwick::app::ParseResult parsed = drenchwick::app::ParseOptions(
-        {"--headless", "--seed", "1", "--stage", std::to_string(stage), "--max-seconds", maxSeconds,
-         "--data-dir", folder, "--content-dir", DRENCHWICK_CONTENT_DIR});
+        {"--headless", "--seed",
+         std::getenv("DRENCHWICK_BENCH_SEED") ? std::getenv("DRENCHWICK_BENCH_SEED") : "1", "--stage",
+         std::to_string(stage), "--max-seconds", maxSeconds, "--data-dir", folder, "--content-dir",
+         DRENCHWICK_CONTENT_DIR});
     return parsed.options;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/BoolVariable.h"
 #include "game/enemies/EnemyBase.h"
+#include "game/upgrades/UpgradeDataBase.h"
 #include "game/weapons/WeaponTarget.h"
 
 namespace drenchwick {
@@ -12,6 +13,14 @@ void WeaponAOE::Awake() {
     m_WeaponTarget = GetComponent<WeaponTarget>();
     if (m_WeaponTarget) {
         m_WeaponTarget->OnAddEnemy.Add(this, &WeaponAOE::ApplyEffect);
+    }
+}
+
+void WeaponAOE::AwaitUpgrades(std::initializer_list<UpgradeDataBase*> upgrades) {
+    for (UpgradeDataBase* u : upgrades) {
+        if (u) {
+            u->OnUpgraded.Await(this);
+        }
     }
 }
 

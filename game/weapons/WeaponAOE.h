@@ -3,10 +3,13 @@
 #include "engine/core/Event.h"
 #include "game/utils/PoolableComponent.h"
 
+#include <initializer_list>
+
 namespace drenchwick {
 
 class BoolVariable;
 class EnemyBase;
+class UpgradeDataBase;
 class WeaponTarget;
 
 // An area-effect volume: hits every enemy the moment its tracker admits it, then every
@@ -29,6 +32,8 @@ protected:
     virtual float EffectRate() const = 0;     // seconds between ticks
     virtual void EndEffect();                 // base: back to the pool
     virtual void ApplyEffect(EnemyBase* enemy) = 0;
+    // For one made ahead: room in the upgrades' events, shared by every weapon, for when it wakes.
+    void AwaitUpgrades(std::initializer_list<UpgradeDataBase*> upgrades);
 
 private:
     engine::Routine EffectRoutine();

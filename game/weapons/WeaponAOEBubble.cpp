@@ -30,14 +30,7 @@ void WeaponAOEBubble::ApplyScale() {
 }
 
 void WeaponAOEBubble::MadeAhead() {
-    // The upgrades' events are shared by every weapon: room for this one as it wakes.
-    for (UpgradeDataBase* u : {static_cast<UpgradeDataBase*>(m_RangeUpgrade),
-                               static_cast<UpgradeDataBase*>(m_RangeUpgradePermanent),
-                               static_cast<UpgradeDataBase*>(m_WeaponUpgrade)}) {
-        if (u) {
-            u->OnUpgraded.Await(this);
-        }
-    }
+    AwaitUpgrades({m_RangeUpgrade, m_RangeUpgradePermanent, m_WeaponUpgrade});
 }
 
 void WeaponAOEBubble::Awake() {

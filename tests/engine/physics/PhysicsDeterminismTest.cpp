@@ -58,11 +58,8 @@ struct HordeRun {
     std::vector<Rigidbody*> enemies;
 };
 
-} // namespace
-
-TEST(PhysicsDeterminismTest, SameSceneTwiceGivesTheSameBits) {
-    HordeRun a(7);
-    HordeRun b(7);
+// Plays both 300 steps: the same positions to the bit and the same event lines.
+void ExpectSameBits(HordeRun& a, HordeRun& b) {
     a.Go(300);
     b.Go(300);
     const std::vector<float> pa = a.Positions();
@@ -71,6 +68,15 @@ TEST(PhysicsDeterminismTest, SameSceneTwiceGivesTheSameBits) {
     EXPECT_EQ(std::memcmp(pa.data(), pb.data(), pa.size() * sizeof(float)), 0);
     EXPECT_EQ(a.lines, b.lines);
     EXPECT_FALSE(a.lines.empty());
+}
+
+} // namespace
+
+TEST(PhysicsDeterminismTest, SameSceneTwiceGivesTheSameBits) {
+    HordeRun a(7);
+    HordeRun b(7);
+    ExpectSameBits(a, b);
+    const std::vector<float> pa = a.Positions();
 
     HordeRun c(8);
     c.Go(300);
@@ -82,12 +88,5 @@ TEST(PhysicsDeterminismTest, SameSceneTwiceGivesTheSameBits) {
 TEST(PhysicsDeterminismTest, RoomMadeAheadGivesTheSameBits) {
     HordeRun grown(7);
     HordeRun ahead(7, 1000);
-    grown.Go(300);
-    ahead.Go(300);
-    const std::vector<float> pg = grown.Positions();
-    const std::vector<float> pa = ahead.Positions();
-    ASSERT_EQ(pg.size(), pa.size());
-    EXPECT_EQ(std::memcmp(pg.data(), pa.data(), pg.size() * sizeof(float)), 0);
-    EXPECT_EQ(grown.lines, ahead.lines);
-    EXPECT_FALSE(grown.lines.empty());
+    ExpectSameBits(grown, ahead);
 }

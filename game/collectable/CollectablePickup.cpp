@@ -11,8 +11,11 @@
 namespace drenchwick {
 
 void CollectablePickup::Update() {
-    // Rotate about world up, written out: the same quaternions, without making the same turn
-    // again for every pickup every frame. Compared by bits, as +0 and -0 turn differently.
+    if (!m_Look) {
+        return;
+    }
+    // Rotate about up, written out: the same quaternions, without making the same turn again
+    // for every pickup every frame. Compared by bits, as +0 and -0 turn differently.
     const float angle = m_RotationSpeed * Time().DeltaTime();
     std::uint32_t bits = 0;
     std::memcpy(&bits, &angle, sizeof bits);
@@ -20,8 +23,7 @@ void CollectablePickup::Update() {
         m_Spin = engine::Euler(engine::Vec3(0.0f, angle, 0.0f));
         m_SpinAngleBits = bits;
     }
-    engine::Transform& transform = GetTransform();
-    transform.SetRotation(m_Spin * transform.Rotation());
+    m_Look->SetLocalRotation(m_Spin * m_Look->LocalRotation());
 }
 
 void CollectablePickup::Collect() {

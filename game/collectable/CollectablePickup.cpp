@@ -23,7 +23,12 @@ void CollectablePickup::Update() {
         m_Spin = engine::Euler(engine::Vec3(0.0f, angle, 0.0f));
         m_SpinAngleBits = bits;
     }
-    m_Look->SetLocalRotation(m_Spin * m_Look->LocalRotation());
+    // m_Spin * q with the spin's x and z left out: they are zero.
+    const engine::Quat& q = m_Look->LocalRotation();
+    const float w = m_Spin.w;
+    const float y = m_Spin.y;
+    m_Look->SetLocalRotation(
+        engine::Quat(w * q.w - y * q.y, w * q.x + y * q.z, w * q.y + y * q.w, w * q.z - y * q.x));
 }
 
 void CollectablePickup::Collect() {

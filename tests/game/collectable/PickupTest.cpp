@@ -1,5 +1,6 @@
 #include "engine/di/DiContainer.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/collectable/CollectableCoin.h"
 #include "game/collectable/CollectableLife.h"
@@ -16,6 +17,7 @@
 #include "support/GameSceneFixture.h"
 
 #include <cmath>
+#include <cstdint>
 
 using namespace drenchwick;
 
@@ -86,6 +88,34 @@ TEST_F(PickupTest, APickupFliesToThePlayerAndPaysOnArrival) {
     heart->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(0.3f, 1.0f, 0.3f));
     Frames(80);
     EXPECT_NEAR(life->Life(), 50.0f + life->MaxLife() * 0.3f, 1e-3f);
+}
+
+// Both pickups are drawn spinning at their own speed, faster as they fly to the player and
+// back to it for their next use; lying, they keep still in the scene.
+TEST_F(PickupTest, APickupSpinsItsLookFasterInFlightAndKeepsStillLying) {
+    for (const char* name : {CollectableTemplates::kCoin, CollectableTemplates::kLifePickup}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* made = Make(name);
+        const engine::Vec3 away = player->GetTransform().Position() + engine::Vec3(8.0f, 1.0f, 0.0f);
+        made->GetTransform().SetPosition(away);
+        auto* pickup = made->GetComponent<CollectablePickup>();
+        ASSERT_NE(pickup->m_Look, nullptr);
+        Frames(1);
+        const float lying = pickup->m_Look->SpinSpeed();
+        EXPECT_GT(lying, 0.0f);
+        const std::uint64_t still = made->GetTransform().ChangeStamp();
+        const std::uint64_t lookStill = pickup->m_Look->GetTransform().ChangeStamp();
+        Frames(10);
+        EXPECT_EQ(made->GetTransform().ChangeStamp(), still);
+        EXPECT_EQ(pickup->m_Look->GetTransform().ChangeStamp(), lookStill);
+
+        made->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(0.3f, 1.0f, 0.0f));
+        Frames(30);
+        EXPECT_GT(pickup->m_Look->SpinSpeed(), lying + 200.0f) << "spun up in flight";
+        Frames(60);
+        EXPECT_FALSE(made->ActiveSelf()) << "back in the pool";
+        EXPECT_EQ(pickup->m_Look->SpinSpeed(), lying);
+    }
 }
 
 TEST_F(PickupTest, TheChestUnlocksItsPrizeOnceThenPaysCoins) {

@@ -98,6 +98,11 @@ void FramePool::ReservePlanned() {
     }
 }
 
+std::size_t FramePool::FreeCount(std::size_t size) {
+    std::size_t c = ClassOf(size);
+    return c == 0 || c > kClassCount ? 0 : Lists().lists[c - 1].size();
+}
+
 void FramePool::ForgetPlans() {
     for (std::size_t& p : Lists().planned) {
         p = 0;

@@ -17,6 +17,7 @@ public:
     // runs beside the planned kinds has had its room made by then.
     static void ReservePlanned();
     static void ForgetPlans(); // what was planned for is gone (a scene load); the blocks stay
+    static std::size_t FreeCount(std::size_t size); // blocks of its class waiting, for tests
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -38,12 +40,10 @@ template <class Fn> void ParticleSystem::ForEachInHierarchy(bool withChildren, F
 void ParticleSystem::SetSettings(const ParticleSettings& settings) {
     m_Settings = settings;
     m_Settings.maxParticles = std::max(settings.maxParticles, 0);
-    auto max = static_cast<std::size_t>(m_Settings.maxParticles);
-    if (m_Particles.size() > max) {
-        m_Particles.resize(max);
-    }
-    if (m_Particles.capacity() > 0) {
-        m_Particles.reserve(max);
+    const auto max = static_cast<std::uint32_t>(m_Settings.maxParticles);
+    m_Count = std::min(m_Count, max);
+    if (m_Capacity > 0) {
+        Reserve(max);
     }
 }
 
@@ -82,21 +82,35 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEachInHierarchy(withChildren, [](ParticleSystem& ps) { ps.m_Particles.clear(); });
+    ForEachInHierarchy(withChildren, [](ParticleSystem& ps) { ps.m_Count = 0; });
+}
+
+// Grows only, keeping the live particles.
+void ParticleSystem::Reserve(std::uint32_t capacity) {
+    if (m_Capacity >= capacity) {
+        return;
+    }
+    std::unique_ptr<Particle[]> grown(new Particle[capacity]);
+    std::copy(m_Particles.get(), m_Particles.get() + m_Count, grown.get());
+    m_Particles = std::move(grown);
+    m_Capacity = capacity;
 }
 
 void ParticleSystem::ReserveParticles() {
-    const std::size_t max = static_cast<std::size_t>(std::max(m_Settings.maxParticles, 0));
-    if (m_Particles.capacity() < max) {
-        m_Particles.reserve(max);
-    }
+    Reserve(static_cast<std::uint32_t>(std::max(m_Settings.maxParticles, 0)));
 }
 
 void ParticleSystem::Emit(int count) {
+    if (EmitNow(count)) {
+        ResumeSteps();
+    }
+}
+
+bool ParticleSystem::EmitNow(int count) {
     const int max = std::max(m_Settings.maxParticles, 0);
     count = std::min(count, max - ParticleCount());
     if (count <= 0) {
-        return;
+        return false;
     }
     ReserveParticles(); // once: the buffer then holds every particle the system allows
     // One burst starts from one place, drawn from one stream.
@@ -105,66 +119,97 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         EmitOne(rng, origin);
     }
-    ResumeSteps();
+    return true;
 }
 
 void ParticleSystem::EmitOne(Random& rng, const Vec3& origin) {
     Vec3 offset = rng.InsideUnitSphere() * std::max(m_Settings.shapeRadius, 0.0f);
-    float offsetLength = std::sqrt(SqrLength(offset));
+    // SqrLength written out, in its order: a call per particle shows.
+    float offsetLength = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
     Vec3 direction = offsetLength > 1e-5f ? offset / offsetLength : rng.OnUnitSphere();
-    Particle p;
+    Particle& p = m_Particles[m_Count++];
     p.position = origin + offset;
     p.velocity = direction * rng.Range(m_Settings.startSpeedMin, m_Settings.startSpeedMax);
     p.age = 0.0f;
     p.lifetime = rng.Range(m_Settings.startLifetimeMin, m_Settings.startLifetimeMax);
     p.size = rng.Range(m_Settings.startSizeMin, m_Settings.startSizeMax);
-    m_Particles.push_back(p);
 }
 
 // [SECTION] Simulation
 
 void ParticleSystem::Simulate(float deltaTime) {
-    float dt = std::max(deltaTime, 0.0f);
-    Vec3 gravity(0.0f, -kGravity * m_Settings.gravityModifier, 0.0f);
-    // Through a plain pointer and count, so the loop keeps them in registers.
-    Particle* particles = m_Particles.data();
-    std::size_t live = m_Particles.size();
-    const Vec3 fall = gravity * dt;
-    for (std::size_t i = 0; i < live;) {
+    const float dt = std::max(deltaTime, 0.0f);
+    if (m_Count > 0) {
+        Advance(dt);
+    }
+    if (m_Emitting) {
+        EmitDue(dt);
+    }
+    if (!m_Emitting && m_Count == 0) {
+        m_Playing = false;
+    }
+}
+
+namespace {
+// Four floats side by side, added and multiplied lane by lane: each lane is the same single
+// IEEE operation as the scalar one, so the results keep their bits, in one instruction
+// where the target has one.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const Particle& p, std::size_t offset) {
+    Lanes v;
+    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&p) + offset, sizeof v);
+    return v;
+}
+
+void StoreLanes(Particle& p, std::size_t offset, const Lanes& v) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&p) + offset, &v, sizeof v);
+}
+
+// Velocity is followed by age, and position by velocity: one load takes either with its
+// neighbour, so a particle's step is two sums of four.
+constexpr std::size_t kPositionAt = offsetof(Particle, position);
+constexpr std::size_t kVelocityAt = offsetof(Particle, velocity);
+static_assert(kVelocityAt == kPositionAt + 3 * sizeof(float));
+static_assert(offsetof(Particle, age) == kVelocityAt + 3 * sizeof(float));
+} // namespace
+
+void ParticleSystem::Advance(float dt) {
+    const Vec3 fall = Vec3(0.0f, -kGravity * m_Settings.gravityModifier, 0.0f) * dt;
+    const Lanes ageAndFall = {fall.x, fall.y, fall.z, dt}; // velocity gains the fall, age the step
+    const Lanes move = {dt, dt, dt, 0.0f};
+    Particle* particles = m_Particles.get();
+    std::uint32_t live = m_Count;
+    for (std::uint32_t i = 0; i < live;) {
         Particle& p = particles[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
+        const Lanes velocityAndAge = LoadLanes(p, kVelocityAt) + ageAndFall;
+        if (velocityAndAge[3] >= p.lifetime) {
             p = particles[--live]; // order carries no meaning, so the last fills the gap
             continue;
         }
-        p.velocity += fall;
-        p.position += p.velocity * dt;
+        // The fourth lane lands on velocity.x and is written over just after.
+        StoreLanes(p, kPositionAt, LoadLanes(p, kPositionAt) + velocityAndAge * move);
+        StoreLanes(p, kVelocityAt, velocityAndAge);
         ++i;
     }
-    m_Particles.resize(live);
+    m_Count = live;
+}
 
-    if (!m_Playing) {
-        return;
-    }
-    if (m_Emitting) {
-        float emitTime = dt;
-        m_CycleTime += dt;
-        if (m_CycleTime >= m_Settings.duration) {
-            if (m_Settings.looping && m_Settings.duration > 0.0f) {
-                m_CycleTime = std::fmod(m_CycleTime, m_Settings.duration);
-            } else {
-                emitTime -= m_CycleTime - m_Settings.duration; // only the part inside the cycle emits
-                m_Emitting = false;
-            }
+void ParticleSystem::EmitDue(float dt) {
+    float emitTime = dt;
+    m_CycleTime += dt;
+    if (m_CycleTime >= m_Settings.duration) {
+        if (m_Settings.looping && m_Settings.duration > 0.0f) {
+            m_CycleTime = std::fmod(m_CycleTime, m_Settings.duration);
+        } else {
+            emitTime -= m_CycleTime - m_Settings.duration; // only the part inside the cycle emits
+            m_Emitting = false;
         }
-        m_EmitDebt += std::max(m_Settings.emissionRate, 0.0f) * std::max(emitTime, 0.0f);
-        auto due = static_cast<int>(std::floor(m_EmitDebt));
-        m_EmitDebt -= static_cast<float>(due);
-        Emit(due);
     }
-    if (!m_Emitting && m_Particles.empty()) {
-        m_Playing = false;
-    }
+    m_EmitDebt += std::max(m_Settings.emissionRate, 0.0f) * std::max(emitTime, 0.0f);
+    auto due = static_cast<int>(std::floor(m_EmitDebt));
+    m_EmitDebt -= static_cast<float>(due);
+    EmitNow(due); // stepping already
 }
 
 // [SECTION] Lifecycle
@@ -178,14 +223,14 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     m_Playing = false;
     m_Emitting = false;
-    m_Particles.clear();
+    m_Count = 0;
 }
 
 void ParticleSystem::Update() {
-    if (m_Playing || !m_Particles.empty()) {
+    if (m_Playing || m_Count > 0) {
         Simulate(Time().DeltaTime());
     }
-    if (!m_Playing && m_Particles.empty()) {
+    if (!m_Playing && m_Count == 0) {
         PauseSteps(); // spent, waiting to be parked or played again; Play and Emit resume it
     }
 }

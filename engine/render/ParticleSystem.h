@@ -3,25 +3,28 @@
 #include "engine/math/MathUtil.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <glm/vec4.hpp>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace engine {
 
 class Random;
 
 // Authored values of a particle system.
+// The first four are read by every step, so they come first, beside the system's own state.
 struct ParticleSettings {
-    float duration = 5.0f; // seconds of one emission cycle
-    bool looping = true;   // start the next cycle when one ends
+    float duration = 5.0f;        // seconds of one emission cycle
+    bool looping = true;          // start the next cycle when one ends
+    float gravityModifier = 0.0f; // multiple of the world's gravity (9.81 down the y axis)
+    float emissionRate = 10.0f;   // particles per second while emitting
     float startLifetimeMin = 5.0f;
     float startLifetimeMax = 5.0f;
     float startSpeedMin = 5.0f;
     float startSpeedMax = 5.0f;
     float startSizeMin = 1.0f;
     float startSizeMax = 1.0f;
-    float gravityModifier = 0.0f; // multiple of the world's gravity (9.81 down the y axis)
-    float emissionRate = 10.0f;   // particles per second while emitting
     int maxParticles = 1000;      // live particles beyond this are not emitted
     float shapeRadius = 1.0f;     // particles start inside a sphere around the object, moving outward
     bool playOnAwake = true;      // plays whenever the object becomes active
@@ -40,6 +43,8 @@ struct Particle {
 // Emits and moves particles on the CPU every frame, so the live count is the same whether
 // or not anything draws them. Particles live in world space: moving the emitter leaves a
 // trail. The buffer is sized to maxParticles on the first emission and then reused.
+// Most systems hold a handful of particles, so a step's fixed cost counts as much as its
+// per-particle one: what a step reads sits together, ahead of the rest.
 // Randomness comes from the cosmetic stream, so effects never change a run.
 class ParticleSystem : public Component {
 public:
@@ -77,9 +82,9 @@ public:
     // last particle died.
     bool IsPlaying() const { return m_Playing; }
     bool IsEmitting() const { return m_Playing && m_Emitting; }
-    int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    int ParticleCount() const { return static_cast<int>(m_Count); }
     float PlaybackTime() const { return m_CycleTime; } // seconds into the current cycle
-    const std::vector<Particle>& Particles() const { return m_Particles; }
+    std::span<const Particle> Particles() const { return {m_Particles.get(), m_Count}; }
 
     void Simulate(float deltaTime); // one step; the frame step calls it with the frame's delta
 
@@ -91,14 +96,20 @@ public:
 private:
     template <class Fn> void ForEachInHierarchy(bool withChildren, Fn fn);
     void PlaySelf();
+    void Reserve(std::uint32_t capacity);
+    void Advance(float dt);   // ages and moves the live particles, dropping the dead
+    void EmitDue(float dt);   // what the emission rate owes for this step
+    bool EmitNow(int count);  // Emit without waking the steps; false when nothing came out
     void EmitOne(Random& rng, const Vec3& origin);
 
-    ParticleSettings m_Settings;
-    std::vector<Particle> m_Particles;
+    std::unique_ptr<Particle[]> m_Particles;
+    std::uint32_t m_Count = 0; // live particles, the first of the buffer
+    std::uint32_t m_Capacity = 0;
     float m_CycleTime = 0.0f;
     float m_EmitDebt = 0.0f; // fractional particles owed by the emission rate
     bool m_Playing = false;
-    bool m_Emitting = false;
+    bool m_Emitting = false; // only while playing
+    ParticleSettings m_Settings;
 };
 
 } // namespace engine

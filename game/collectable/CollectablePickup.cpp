@@ -11,8 +11,11 @@
 namespace drenchwick {
 
 void CollectablePickup::Update() {
-    // Rotate about world up, written out: the same quaternions, without making the same turn
-    // again for every pickup every frame. Compared by bits, as +0 and -0 turn differently.
+    if (!m_Look) {
+        return;
+    }
+    // Rotate about up, written out: the same quaternions, without making the same turn again
+    // for every pickup every frame. Compared by bits, as +0 and -0 turn differently.
     const float angle = m_RotationSpeed * Time().DeltaTime();
     std::uint32_t bits = 0;
     std::memcpy(&bits, &angle, sizeof bits);
@@ -20,8 +23,12 @@ void CollectablePickup::Update() {
         m_Spin = engine::Euler(engine::Vec3(0.0f, angle, 0.0f));
         m_SpinAngleBits = bits;
     }
-    engine::Transform& transform = GetTransform();
-    transform.SetRotation(m_Spin * transform.Rotation());
+    // m_Spin * q with the spin's x and z left out: they are zero.
+    const engine::Quat& q = m_Look->LocalRotation();
+    const float w = m_Spin.w;
+    const float y = m_Spin.y;
+    m_Look->SetLocalRotation(
+        engine::Quat(w * q.w - y * q.y, w * q.x + y * q.z, w * q.y + y * q.w, w * q.z - y * q.x));
 }
 
 void CollectablePickup::Collect() {

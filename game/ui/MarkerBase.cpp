@@ -124,9 +124,16 @@ void MarkerBase::Place(const engine::Transform& target) {
         p.z += (player.z - p.z) * c_DrawIn;
     }
     const engine::Camera::Projection view = MainCamera->CurrentProjection();
+    if (InView(view.ViewportPoint(p))) {
+        // In view: hidden, and placed afresh whenever it shows again, so where it would sit
+        // is not worked out.
+        if (m_Marker) {
+            m_Marker->SetActive(false);
+        }
+        return;
+    }
     const engine::Vec3 s = view.ScreenPoint(p);
     const engine::Vec3 q = view.ScreenPoint(player);
-    const bool onScreen = InView(view.ViewportPoint(p));
 
     // An arrow drawn pointing up at rotation 0 turns to point from the player to the target.
     if (m_MarketPivot) {
@@ -149,7 +156,7 @@ void MarkerBase::Place(const engine::Transform& target) {
     Marker->SetAnchoredPosition(engine::Vec2(std::clamp(c.x, -maxX, maxX), std::clamp(c.y, -maxY, maxY)));
 
     if (m_Marker) {
-        m_Marker->SetActive(!onScreen);
+        m_Marker->SetActive(true);
     }
 }
 

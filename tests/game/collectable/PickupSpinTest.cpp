@@ -4,6 +4,7 @@
 #include "support/GameTestFixture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace drenchwick;
@@ -25,11 +26,15 @@ class PickupSpinTest : public test::GameTest {};
 
 } // namespace
 
-// A lying pickup turns about world up by its speed over each frame's time: when the speed
-// changes (it spins up as it flies to the player) and when the frames do.
-TEST_F(PickupSpinTest, APickupTurnsByItsSpeedOverEachFramesTime) {
-    engine::GameObject* object = app->ActiveScene().CreateGameObject("Coin");
+// A lying pickup's look turns about up by its speed over each frame's time: when the speed
+// changes (it spins up as it flies to the player) and when the frames do. The object holding
+// the trigger keeps still, so its collider never has to be placed again for a spin.
+TEST_F(PickupSpinTest, APickupsLookTurnsByItsSpeedOverEachFramesTime) {
+    engine::Scene& scene = app->ActiveScene();
+    engine::GameObject* object = scene.CreateGameObject("Coin");
     auto* coin = object->AddComponent<CollectableCoin>();
+    engine::GameObject* look = scene.CreateGameObject("Model", &object->GetTransform());
+    coin->m_Look = &look->GetTransform();
     const struct {
         float speed;
         float dt;
@@ -39,15 +44,17 @@ TEST_F(PickupSpinTest, APickupTurnsByItsSpeedOverEachFramesTime) {
         {-90.0f, 1.0f / 60.0f, 45}, {0.0f, 1.0f / 60.0f, 5},    {50.0f, 0.02f, 25},
     };
     Frames(1, 0.0f); // starts it
-    float expected = Yaw(object->GetTransform());
+    const std::uint64_t still = object->GetTransform().ChangeStamp();
+    float expected = Yaw(look->GetTransform());
     for (const auto& leg : legs) {
         SCOPED_TRACE(std::to_string(leg.speed) + " degrees a second");
         coin->m_RotationSpeed = leg.speed;
         Frames(leg.frames, leg.dt);
         expected += leg.speed * leg.dt * static_cast<float>(leg.frames);
-        EXPECT_NEAR(Wrapped(Yaw(object->GetTransform()) - expected), 0.0f, 0.05f);
+        EXPECT_NEAR(Wrapped(Yaw(look->GetTransform()) - expected), 0.0f, 0.05f);
         // The turn is about world up only: it never tips.
-        const engine::Vec3 up = object->GetTransform().Rotation() * engine::Vec3(0.0f, 1.0f, 0.0f);
+        const engine::Vec3 up = look->GetTransform().Rotation() * engine::Vec3(0.0f, 1.0f, 0.0f);
         EXPECT_NEAR(up.y, 1.0f, 1e-5f);
+        EXPECT_EQ(object->GetTransform().ChangeStamp(), still) << "the trigger's object moved";
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/di/DiContainer.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/collectable/CollectableCoin.h"
 #include "game/collectable/CollectableLife.h"
@@ -16,6 +17,8 @@
 #include "support/GameSceneFixture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 
 using namespace drenchwick;
 
@@ -86,6 +89,25 @@ TEST_F(PickupTest, APickupFliesToThePlayerAndPaysOnArrival) {
     heart->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(0.3f, 1.0f, 0.3f));
     Frames(80);
     EXPECT_NEAR(life->Life(), 50.0f + life->MaxLife() * 0.3f, 1e-3f);
+}
+
+// Both pickups spin their drawn look; the object with the trigger keeps still while they lie.
+TEST_F(PickupTest, ALyingPickupSpinsItsLookNotItsTrigger) {
+    for (const char* name : {CollectableTemplates::kCoin, CollectableTemplates::kLifePickup}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* made = Make(name);
+        made->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(8.0f, 1.0f, 0.0f));
+        auto* pickup = made->GetComponent<CollectablePickup>();
+        ASSERT_NE(pickup->m_Look, nullptr);
+        ASSERT_NE(pickup->m_Look->Owner().GetComponent<engine::MeshRenderer>(), nullptr) << "the drawn look";
+        Frames(1);
+        const std::uint64_t still = made->GetTransform().ChangeStamp();
+        const engine::Quat before = pickup->m_Look->Rotation();
+        Frames(10);
+        EXPECT_LT(std::fabs(glm::dot(pickup->m_Look->Rotation(), before)), 0.9999f) << "the look turned";
+        EXPECT_EQ(made->GetTransform().ChangeStamp(), still);
+        app->Destroy(made);
+    }
 }
 
 TEST_F(PickupTest, TheChestUnlocksItsPrizeOnceThenPaysCoins) {

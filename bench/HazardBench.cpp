@@ -100,13 +100,21 @@ public:
     }
 
     // Tops every kind up to its share, so exploded carriers and burned-out trails come back.
+    // One walk over the field counts every kind by the template it was built from: the
+    // harness's own share of the frame stays small beside the game's.
     void Refill() {
-        for (std::size_t k = 0; k < m_Kinds.size(); ++k) {
-            int have = 0;
-            for (EnemyBase* e : m_Spawner->EnemiesInGame()) {
-                have += e->GetGameObject().Name() == m_Kinds[k].Name() ? 1 : 0;
+        m_Have.assign(m_Kinds.size(), 0);
+        for (EnemyBase* e : m_Spawner->EnemiesInGame()) {
+            const engine::TemplateEntry* built = e->GetGameObject().Template();
+            for (std::size_t k = 0; k < m_Kinds.size(); ++k) {
+                if (built == m_Kinds[k].Entry()) {
+                    ++m_Have[k];
+                    break;
+                }
             }
-            for (; have < kField[k].count; ++have) {
+        }
+        for (std::size_t k = 0; k < m_Kinds.size(); ++k) {
+            for (int have = m_Have[k]; have < kField[k].count; ++have) {
                 float angle = static_cast<float>(m_Spawned++) * 2.39996f;
                 float radius = 3.0f + 9.0f * std::fmod(static_cast<float>(m_Spawned) * 0.618f, 1.0f);
                 engine::Vec3 at = m_Player->GetTransform().Position() +
@@ -140,6 +148,7 @@ private:
     SpawnController* m_Spawner = nullptr;
     Player* m_Player = nullptr;
     std::vector<engine::Template> m_Kinds;
+    std::vector<int> m_Have; // of each kind on the field, counted afresh every frame
     int m_Spawned = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -62,17 +63,30 @@ const glm::mat4& Transform::LocalToWorld() const {
     return m_World;
 }
 
+// A pose set to what it already is, bit for bit, changes nothing: the stamp stays and nothing
+// below is marked, so the world matrices and physics shapes that hang on it are not worked out
+// again (an aim that has settled turns to the same rotation every frame).
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (std::memcmp(&p, &m_LocalPosition, sizeof(p)) == 0) {
+        return;
+    }
     m_LocalPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-    m_LocalRotation = glm::normalize(q);
+    const Quat n = glm::normalize(q);
+    if (std::memcmp(&n, &m_LocalRotation, sizeof(n)) == 0) {
+        return;
+    }
+    m_LocalRotation = n;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
+    if (std::memcmp(&s, &m_LocalScale, sizeof(s)) == 0) {
+        return;
+    }
     m_LocalScale = s;
     MarkDirty();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/MathUtil.h"
 #include "engine/scene/Component.h"
+
+#include <cstdint>
 
 namespace engine {
 class BoxCollider;
@@ -26,7 +29,26 @@ public:
     void LateUpdate() override; // after the ends have moved for this frame
 
 private:
+    bool SameAsLastFit() const;
+    void RememberFit();
+
     engine::BoxCollider* m_Box = nullptr;
+
+    // What the last fit was made from: with the same ends, unmoved, and the strip where that
+    // fit left it, a new one would set the same pose and size again (a settled aim does so
+    // every frame), so it is skipped.
+    struct LastFit {
+        const engine::Transform* from = nullptr;
+        const engine::Transform* to = nullptr;
+        std::uint64_t fromStamp = 0;
+        std::uint64_t toStamp = 0;
+        std::uint64_t ownStamp = 0;
+        engine::Vec3 size{0.0f};
+        float width = 0.0f;
+        float height = 0.0f;
+        float extraLength = 0.0f;
+        bool made = false;
+    } m_LastFit;
 };
 
 } // namespace drenchwick

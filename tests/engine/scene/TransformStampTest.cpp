@@ -7,7 +7,8 @@
 using namespace engine;
 
 // A transform's change stamp moves with anything that may move its world pose (its own
-// local pose, its parent, any ancestor's pose) and with nothing else.
+// local pose, its parent, any ancestor's pose) and with nothing else: a pose set again to
+// what it is, bit for bit, leaves it (a zero turned into -0 counts as a change).
 TEST(TransformStampTest, MovesWithEveryChangeOfTheWorldPoseAndOnlyThen) {
     struct Case {
         const char* name;
@@ -38,6 +39,19 @@ TEST(TransformStampTest, MovesWithEveryChangeOfTheWorldPoseAndOnlyThen) {
          false},
         {"another transform moved", [](Transform&, Transform&, Transform&, Transform& o) { o.SetPosition(Vec3(5)); },
          false},
+        {"own pose set to what it is",
+         [](Transform&, Transform&, Transform& t, Transform&) {
+             t.SetLocalPosition(t.LocalPosition());
+             t.SetLocalRotation(t.LocalRotation());
+             t.SetLocalScale(t.LocalScale());
+             t.SetPosition(t.Position());
+         },
+         false},
+        {"grandparent turned to where it faces",
+         [](Transform& g, Transform&, Transform&, Transform&) { g.SetRotation(g.Rotation()); }, false},
+        {"own position set from 0 to -0",
+         [](Transform&, Transform&, Transform& t, Transform&) { t.SetLocalPosition(Vec3(0.0f, -0.0f, 0.0f)); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -178,21 +178,20 @@ void ParticleSystem::Advance(float dt) {
     const Vec3 fall = Vec3(0.0f, -kGravity * m_Settings.gravityModifier, 0.0f) * dt;
     const Lanes ageAndFall = {fall.x, fall.y, fall.z, dt}; // velocity gains the fall, age the step
     const Lanes move = {dt, dt, dt, 0.0f};
-    Particle* particles = m_Particles.get();
-    std::uint32_t live = m_Count;
-    for (std::uint32_t i = 0; i < live;) {
-        Particle& p = particles[i];
-        const Lanes velocityAndAge = LoadLanes(p, kVelocityAt) + ageAndFall;
-        if (velocityAndAge[3] >= p.lifetime) {
-            p = particles[--live]; // order carries no meaning, so the last fills the gap
+    Particle* p = m_Particles.get();
+    Particle* end = p + m_Count;
+    while (p < end) {
+        const Lanes velocityAndAge = LoadLanes(*p, kVelocityAt) + ageAndFall;
+        if (velocityAndAge[3] >= p->lifetime) {
+            *p = *--end; // order carries no meaning, so the last fills the gap
             continue;
         }
         // The fourth lane lands on velocity.x and is written over just after.
-        StoreLanes(p, kPositionAt, LoadLanes(p, kPositionAt) + velocityAndAge * move);
-        StoreLanes(p, kVelocityAt, velocityAndAge);
-        ++i;
+        StoreLanes(*p, kPositionAt, LoadLanes(*p, kPositionAt) + velocityAndAge * move);
+        StoreLanes(*p, kVelocityAt, velocityAndAge);
+        ++p;
     }
-    m_Count = live;
+    m_Count = static_cast<std::uint32_t>(end - m_Particles.get());
 }
 
 void ParticleSystem::EmitDue(float dt) {

@@ -220,6 +220,7 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
     m_Ribbons.clear();
     m_Labels.clear();
     const float time = app.Time().Time();
+    const double preciseTime = app.Time().PreciseTime();
     engine::Scene* scenes[2] = {&app.PersistentScene(), &app.ActiveScene()};
     for (int s = 0; s < 2; ++s) {
         const std::vector<engine::Component*>& drawables = engine::WorldDrawables(*scenes[s]);
@@ -236,7 +237,7 @@ void WorldRenderer::Collect(engine::Application& app, const ViewSetup& view) {
             }
             switch (KindOf(*c)) {
             case Drawn::Mesh:
-                AddMesh(static_cast<engine::MeshRenderer&>(*c), memos[i], time);
+                AddMesh(static_cast<engine::MeshRenderer&>(*c), memos[i], time, preciseTime);
                 break;
             case Drawn::Particles:
                 AddParticles(static_cast<const engine::ParticleSystem&>(*c));
@@ -439,7 +440,7 @@ void WorldRenderer::Remember(engine::MeshRenderer& renderer, MeshMemo& memo) {
     }
 }
 
-void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, float time) {
+void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, float time, double preciseTime) {
     if (renderer.Mesh().empty()) {
         return;
     }
@@ -458,7 +459,11 @@ void WorldRenderer::AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, floa
         return;
     }
     engine::GameObject& owner = renderer.GetGameObject();
-    glm::mat4 model = glm::scale(owner.GetTransform().LocalToWorld(), stretch);
+    glm::mat4 model = owner.GetTransform().LocalToWorld();
+    if (renderer.Spins()) {
+        model = glm::rotate(model, glm::radians(renderer.SpinAngle(preciseTime)), glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+    model = glm::scale(model, stretch);
     // Written where it is kept, rather than copied there.
     MeshInstance& instance = (color.w * alpha < 0.995f ? batch.translucent : batch.opaque).emplace_back();
     for (int i = 0; i < 4; ++i) {

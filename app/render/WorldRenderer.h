@@ -107,7 +107,7 @@ private:
     void FadeWhatHidesThePlayer(const ViewSetup& view);
     void AddTown(const glm::vec3& centre, float half); // the blocks of houses round the play block
     void BuildTown(const glm::vec3& centre, float half);
-    void AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, float time);
+    void AddMesh(engine::MeshRenderer& renderer, MeshMemo& memo, float time, double preciseTime);
     void Remember(engine::MeshRenderer& renderer, MeshMemo& memo);
     void AddFireLight(const glm::mat4& model, float phase, const FireSway::Drift& sway, float scale,
                       float time);

@@ -28,10 +28,22 @@ public:
 
     bool Visible() const { return IsActiveAndEnabled(); }
 
+    // [SECTION] Spin: a turn about the object's own up axis that only drawing applies, so a
+    // spinning look costs the scene nothing each frame and nothing in the scene reads it.
+    // From scene time `time` on it turns at `degreesPerSecond`, starting from the angle it
+    // had reached then.
+    void SetSpin(float degreesPerSecond, double time);
+    float SpinAngle(double time) const; // degrees about up at scene time `time`, in [0, 360)
+    float SpinSpeed() const { return m_SpinSpeed; }
+    bool Spins() const { return m_SpinSpeed != 0.0f || m_SpinAngle != 0.0f; }
+
 private:
     std::string m_Mesh;
     std::shared_ptr<Material> m_Shared;
     std::shared_ptr<Material> m_Own;
+    float m_SpinSpeed = 0.0f; // degrees a second
+    float m_SpinAngle = 0.0f; // degrees, at m_SpinSince
+    double m_SpinSince = 0.0;
 };
 
 } // namespace engine

@@ -92,7 +92,7 @@ engine::GameObject* BuildPickup(engine::Scene& s, const char* name, float rotati
     pickup->m_CollectParticle = s.App().Resources().LoadTemplate(CollectableTemplates::kCollectSparkle);
     pickup->m_Collider = AddPickupTrigger(root, 0.8f, 1.0f);
     pickup->m_RotationSpeed = rotationSpeed;
-    pickup->m_Look = &AddLook(s, root, look, color)->GetTransform();
+    pickup->m_Look = AddLook(s, root, look, color);
     return root;
 }
 

@@ -392,3 +392,27 @@ TEST_F(WorldRenderTest, AChangedMaterialMeshOrLabelIsDrawnAsANewRendererWouldDra
         before = after;
     }
 }
+
+TEST_F(WorldRenderTest, ASpinningLookIsDrawnTurnedByItsAngleAtTheSceneTime) {
+    // A box seen from above is widest across at an eighth of a turn; a quarter turn looks as
+    // none does.
+    const float speeds[] = {0.0f, 90.0f, 45.0f, 135.0f}; // set a second before the frame
+    int widths[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        Fresh();
+        GameCamera();
+        Ground(glm::vec4(0.1f, 0.1f, 0.35f, 1.0f));
+        engine::MeshRenderer* box = Mesh("no_such_model", glm::vec3(0.0f), glm::vec4(1.0f, 1.0f, 0.0f, 1.0f));
+        box->GetTransform().SetLocalScale(glm::vec3(4.0f));
+        box->SetSpin(speeds[i], app->Time().PreciseTime() - 1.0);
+        Frame f = Render(("spin-" + std::to_string(i)).c_str());
+        auto yellow = [](glm::ivec3 p) { return p.x > 120 && p.y > 120 && p.z < 90; };
+        for (int x = 0; x < f.width; ++x) {
+            widths[i] += Count(f, {x, 0}, {x + 1, f.height}, yellow) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(widths[0], 40) << "the box is seen";
+    EXPECT_NEAR(widths[1], widths[0], 4) << "a quarter turn";
+    EXPECT_NEAR(widths[3], widths[2], 4) << "three eighths of a turn";
+    EXPECT_GT(widths[2], widths[0] * 5 / 4) << "an eighth of a turn";
+}

@@ -1,4 +1,4 @@
-#include "engine/math/MathUtil.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/collectable/CollectableCoin.h"
 #include "support/GameTestFixture.h"
@@ -11,50 +11,38 @@ using namespace drenchwick;
 
 namespace {
 
-// Degrees about world up the object faces, from +z toward +x, in (-180, 180].
-float Yaw(const engine::Transform& t) {
-    const engine::Vec3 forward = t.Rotation() * engine::Vec3(0.0f, 0.0f, 1.0f);
-    return std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
-}
-
-float Wrapped(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    return d > 180.0f ? d - 360.0f : (d <= -180.0f ? d + 360.0f : d);
+// How far apart two angles in degrees are, the short way round.
+float Apart(float a, float b) {
+    float d = std::fmod(std::fabs(a - b), 360.0f);
+    return d > 180.0f ? 360.0f - d : d;
 }
 
 class PickupSpinTest : public test::GameTest {};
 
 } // namespace
 
-// A lying pickup's look turns about up by its speed over each frame's time: when the speed
-// changes (it spins up as it flies to the player) and when the frames do. The object holding
-// the trigger keeps still, so its collider never has to be placed again for a spin.
-TEST_F(PickupSpinTest, APickupsLookTurnsByItsSpeedOverEachFramesTime) {
+// A lying pickup's look is drawn turning at the pickup's speed over the frames' time, however
+// long they are, while nothing in the scene moves for it.
+TEST_F(PickupSpinTest, ALyingPickupsLookTurnsAtItsSpeedWhileNothingMoves) {
     engine::Scene& scene = app->ActiveScene();
     engine::GameObject* object = scene.CreateGameObject("Coin");
     auto* coin = object->AddComponent<CollectableCoin>();
-    engine::GameObject* look = scene.CreateGameObject("Model", &object->GetTransform());
-    coin->m_Look = &look->GetTransform();
-    const struct {
-        float speed;
-        float dt;
-        int frames;
-    } legs[] = {
-        {90.0f, 1.0f / 60.0f, 30},  {240.0f, 1.0f / 60.0f, 20}, {240.0f, 1.0f / 30.0f, 10},
-        {-90.0f, 1.0f / 60.0f, 45}, {0.0f, 1.0f / 60.0f, 5},    {50.0f, 0.02f, 25},
-    };
+    coin->m_RotationSpeed = 240.0f;
+    engine::GameObject* model = scene.CreateGameObject("Model", &object->GetTransform());
+    coin->m_Look = model->AddComponent<engine::MeshRenderer>("coin");
     Frames(1, 0.0f); // starts it
-    const std::uint64_t still = object->GetTransform().ChangeStamp();
-    float expected = Yaw(look->GetTransform());
-    for (const auto& leg : legs) {
-        SCOPED_TRACE(std::to_string(leg.speed) + " degrees a second");
-        coin->m_RotationSpeed = leg.speed;
-        Frames(leg.frames, leg.dt);
-        expected += leg.speed * leg.dt * static_cast<float>(leg.frames);
-        EXPECT_NEAR(Wrapped(Yaw(look->GetTransform()) - expected), 0.0f, 0.05f);
-        // The turn is about world up only: it never tips.
-        const engine::Vec3 up = look->GetTransform().Rotation() * engine::Vec3(0.0f, 1.0f, 0.0f);
-        EXPECT_NEAR(up.y, 1.0f, 1e-5f);
-        EXPECT_EQ(object->GetTransform().ChangeStamp(), still) << "the trigger's object moved";
+    const double from = app->Time().PreciseTime();
+    const float start = coin->m_Look->SpinAngle(from);
+    const std::uint64_t objectStill = object->GetTransform().ChangeStamp();
+    const std::uint64_t modelStill = model->GetTransform().ChangeStamp();
+    float elapsed = 0.0f;
+    for (float dt : {1.0f / 60.0f, 1.0f / 30.0f, 0.02f}) {
+        SCOPED_TRACE(dt);
+        Frames(10, dt);
+        elapsed += 10.0f * dt;
+        const float angle = coin->m_Look->SpinAngle(app->Time().PreciseTime());
+        EXPECT_NEAR(Apart(angle, start + 240.0f * elapsed), 0.0f, 0.05f);
     }
+    EXPECT_EQ(object->GetTransform().ChangeStamp(), objectStill) << "the trigger's object moved";
+    EXPECT_EQ(model->GetTransform().ChangeStamp(), modelStill) << "the look's object moved";
 }

@@ -18,7 +18,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <glm/gtc/quaternion.hpp>
 
 using namespace drenchwick;
 
@@ -91,22 +90,31 @@ TEST_F(PickupTest, APickupFliesToThePlayerAndPaysOnArrival) {
     EXPECT_NEAR(life->Life(), 50.0f + life->MaxLife() * 0.3f, 1e-3f);
 }
 
-// Both pickups spin their drawn look; the object with the trigger keeps still while they lie.
-TEST_F(PickupTest, ALyingPickupSpinsItsLookNotItsTrigger) {
+// Both pickups are drawn spinning at their own speed, faster as they fly to the player and
+// back to it for their next use; lying, they keep still in the scene.
+TEST_F(PickupTest, APickupSpinsItsLookFasterInFlightAndKeepsStillLying) {
     for (const char* name : {CollectableTemplates::kCoin, CollectableTemplates::kLifePickup}) {
         SCOPED_TRACE(name);
         engine::GameObject* made = Make(name);
-        made->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(8.0f, 1.0f, 0.0f));
+        const engine::Vec3 away = player->GetTransform().Position() + engine::Vec3(8.0f, 1.0f, 0.0f);
+        made->GetTransform().SetPosition(away);
         auto* pickup = made->GetComponent<CollectablePickup>();
         ASSERT_NE(pickup->m_Look, nullptr);
-        ASSERT_NE(pickup->m_Look->Owner().GetComponent<engine::MeshRenderer>(), nullptr) << "the drawn look";
         Frames(1);
+        const float lying = pickup->m_Look->SpinSpeed();
+        EXPECT_GT(lying, 0.0f);
         const std::uint64_t still = made->GetTransform().ChangeStamp();
-        const engine::Quat before = pickup->m_Look->Rotation();
+        const std::uint64_t lookStill = pickup->m_Look->GetTransform().ChangeStamp();
         Frames(10);
-        EXPECT_LT(std::fabs(glm::dot(pickup->m_Look->Rotation(), before)), 0.9999f) << "the look turned";
         EXPECT_EQ(made->GetTransform().ChangeStamp(), still);
-        app->Destroy(made);
+        EXPECT_EQ(pickup->m_Look->GetTransform().ChangeStamp(), lookStill);
+
+        made->GetTransform().SetPosition(player->GetTransform().Position() + engine::Vec3(0.3f, 1.0f, 0.0f));
+        Frames(30);
+        EXPECT_GT(pickup->m_Look->SpinSpeed(), lying + 200.0f) << "spun up in flight";
+        Frames(60);
+        EXPECT_FALSE(made->ActiveSelf()) << "back in the pool";
+        EXPECT_EQ(pickup->m_Look->SpinSpeed(), lying);
     }
 }
 

@@ -283,6 +283,7 @@ void Application::DoLoadScene(int buildIndex) {
     // Tear down the old scene first, so its objects say goodbye before the new ones wake.
     DestroyImmediate(m_ActiveScene->RootObjects());
     m_ActiveScene.reset();
+    m_Routines.ForgetPlans(); // what made ahead planned its routines is gone with the scene
     const SceneEntry& entry = m_SceneRecipes[static_cast<std::size_t>(buildIndex)];
     m_ActiveScene = std::make_unique<Scene>(*this, entry.name, buildIndex);
     m_Time.m_LevelLoadTime = m_Time.m_Time;

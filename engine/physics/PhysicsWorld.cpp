@@ -145,6 +145,7 @@ void PhysicsWorld::ReserveColliders(std::size_t colliders) {
     m_Escaped.reserve(m_Reserved);
     m_Found.resize(2 * m_Reserved); // a trigger's candidates from both searches
     m_Overlaps.Reserve(m_Reserved);
+    m_Contacts.ReserveEvents(m_Reserved); // as many beginning or ending in one step as the overlaps
     m_Heard.reserve(4 * m_Reserved);
     m_Extra.reserve(4 * m_Reserved);
     m_Solver.Reserve(m_Reserved + 1, 4 * m_Reserved);

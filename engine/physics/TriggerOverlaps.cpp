@@ -9,6 +9,12 @@ void TriggerOverlaps::Reserve(std::size_t slots) {
         m_Marks.resize(slots, Mark{0, 0});
         m_Spans.resize(slots);
     }
+    // As many overlaps as colliders, in both steps' lists: a crowd gathering under the
+    // triggers in play does not grow them.
+    if (m_Now.size() < slots) {
+        m_Now.resize(slots);
+        m_Last.resize(slots);
+    }
     m_LastTriggers.reserve(slots);
     m_NowTriggers.reserve(slots);
 }

@@ -18,7 +18,7 @@ public:
         std::uint32_t slot, serial;
     };
 
-    void Reserve(std::size_t slots); // room for colliders in slots below `slots`
+    void Reserve(std::size_t slots); // room for colliders in slots below `slots`, and as many overlaps
     void BeginStep();
     // Starts the trigger's step, with room for up to `most` touches.
     void Open(std::uint32_t slot, std::uint32_t serial, std::size_t most);

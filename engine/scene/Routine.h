@@ -27,6 +27,9 @@ public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
+        std::uint32_t frameSize; // what its frame took from the pool
+
+        promise_type() noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -46,6 +49,7 @@ public:
     ~Routine();
 
     Handle Release() { return std::exchange(m_Handle, nullptr); }
+    std::uint32_t FrameSize() const { return m_Handle ? m_Handle.promise().frameSize : 0; }
 
 private:
     explicit Routine(Handle h) : m_Handle(h) {}

@@ -25,7 +25,15 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
+namespace {
+// The size of the frame made last: its promise is built right after it and keeps it.
+std::size_t s_LastFrameSize = 0;
+} // namespace
+
+Routine::promise_type::promise_type() noexcept : frameSize(static_cast<std::uint32_t>(s_LastFrameSize)) {}
+
 void* Routine::promise_type::operator new(std::size_t size) {
+    s_LastFrameSize = size;
     return FramePool::Allocate(size);
 }
 void Routine::promise_type::operator delete(void* block, std::size_t size) {
@@ -58,7 +66,9 @@ void WaitForSeconds::Awaiter::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitSeconds(h.promise().slot, seconds);
 }
 
-RoutineScheduler::RoutineScheduler(const FrameTime& time) : m_Time(time) {}
+RoutineScheduler::RoutineScheduler(const FrameTime& time) : m_Time(time) {
+    m_Scratch.reserve(16); // a component's routines at once, to stop them all: more than any has
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (Record& r : m_Records) {
@@ -102,6 +112,29 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     RoutineHandle handle{slot, r.generation};
     Resume(slot);
     return handle;
+}
+
+void RoutineScheduler::Plan(Routine sample) {
+    if (!m_Planning) {
+        m_Planning = true;
+        m_BeforePlans = m_Records.size();
+    }
+    FramePool::Plan(sample.FrameSize(), 1);
+    ++m_Planned;
+}
+
+void RoutineScheduler::ReservePlanned() {
+    FramePool::ReservePlanned();
+    const std::size_t room = m_BeforePlans + m_Planned;
+    if (m_Records.capacity() < room) {
+        m_Records.reserve(room);
+        m_Free.reserve(room);
+    }
+}
+
+void RoutineScheduler::ForgetPlans() {
+    FramePool::ForgetPlans();
+    m_Planned = 0;
 }
 
 bool RoutineScheduler::Valid(RoutineHandle handle) const {

@@ -23,6 +23,12 @@ public:
     void StopAll(Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     int RunningCount() const { return m_Running; }
+    // Room for one more routine like `sample` (made by calling it, never started; it is
+    // dropped here) to run alongside the others, made by ReservePlanned: objects made ahead
+    // plan their routines, so a crowd of them in play neither grows the table nor the frames.
+    void Plan(Routine sample);
+    void ReservePlanned(); // room for what ran before the first plan and for everything planned
+    void ForgetPlans();    // the planned objects are gone (a scene load); the room stays
 
     void RunFramePhase();      // next-frame, seconds and condition waits
     void RunEndOfFramePhase(); // end-of-frame waits
@@ -59,6 +65,9 @@ private:
     std::vector<Record> m_Records;
     std::vector<std::uint32_t> m_Free;
     std::vector<std::uint32_t> m_Scratch;
+    std::size_t m_Planned = 0;
+    std::size_t m_BeforePlans = 0; // table slots in use when the first plan came
+    bool m_Planning = false;
     int m_EndOfFrameWaits = 0; // routines waiting for the end of the frame
     int m_Running = 0;
 };

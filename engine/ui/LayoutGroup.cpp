@@ -31,6 +31,9 @@ Vec2 LayoutGroup::LayoutSizeOf(const GameObject& child, const Vec2& groupSize) {
 void LayoutGroup::Collect(const Vec2& size) const {
     m_Children.clear();
     m_Sizes.clear();
+    // Room for the hidden children too: one shown later (a third card) does not grow the lists.
+    m_Children.reserve(GetTransform().Children().size());
+    m_Sizes.reserve(GetTransform().Children().size());
     for (Transform* t : GetTransform().Children()) {
         GameObject& child = t->Owner();
         if (!child.ActiveSelf() || child.IsDestroyed()) {

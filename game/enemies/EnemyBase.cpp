@@ -70,6 +70,7 @@ void EnemyBase::MadeAhead() {
     if (m_ModelRenderer && !EnemyMaterial) {
         EnemyMaterial = m_ModelRenderer->GetMaterial(); // as Start would take it
     }
+    App().Routines().Plan(DamageFeedback()); // a crowd under fire flashes all at once
 }
 
 void EnemyBase::LateUpdate() {

@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyFire.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/physics/SphereCollider.h"
@@ -42,6 +43,12 @@ void EnemyFire::SetLife(float value) {
 void EnemyFire::OnEnable() {
     EnemyBase::OnEnable();
     StartRoutine(AnimateSpawn());
+}
+
+void EnemyFire::MadeAhead() {
+    EnemyBase::MadeAhead();
+    App().Routines().Plan(AnimateSpawn());
+    App().Routines().Plan(StopShake());
 }
 
 engine::Routine EnemyFire::AnimateSpawn() {

@@ -25,6 +25,7 @@ public:
     void Start() override;
     void TakeDamage(float damage) override;
     void Dispose() override;
+    void MadeAhead() override;
 
 private:
     engine::Routine AnimateSpawn();

@@ -20,6 +20,7 @@ void PlayerLife::Inject(engine::DiContainer& container) {
 }
 
 void PlayerLife::Start() {
+    m_LogLine.reserve(64); // the longest line it writes, with a number of any length
     // Private copies, so the hit tints this character only.
     m_MaterialsDamage.clear();
     for (engine::MeshRenderer* r : m_RenderersDamage) {

@@ -10,6 +10,7 @@ namespace drenchwick {
 
 void PlayerLifeRegeneration::Start() {
     PlayerLife = GetComponent<drenchwick::PlayerLife>();
+    ReserveRoutines(2); // its ticks, and one ending as a card starts them again: room before play
     OnUpgraded();
     // The permanent value is read on each change, not watched: it cannot change during a run.
     if (m_RegenerationUpgrade) {

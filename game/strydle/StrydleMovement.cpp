@@ -7,6 +7,7 @@
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/upgrades/UpgradeDataPermanentPassive.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace drenchwick {
@@ -23,6 +24,9 @@ float StrydleMovement::m_MovementBonus() const {
 
 void StrydleMovement::Awake() {
     MaxSpeed = m_Speed;
+    // A stop may begin in every frame without input and each runs its m_TimeToStop: room for
+    // a whole stop's frames of them at 60 frames a second, made before play.
+    ReserveRoutines(static_cast<std::size_t>(std::ceil(std::max(m_TimeToStop, 0.0f) * 60.0f)) + 2);
 }
 
 void StrydleMovement::Start() {

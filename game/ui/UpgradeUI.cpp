@@ -40,6 +40,7 @@ UpgradeItemUI* UpgradeUI::MakeCard(UpgradeDataBase::RarityLevel rarity) {
 }
 
 void UpgradeUI::MakeCardsAhead(int perRarity) {
+    ActiveUpgrades.reserve(static_cast<std::size_t>(std::max(perRarity, 0)));
     for (UpgradeDataBase::RarityLevel rarity :
          {UpgradeDataBase::RarityLevel::COMMON, UpgradeDataBase::RarityLevel::RARE}) {
         while (static_cast<int>(UpgradeUIs[rarity].size()) < perRarity && MakeCard(rarity)) {

@@ -35,6 +35,9 @@ void UpgradeController::Start() {
     m_UpgradesChosen.clear();
     m_UpgradesChosen.reserve(64); // a long run's choices
     m_SpareLists.reserve(8);
+    // An offer draws among the run's upgrades: room for all of them before the first level-up.
+    m_Candidates.reserve(m_AllUpgrades.size());
+    m_Picked.reserve(m_AllUpgrades.size());
 }
 
 void UpgradeController::OnDestroy() {

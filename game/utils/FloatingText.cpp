@@ -27,6 +27,9 @@ void FloatingText::Awake() {
 
 void FloatingText::MadeAhead() {
     FollowCurves();
+    // Every number made ahead may rise and pop at once.
+    App().Routines().Plan(Rise(0.0f, 0.0f));
+    App().Routines().Plan(Pop());
 }
 
 void FloatingText::FollowCurves() {

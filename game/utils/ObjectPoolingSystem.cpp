@@ -225,6 +225,7 @@ void ObjectPoolingSystem::ReserveUpTo(const engine::Template& source, int total,
         reserve.dormant.Push(engine::Handle<engine::GameObject>(made));
         ++reserve.made;
     }
+    scene.App().Routines().ReservePlanned(); // what they planned to run once awake
 }
 
 engine::GameObject* ObjectPoolingSystem::TakeReserved(const engine::Template& source) {

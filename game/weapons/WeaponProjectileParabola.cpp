@@ -1,5 +1,6 @@
 #include "game/weapons/WeaponProjectileParabola.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/FrameTime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -19,6 +20,10 @@ void WeaponProjectileParabola::Set(float damage, const engine::Vec3& targetPosit
         StopRoutine(m_FlightRoutine);
     }
     m_FlightRoutine = StartRoutine(Fly());
+}
+
+void WeaponProjectileParabola::MadeAhead() {
+    App().Routines().Plan(Fly()); // a volley is a crowd of flights at once
 }
 
 engine::Routine WeaponProjectileParabola::Fly() {

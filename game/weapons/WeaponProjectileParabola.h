@@ -32,6 +32,7 @@ public:
 
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void MadeAhead() override;
 
 private:
     engine::Routine Fly();

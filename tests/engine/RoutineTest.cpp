@@ -1,7 +1,9 @@
 #include "engine/app/Application.h"
+#include "engine/core/FramePool.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +90,22 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartThenOncePerFrameAfterUpdate) {
     Frame();
     EXPECT_FALSE(host->IsRunning(host->handle));
     EXPECT_EQ(app.Routines().RunningCount(), 0);
+}
+
+// An object made ahead plans its routines by making them: none of their steps may run then, and
+// the room made holds their frames.
+TEST_F(RoutineTest, APlannedRoutineRunsNothingAndFindsItsFrameWaiting) {
+    Routine sample = host->Frames();
+    const std::size_t size = sample.FrameSize();
+    ASSERT_GT(size, 0u);
+    const std::size_t free = FramePool::FreeCount(size);
+    app.Routines().Plan(std::move(sample));
+    app.Routines().Plan(host->Frames());
+    app.Routines().ReservePlanned();
+    EXPECT_TRUE(host->log.empty());
+    EXPECT_EQ(app.Routines().RunningCount(), 0);
+    EXPECT_GE(FramePool::FreeCount(size), std::max<std::size_t>(free, 2));
+    app.Routines().ForgetPlans();
 }
 
 TEST_F(RoutineTest, ReusableWaitCountsSceneSeconds) {

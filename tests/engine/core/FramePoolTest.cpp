@@ -53,3 +53,33 @@ TEST(FramePool, EveryBlockIsWholeAndApartAndFreedBlocksComeBack) {
         }
     }
 }
+
+// Kinds whose blocks share a class plan apart and get room for all of them; a scene loaded
+// again plans the same and finds its room already made, however often it comes back.
+TEST(FramePool, PlansOfOneClassAddUpAndPlanningAgainAfterForgettingMakesNoMore) {
+    constexpr std::size_t kSize = 3900; // a class nothing else in this test reaches
+    std::vector<void*> running;
+    for (int i = 0; i < 3; ++i) {
+        running.push_back(FramePool::Allocate(kSize)); // in use before any plan
+    }
+    const std::size_t before = FramePool::FreeCount(kSize);
+    for (int scene = 0; scene < 3; ++scene) {
+        SCOPED_TRACE(scene);
+        FramePool::Plan(kSize, 5);
+        FramePool::Plan(kSize - 20, 4); // another kind, same class
+        FramePool::ReservePlanned();
+        EXPECT_EQ(FramePool::FreeCount(kSize), before + 9);
+        FramePool::ForgetPlans();
+    }
+    std::vector<void*> planned;
+    for (int i = 0; i < 9; ++i) {
+        planned.push_back(FramePool::Allocate(kSize));
+    }
+    EXPECT_EQ(FramePool::FreeCount(kSize), before) << "the planned ones took the room made for them";
+    for (void* b : planned) {
+        FramePool::Free(b, kSize);
+    }
+    for (void* b : running) {
+        FramePool::Free(b, kSize);
+    }
+}

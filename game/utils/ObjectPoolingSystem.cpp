@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace drenchwick {
@@ -84,15 +85,34 @@ std::unordered_map<std::string_view, ObjectPoolingSystem::Queue*>& ObjectPooling
     return s_Index;
 }
 
+namespace {
+// The few names a frame takes from and puts back to most (a hit's effect and number, a shot),
+// compared before hashing: a name is a short string, a hash of it and its bucket cost more.
+struct RecentQueue {
+    std::string_view name; // the pool map's own key, which outlives the entry
+    ObjectPoolingSystem::Queue* queue = nullptr;
+};
+std::array<RecentQueue, 8> s_Recent;
+std::size_t s_NextRecent = 0; // the entry the next name seen takes, round the table
+} // namespace
+
 ObjectPoolingSystem::Queue& ObjectPoolingSystem::QueueOf(const std::string& templateName) {
+    for (const RecentQueue& r : s_Recent) {
+        if (r.queue && r.name.size() == templateName.size() &&
+            std::memcmp(r.name.data(), templateName.data(), r.name.size()) == 0) {
+            return *r.queue;
+        }
+    }
     auto& index = PoolIndex();
     auto found = index.find(templateName);
-    if (found != index.end()) {
-        return *found->second;
+    if (found == index.end()) {
+        auto [at, made] = Pool().try_emplace(templateName);
+        // The map's key outlives the view.
+        found = index.emplace(std::string_view(at->first), &at->second).first;
     }
-    auto [at, made] = Pool().try_emplace(templateName);
-    index.emplace(std::string_view(at->first), &at->second); // the map's key outlives the view
-    return at->second;
+    s_Recent[s_NextRecent] = RecentQueue{found->first, found->second};
+    s_NextRecent = (s_NextRecent + 1) % s_Recent.size();
+    return *found->second;
 }
 
 ObjectPoolingSystem::Queue& ObjectPoolingSystem::Warm(const engine::Template& source, int count,
@@ -319,6 +339,8 @@ void ObjectPoolingSystem::Clear() {
             Clear(queue.Pop().Get());
         }
     }
+    s_Recent.fill(RecentQueue{});
+    s_NextRecent = 0;
     PoolIndex().clear();
     Pool().clear();
 }

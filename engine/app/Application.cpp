@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace engine {
@@ -87,13 +88,26 @@ void Application::Tick(float deltaTime) {
     m_InFrame = false;
 }
 
+namespace {
+constexpr std::size_t kSlotBits = 64;
+inline void SetSlotBit(std::vector<std::uint64_t>& bits, std::uint32_t slot, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % kSlotBits);
+    std::uint64_t& word = bits[slot / kSlotBits];
+    word = on ? (word | bit) : (word & ~bit);
+}
+} // namespace
+
 void Application::Enrol(Component* c) {
     for (unsigned p = 0; p < 3; ++p) {
         if (c->m_Phases & (1u << p)) {
-            c->m_PhaseSlot[p] = static_cast<std::uint32_t>(m_Phases[p].size());
+            const auto slot = static_cast<std::uint32_t>(m_Phases[p].size());
+            c->m_PhaseSlot[p] = slot;
             m_Phases[p].push_back(c);
-            m_PhaseStepping[p].push_back(
-                c->m_EnableCalled && c->m_Started && c->m_Enabled && !c->m_StepsPaused ? 1 : 0);
+            if (slot / kSlotBits >= m_PhaseSteps[p].size()) {
+                m_PhaseSteps[p].push_back(0);
+            }
+            SetSlotBit(m_PhaseSteps[p], slot,
+                       c->m_EnableCalled && c->m_Started && c->m_Enabled && !c->m_StepsPaused);
         }
     }
 }
@@ -101,7 +115,7 @@ void Application::Enrol(Component* c) {
 void Application::SetStepping(Component* c, bool stepping) {
     for (unsigned p = 0; p < 3; ++p) {
         if (c->m_PhaseSlot[p] != ~0u) {
-            m_PhaseStepping[p][c->m_PhaseSlot[p]] = stepping ? 1 : 0;
+            SetSlotBit(m_PhaseSteps[p], c->m_PhaseSlot[p], stepping);
         }
     }
 }
@@ -182,54 +196,71 @@ void Application::Unenrol(Component* c) {
     for (unsigned p = 0; p < 3; ++p) {
         if (c->m_PhaseSlot[p] != ~0u) {
             m_Phases[p][c->m_PhaseSlot[p]] = nullptr;
-            m_PhaseStepping[p][c->m_PhaseSlot[p]] = 0;
+            SetSlotBit(m_PhaseSteps[p], c->m_PhaseSlot[p], false);
             c->m_PhaseSlot[p] = ~0u;
-            m_PhaseDirty[p] = true;
+            ++m_PhaseHoles[p];
         }
     }
 }
 
 void Application::RunPhase(unsigned p) {
     auto& list = m_Phases[p];
-    const auto& stepping = m_PhaseStepping[p];
-    const std::size_t count = list.size(); // components enrolled during the phase wait for the next one
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!stepping[i]) {
-            continue;
-        }
-        Component* c = list[i];
-        assert(c && c->m_Started && c->m_Enabled && c->m_GameObject->m_ActiveInHierarchy);
-        switch (p) {
-        case 0:
-            c->FixedUpdate();
-            break;
-        case 1:
-            c->Update();
-            break;
-        default:
-            c->LateUpdate();
-            break;
+    auto& steps = m_PhaseSteps[p];
+    // Components enrolled during the phase wait for the next one. A step may start or stop
+    // others, so a word is read again after every step: each slot is asked when reached.
+    const std::size_t count = list.size();
+    const std::size_t words = (count + kSlotBits - 1) / kSlotBits;
+    for (std::size_t w = 0; w < words; ++w) {
+        const std::size_t left = count - w * kSlotBits;
+        const std::uint64_t inRange = left >= kSlotBits ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+        std::uint64_t ahead = inRange; // the slots of this word not reached yet
+        for (std::uint64_t due = steps[w] & ahead; due != 0; due = steps[w] & ahead) {
+            const int b = std::countr_zero(due);
+            ahead &= ~std::uint64_t{1} << b; // this slot and those before it
+            Component* c = list[w * kSlotBits + static_cast<std::size_t>(b)];
+            assert(c && c->m_Started && c->m_Enabled && c->m_GameObject->m_ActiveInHierarchy);
+            switch (p) {
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
+            }
         }
     }
     CompactPhase(p);
 }
 
 void Application::CompactPhase(unsigned p) {
-    if (!m_PhaseDirty[p]) {
+    // Holes cost a bit each in the walk; closing them up touches every component enrolled, so
+    // it waits until they are a quarter of the list, or until the list would soon have to grow
+    // (objects taken from a pool enrol again at the end) and allocate in play.
+    auto& list = m_Phases[p];
+    if (m_PhaseHoles[p] == 0 ||
+        (m_PhaseHoles[p] * 4 < list.size() && list.capacity() - list.size() >= kSlotBits)) {
         return;
     }
-    auto& list = m_Phases[p];
+    auto& steps = m_PhaseSteps[p];
     std::size_t write = 0;
     for (std::size_t read = 0; read < list.size(); ++read) {
-        if (list[read]) {
-            list[read]->m_PhaseSlot[p] = static_cast<std::uint32_t>(write);
-            m_PhaseStepping[p][write] = m_PhaseStepping[p][read];
-            list[write++] = list[read];
+        if (Component* c = list[read]) {
+            const bool stepping = (steps[read / kSlotBits] >> (read % kSlotBits)) & 1u;
+            const auto slot = static_cast<std::uint32_t>(write++);
+            c->m_PhaseSlot[p] = slot;
+            list[slot] = c;
+            SetSlotBit(steps, slot, stepping);
         }
     }
     list.resize(write);
-    m_PhaseStepping[p].resize(write);
-    m_PhaseDirty[p] = false;
+    steps.resize((write + kSlotBits - 1) / kSlotBits);
+    if (write % kSlotBits != 0) {
+        steps.back() &= (std::uint64_t{1} << (write % kSlotBits)) - 1; // slots past the end step never
+    }
+    m_PhaseHoles[p] = 0;
 }
 
 void Application::QueueStart(Component* c) {

@@ -160,11 +160,11 @@ private:
     std::vector<Startup> m_Startup;
     bool m_StartupDone = false;
 
-    std::vector<Component*> m_Phases[3];
-    // Beside each list, slot for slot: whether the component is enabled on an active object.
-    // Parked objects (a pool holds thousands) are passed over without touching them.
-    std::vector<std::uint8_t> m_PhaseStepping[3];
-    bool m_PhaseDirty[3] = {false, false, false};
+    std::vector<Component*> m_Phases[3]; // in the order enrolled; destruction leaves holes
+    // Beside each list, one bit a slot: whether the component steps now. The walk finds the set
+    // bits a word at a time, so parked objects (a pool holds thousands) cost next to nothing.
+    std::vector<std::uint64_t> m_PhaseSteps[3];
+    std::size_t m_PhaseHoles[3] = {0, 0, 0}; // closed up once they are a fair share of the list
     // Timed resumes name their component by a slot that destruction empties, so a resume
     // never reaches a deleted component, and by a ticket that a later pause outdates.
     struct TimedResume {

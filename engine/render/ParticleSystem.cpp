@@ -206,9 +206,12 @@ void ParticleSystem::EmitDue(float dt) {
         }
     }
     m_EmitDebt += std::max(m_Settings.emissionRate, 0.0f) * std::max(emitTime, 0.0f);
-    auto due = static_cast<int>(std::floor(m_EmitDebt));
+    // The debt never goes below zero, where truncating is flooring, without floor's own steps.
+    const auto due = static_cast<int>(m_EmitDebt);
     m_EmitDebt -= static_cast<float>(due);
-    EmitNow(due); // stepping already
+    if (due > 0) {
+        EmitNow(due); // stepping already
+    }
 }
 
 // [SECTION] Lifecycle

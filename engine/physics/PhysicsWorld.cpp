@@ -37,6 +37,8 @@ constexpr float kSweepRoom = 0.1f;
 constexpr int kMaxSweepFactor = 4;
 // How far apart two solid shapes may be and still join the pushes of a step.
 constexpr float kSolverReach = 2.0f * kSweepRoom;
+// From this many triggers on, the wide solids are filed by cell before the triggers look.
+constexpr std::size_t kTriggersWorthFiling = 8;
 
 // Which contact hooks the object's components override.
 std::uint8_t HooksOf(const GameObject& object) {
@@ -598,6 +600,9 @@ void PhysicsWorld::FindContacts() {
         m_Contacts.AddEnded(first ? serial : o.serial, first ? t : o.slot, first ? o.serial : serial,
                             first ? o.slot : t, true);
     };
+    if (m_Triggers.size() >= kTriggersWorthFiling) {
+        m_Grid.IndexWide(); // so that each trigger looks only at the buildings near it
+    }
     m_Overlaps.BeginStep();
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];

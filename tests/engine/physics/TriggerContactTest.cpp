@@ -1,10 +1,12 @@
 #include "PhysicsTestKit.h"
 #include "engine/core/Random.h"
+#include "engine/physics/ShapeTests.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -410,4 +412,91 @@ TEST_F(TriggerContactTest, ACrowdShovedApartInsideATriggerEntersEachBodyOnce) {
     EXPECT_GT(count, 0);
     EXPECT_LT(count, 40) << "some were shoved out";
     EXPECT_EQ(app.Physics().ContactCount(), count);
+}
+
+// Many triggers among many wide solids (buildings and big fires) go through the search's
+// filing of the wide ones by cell: each trigger still meets exactly what it overlaps, a
+// disabled building and a layer set apart not at all, over two steps with the triggers moved.
+TEST_F(TriggerContactTest, TriggersAmongManyBuildingsMeetWhatTheyOverlap) {
+    constexpr int kApart = 9;
+    app.Physics().IgnoreLayerCollision(0, kApart);
+    Random random(31);
+    std::vector<GameObject*> solids;
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 at(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f));
+        GameObject* o = i % 4 == 0 ? Sphere(S(), Numbered("fire", i), at, 0.9f, Motion::Dynamic)
+                                   : Box(S(), Numbered("house", i), at,
+                                         Vec3(random.Range(1.6f, 5.f), 2, random.Range(1.6f, 5.f)), Motion::Static);
+        if (i % 5 == 1) {
+            o->GetTransform().SetEulerAngles(Vec3(0, random.Range(0.f, 90.f), 0));
+        }
+        solids.push_back(o);
+    }
+    for (int i = 0; i < 150; ++i) {
+        solids.push_back(Sphere(S(), Numbered("e", i), Vec3(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f)),
+                                0.4f, Motion::Dynamic));
+    }
+    solids[2]->GetComponent<BoxCollider>()->SetEnabled(false);
+    solids[3]->SetLayer(kApart);
+    for (GameObject* s : solids) {
+        if (Rigidbody* body = s->GetComponent<Rigidbody>()) {
+            body->SetKinematic(true); // they stay where they are put
+        }
+    }
+    std::vector<GameObject*> triggers;
+    for (int i = 0; i < 24; ++i) {
+        triggers.push_back(Sphere(S(), Numbered("t", i), Vec3(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f)),
+                                  random.Range(0.5f, 2.5f), Motion::Kinematic, true));
+        Log(triggers.back());
+    }
+    // The pairs that overlap, by the full shape test, as "trigger other".
+    auto overlapping = [&] {
+        std::set<std::string> pairs;
+        for (GameObject* t : triggers) {
+            WorldShape ts;
+            t->GetComponent<Collider>()->ComputeWorldShape(ts);
+            for (GameObject* s : solids) {
+                Collider* c = s->GetComponent<Collider>();
+                if (!c->Enabled() || s->Layer() == kApart) {
+                    continue;
+                }
+                WorldShape os;
+                c->ComputeWorldShape(os);
+                shapes::ShapeContact contact;
+                if (shapes::Shapes(ts, os, 0.0f, contact) && contact.separation < 0.0f) {
+                    pairs.insert(t->Name() + " " + s->Name());
+                }
+            }
+        }
+        return pairs;
+    };
+    auto reported = [&](const char* hook) { // triggers meeting each other aside
+        std::set<std::string> pairs;
+        for (const std::string& line : lines) {
+            if (line.find(hook) != std::string::npos && line[line.rfind(' ') + 1] != 't') {
+                EXPECT_TRUE(pairs.insert(line.substr(0, line.find(' ')) + line.substr(line.rfind(' '))).second)
+                    << "twice: " << line;
+            }
+        }
+        return pairs;
+    };
+
+    Step(app);
+    const std::set<std::string> first = overlapping();
+    ASSERT_GT(first.size(), 20u);
+    EXPECT_EQ(reported("trigger+"), first);
+    lines.clear();
+
+    for (GameObject* t : triggers) {
+        t->GetTransform().SetPosition(t->GetTransform().Position() + Vec3(random.Range(-3.f, 3.f), 0, random.Range(-3.f, 3.f)));
+    }
+    Step(app);
+    const std::set<std::string> second = overlapping();
+    std::set<std::string> left, came;
+    std::set_difference(first.begin(), first.end(), second.begin(), second.end(), std::inserter(left, left.end()));
+    std::set_difference(second.begin(), second.end(), first.begin(), first.end(), std::inserter(came, came.end()));
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(came.empty());
+    EXPECT_EQ(reported("trigger-"), left);
+    EXPECT_EQ(reported("trigger+"), came);
 }

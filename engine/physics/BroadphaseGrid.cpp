@@ -32,6 +32,12 @@ void BroadphaseGrid::Reserve(std::size_t items) {
     m_Cursor.reserve(items);
     m_CellStart.reserve(
         static_cast<std::size_t>(std::max(kMinCells, kCellsPerItem * static_cast<double>(items))) + 2);
+    // The wide items' index: a cell table like the small items', and a few cells for each.
+    m_WideCellStart.reserve(m_CellStart.capacity());
+    m_Cursor.reserve(m_CellStart.capacity());
+    m_WideInCells.reserve(4 * items);
+    m_Everywhere.reserve(items);
+    m_WideSeen.reserve(items);
     if (m_Pairs.size() < 4 * items) {
         m_Pairs.resize(4 * items);
     }

@@ -676,10 +676,13 @@ void PhysicsWorld::TouchIfMeeting(std::uint32_t ia, std::uint32_t ib) {
         if (trigger ? !(dist2 < limit * limit) : dist2 > limit * limit) {
             return;
         }
+    } else if (trigger) {
+        if (!shapes::Overlap(m_Proxies[ia].shape, m_Proxies[ib].shape)) {
+            return;
+        }
     } else {
         shapes::ShapeContact contact;
-        if (!shapes::Shapes(m_Proxies[ia].shape, m_Proxies[ib].shape, reach, contact) ||
-            (trigger && !(contact.separation < 0.0f))) {
+        if (!shapes::Shapes(m_Proxies[ia].shape, m_Proxies[ib].shape, reach, contact)) {
             return;
         }
     }

@@ -180,8 +180,10 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
     // What lies on the screen, from the scene's registry (in scene order, as a search finds it).
     CollectablePickup* best = nullptr;
     float bestDistance = kPickupReach;
+    // Scores every lying pickup each frame, so the sum is written out: the same one SqrLength
+    // makes of the flat offset (its zero height adds nothing).
     for (engine::Component* c : scene.EnabledComponents<CollectablePickup>()) {
-        auto* p = engine::detail::CastComponent<CollectablePickup>(c);
+        auto* p = static_cast<CollectablePickup*>(c); // the registry holds pickups only
         if (p->GetGameObject().IsDestroyed()) {
             continue;
         }
@@ -189,8 +191,10 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
         if (isLife && !hurt) {
             continue;
         }
-        float distance =
-            std::sqrt(engine::SqrLength(Flat(p->GetTransform().Position()) - self)) * (isLife ? 0.5f : 1.0f);
+        const engine::Vec3 at = p->GetTransform().Position();
+        const float dx = at.x - self.x;
+        const float dz = at.z - self.z;
+        float distance = std::sqrt(dx * dx + dz * dz) * (isLife ? 0.5f : 1.0f);
         if (distance < bestDistance) {
             best = p;
             bestDistance = distance;

@@ -8,6 +8,8 @@ namespace {
 constexpr double kCellsPerItem = 2.0;
 constexpr double kMinCells = 64.0;
 constexpr double kMaxCellsPerAxis = 4096.0;
+// Fewer wide items than this are quicker to go through than to file by cell.
+constexpr std::size_t kWideWorthIndexing = 24;
 } // namespace
 
 void BroadphaseGrid::SetCellSize(float size) {
@@ -19,6 +21,7 @@ void BroadphaseGrid::SetCellSize(float size) {
 void BroadphaseGrid::Clear() {
     m_Items.clear();
     m_Wide.clear();
+    m_WideIndexed = false;
 }
 
 void BroadphaseGrid::Reserve(std::size_t items) {
@@ -29,12 +32,19 @@ void BroadphaseGrid::Reserve(std::size_t items) {
     m_Cursor.reserve(items);
     m_CellStart.reserve(
         static_cast<std::size_t>(std::max(kMinCells, kCellsPerItem * static_cast<double>(items))) + 2);
+    // The wide items' index: a cell table like the small items', and a few cells for each.
+    m_WideCellStart.reserve(m_CellStart.capacity());
+    m_Cursor.reserve(m_CellStart.capacity());
+    m_WideInCells.reserve(4 * items);
+    m_Everywhere.reserve(items);
+    m_WideSeen.reserve(items);
     if (m_Pairs.size() < 4 * items) {
         m_Pairs.resize(4 * items);
     }
 }
 
 void BroadphaseGrid::Build() {
+    m_WideIndexed = false;
     // The grid spans the small items' centres.
     float minX = 0.0f;
     float minZ = 0.0f;
@@ -187,7 +197,7 @@ void BroadphaseGrid::FindPairs() {
 }
 
 std::size_t BroadphaseGrid::Gather(const Vec3& min, const Vec3& max, std::vector<std::uint32_t>& out,
-                                   std::size_t at) const {
+                                   std::size_t at) {
     // Every item at most once: the scan covers each small item once, then the wide ones.
     if (out.size() < at + m_Items.size() + m_Wide.size()) {
         out.resize(std::max(at + m_Items.size() + m_Wide.size(), 2 * out.size()));
@@ -209,9 +219,117 @@ std::size_t BroadphaseGrid::Gather(const Vec3& min, const Vec3& max, std::vector
         }
 #endif
     });
+    if (m_WideIndexed) {
+        return GatherWide(q, ids, n);
+    }
     for (const Item& w : m_Wide) {
         ids[n] = w.id;
         n += static_cast<std::size_t>(Overlap(q, w));
+    }
+    return n;
+}
+
+void BroadphaseGrid::IndexWide() {
+    m_WideIndexed = false;
+    if (m_Wide.size() < kWideWorthIndexing) {
+        return;
+    }
+    // Counting sort by cell, as for the small items, but an item goes into every cell its
+    // bounds reach (no slack: both sides are clamped to the grid alike, which keeps overlaps).
+    const std::size_t cells = static_cast<std::size_t>(m_CellsX) * static_cast<std::size_t>(m_CellsZ);
+    m_WideCellStart.assign(cells + 1, 0);
+    m_Everywhere.clear();
+    std::size_t filed = 0;
+    for (std::size_t i = 0; i < m_Wide.size(); ++i) {
+        const Item& w = m_Wide[i];
+        const std::size_t spanX = static_cast<std::size_t>(CellX(w.maxX) - CellX(w.minX) + 1);
+        const std::size_t spanZ = static_cast<std::size_t>(CellZ(w.maxZ) - CellZ(w.minZ) + 1);
+        if (spanX * spanZ * 4 > cells) {
+            m_Everywhere.push_back(static_cast<std::uint32_t>(i)); // the ground, say: met by nearly any probe
+            continue;
+        }
+        filed += spanX * spanZ;
+        for (int cz = CellZ(w.minZ); cz <= CellZ(w.maxZ); ++cz) {
+            for (int cx = CellX(w.minX); cx <= CellX(w.maxX); ++cx) {
+                ++m_WideCellStart[CellIndex(cx, cz) + 1];
+            }
+        }
+    }
+    for (std::size_t c = 0; c < cells; ++c) {
+        m_WideCellStart[c + 1] += m_WideCellStart[c];
+    }
+    m_WideInCells.resize(filed);
+    m_Cursor.assign(m_WideCellStart.begin(), m_WideCellStart.end() - 1);
+    std::size_t everywhere = 0;
+    for (std::size_t i = 0; i < m_Wide.size(); ++i) {
+        if (everywhere < m_Everywhere.size() && m_Everywhere[everywhere] == i) {
+            ++everywhere;
+            continue;
+        }
+        const Item& w = m_Wide[i];
+        for (int cz = CellZ(w.minZ); cz <= CellZ(w.maxZ); ++cz) {
+            for (int cx = CellX(w.minX); cx <= CellX(w.maxX); ++cx) {
+                m_WideInCells[m_Cursor[CellIndex(cx, cz)]++] = static_cast<std::uint32_t>(i);
+            }
+        }
+    }
+    if (m_WideSeen.size() < m_Wide.size()) {
+        m_WideSeen.assign(m_Wide.size(), 0);
+        m_GatherMark = 0;
+    }
+    m_WideIndexed = true;
+}
+
+std::size_t BroadphaseGrid::GatherWide(const Item& q, std::uint32_t* ids, std::size_t n) {
+    const int x0 = CellX(q.minX);
+    const int x1 = CellX(q.maxX);
+    const int z0 = CellZ(q.minZ);
+    const int z1 = CellZ(q.maxZ);
+    if (static_cast<std::size_t>((x1 - x0 + 1) * (z1 - z0 + 1)) >= m_Wide.size()) {
+        // A probe over many cells meets most wide items anyway.
+        for (const Item& w : m_Wide) {
+            ids[n] = w.id;
+            n += static_cast<std::size_t>(Overlap(q, w));
+        }
+        return n;
+    }
+    if (++m_GatherMark == 0) {
+        std::fill(m_WideSeen.begin(), m_WideSeen.end(), 0u);
+        m_GatherMark = 1;
+    }
+    // An item filed in several of the cells is tested once. The indices of those met are
+    // put in the order added (they are few), then replaced by their ids.
+    const std::uint32_t mark = m_GatherMark;
+    std::uint32_t* seen = m_WideSeen.data();
+    const std::uint32_t* filed = m_WideInCells.data();
+    const std::size_t first = n;
+    auto keep = [&](std::uint32_t i) {
+        std::size_t at = n++;
+        for (; at > first && ids[at - 1] > i; --at) {
+            ids[at] = ids[at - 1];
+        }
+        ids[at] = i;
+    };
+    for (int cz = z0; cz <= z1; ++cz) {
+        // A row's cells lie side by side in the filed list.
+        const std::uint32_t end = m_WideCellStart[CellIndex(x1, cz) + 1];
+        for (std::uint32_t k = m_WideCellStart[CellIndex(x0, cz)]; k < end; ++k) {
+            const std::uint32_t i = filed[k];
+            if (seen[i] != mark) {
+                seen[i] = mark;
+                if (Overlap(q, m_Wide[i])) {
+                    keep(i);
+                }
+            }
+        }
+    }
+    for (std::uint32_t i : m_Everywhere) {
+        if (Overlap(q, m_Wide[i])) {
+            keep(i);
+        }
+    }
+    for (std::size_t k = first; k < n; ++k) {
+        ids[k] = m_Wide[ids[k]].id;
     }
     return n;
 }

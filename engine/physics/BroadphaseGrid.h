@@ -59,8 +59,12 @@ public:
     // The ids ForEachOverlap would visit, in its order, written to `out` from `at` on (grown
     // when short, never shrunk); returns where they end. No branch on the tests, which in a
     // crowd go either way.
-    std::size_t Gather(const Vec3& min, const Vec3& max, std::vector<std::uint32_t>& out,
-                       std::size_t at) const;
+    std::size_t Gather(const Vec3& min, const Vec3& max, std::vector<std::uint32_t>& out, std::size_t at);
+    // Files the wide items under the cells they cover, so that the Gathers until the next
+    // build look only at those near their bounds instead of at all of them: worth it before
+    // many Gathers among many wide items, such as triggers among buildings and big fires.
+    void IndexWide(); // does nothing for a few wide items, which are quicker to go through
+    bool WideIndexed() const { return m_WideIndexed; }
 
     int CellsX() const { return m_CellsX; }
     int CellsZ() const { return m_CellsZ; }
@@ -125,6 +129,8 @@ private:
     // The binned items of row z from cell x0 to x1, clamped to the grid; empty off the grid.
     void RowSpan(int x0, int x1, int z, std::size_t& begin, std::size_t& end) const;
     std::size_t Room(std::size_t extra); // makes room for `extra` more pairs, returns the count so far
+    // Writes the ids of the wide items overlapping `q`, in the order added, from `n` on.
+    std::size_t GatherWide(const Item& q, std::uint32_t* ids, std::size_t n);
     template <class Out> void ScanCells(const Item& wide, Out&& out) const;
 
     std::vector<Item> m_Items;              // small items, in the order added
@@ -145,6 +151,14 @@ private:
     bool m_SweepX = true;      // wide items are swept along x, else along z
     std::vector<Pair> m_Pairs; // grows only, so a step does not clear memory it will overwrite
     std::size_t m_PairCount = 0;
+
+    // The wide items by cell, while IndexWide's filing holds (until the next build).
+    bool m_WideIndexed = false;
+    std::vector<std::uint32_t> m_WideCellStart; // per cell, into m_WideInCells; one extra at the end
+    std::vector<std::uint32_t> m_WideInCells;   // indices into m_Wide, rising within each cell
+    std::vector<std::uint32_t> m_Everywhere;    // indices of those covering most cells, filed in none
+    std::vector<std::uint32_t> m_WideSeen;      // per wide item, the last GatherWide that met it
+    std::uint32_t m_GatherMark = 0;
 };
 
 template <class Out> void BroadphaseGrid::ScanCells(const Item& w, Out&& out) const {

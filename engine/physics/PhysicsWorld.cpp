@@ -37,6 +37,8 @@ constexpr float kSweepRoom = 0.1f;
 constexpr int kMaxSweepFactor = 4;
 // How far apart two solid shapes may be and still join the pushes of a step.
 constexpr float kSolverReach = 2.0f * kSweepRoom;
+// From this many triggers on, the wide solids are filed by cell before the triggers look.
+constexpr std::size_t kTriggersWorthFiling = 8;
 
 // Which contact hooks the object's components override.
 std::uint8_t HooksOf(const GameObject& object) {
@@ -598,6 +600,9 @@ void PhysicsWorld::FindContacts() {
         m_Contacts.AddEnded(first ? serial : o.serial, first ? t : o.slot, first ? o.serial : serial,
                             first ? o.slot : t, true);
     };
+    if (m_Triggers.size() >= kTriggersWorthFiling) {
+        m_Grid.IndexWide(); // so that each trigger looks only at the buildings near it
+    }
     m_Overlaps.BeginStep();
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
@@ -671,10 +676,13 @@ void PhysicsWorld::TouchIfMeeting(std::uint32_t ia, std::uint32_t ib) {
         if (trigger ? !(dist2 < limit * limit) : dist2 > limit * limit) {
             return;
         }
+    } else if (trigger) {
+        if (!shapes::Overlap(m_Proxies[ia].shape, m_Proxies[ib].shape)) {
+            return;
+        }
     } else {
         shapes::ShapeContact contact;
-        if (!shapes::Shapes(m_Proxies[ia].shape, m_Proxies[ib].shape, reach, contact) ||
-            (trigger && !(contact.separation < 0.0f))) {
+        if (!shapes::Shapes(m_Proxies[ia].shape, m_Proxies[ib].shape, reach, contact)) {
             return;
         }
     }

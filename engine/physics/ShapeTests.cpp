@@ -137,6 +137,49 @@ bool Shapes(const WorldShape& a, const WorldShape& b, float reach, ShapeContact&
     return BoxBox(a, b, reach, out);
 }
 
+namespace {
+
+// SphereBox's separation with no reach, below zero.
+bool SphereInBox(const Vec3& sphere, float radius, const WorldShape& box) {
+    bool inside = false;
+    const Vec3 q = ClosestPointOnBox(box, sphere, inside);
+    if (!inside) {
+        const Vec3 d = sphere - q;
+        const float dist2 = glm::dot(d, d);
+        if (radius < 0.0f || dist2 > radius * radius) {
+            return false;
+        }
+        return std::sqrt(dist2) - radius < 0.0f;
+    }
+    const Vec3 d = sphere - box.center;
+    float bestDepth = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        const float depth = box.half[i] - std::fabs(glm::dot(d, box.axis[i]));
+        if (depth < bestDepth) {
+            bestDepth = depth;
+        }
+    }
+    return -(bestDepth + radius) < 0.0f;
+}
+
+} // namespace
+
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+    using Kind = WorldShape::Kind;
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) {
+        ShapeContact contact;
+        return SphereSphere(a.center, a.radius, b.center, b.radius, 0.0f, contact) && contact.separation < 0.0f;
+    }
+    if (a.kind == Kind::Sphere) {
+        return SphereInBox(a.center, a.radius, b);
+    }
+    if (b.kind == Kind::Sphere) {
+        return SphereInBox(b.center, b.radius, a);
+    }
+    ShapeContact contact;
+    return BoxBox(a, b, 0.0f, contact) && contact.separation < 0.0f;
+}
+
 bool RaySphere(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& sphere,
                float& distance, Vec3& normal) {
     const Vec3 m = origin - sphere.center;

@@ -28,6 +28,9 @@ bool SphereBox(const Vec3& sphere, float radius, const WorldShape& box, float re
 // faces and an estimate for edges; the point is midway between the centres.
 bool BoxBox(const WorldShape& a, const WorldShape& b, float reach, ShapeContact& out);
 bool Shapes(const WorldShape& a, const WorldShape& b, float reach, ShapeContact& out);
+// Whether the shapes overlap, as Shapes(a, b, 0, c) && c.separation < 0 tells, without
+// working out where they touch: what a trigger needs to know.
+bool Overlap(const WorldShape& a, const WorldShape& b);
 
 // Rays (unit direction) that start inside a shape do not hit it.
 bool RaySphere(const Vec3& origin, const Vec3& direction, float maxDistance, const WorldShape& sphere,

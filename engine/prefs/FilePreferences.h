@@ -71,7 +71,10 @@ private:
     void SetAside(const std::string& reason);
     std::string KeepCopy(); // once a session; says where it went, for the warning
     std::string FreeAsideName() const;
-    void Changed() { m_Dirty = true; }
+    void Changed() {
+        m_Dirty = true;
+        Revised();
+    }
 
     std::string m_Path;
     std::string m_JournalPath;

@@ -23,6 +23,7 @@ float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) co
 void MemoryPreferences::SetInt(const std::string& key, int value) {
     m_Floats.erase(key);
     m_Ints[key] = value;
+    Revised();
 }
 
 void MemoryPreferences::SetFloat(const std::string& key, float value) {
@@ -32,16 +33,19 @@ void MemoryPreferences::SetFloat(const std::string& key, float value) {
     }
     m_Ints.erase(key);
     m_Floats[key] = value;
+    Revised();
 }
 
 void MemoryPreferences::DeleteKey(const std::string& key) {
     m_Ints.erase(key);
     m_Floats.erase(key);
+    Revised();
 }
 
 void MemoryPreferences::DeleteAll() {
     m_Ints.clear();
     m_Floats.clear();
+    Revised();
 }
 
 bool MemoryPreferences::Flush() {

@@ -27,6 +27,9 @@ PreferenceStore* PlayerPrefs::Store() {
 bool PlayerPrefs::HasKey(const std::string& key) {
     return s_Store && s_Store->HasKey(key);
 }
+std::uint64_t PlayerPrefs::Revision() {
+    return s_Store ? s_Store->Revision() : 0;
+}
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return s_Store ? s_Store->GetInt(key, defaultValue) : defaultValue;
 }

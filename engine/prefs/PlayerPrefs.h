@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void DeleteKey(const std::string& key);
     static void Save();
+    // The installed store's revision (0 with none): what was read stays right while it holds.
+    static std::uint64_t Revision();
 };
 
 } // namespace engine

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_RevisionClock = 0;
+} // namespace
+
+PreferenceStore::PreferenceStore() : m_Revision(++g_RevisionClock) {}
+
+void PreferenceStore::Revised() {
+    m_Revision = ++g_RevisionClock;
+}
+
 void PreferenceStore::Discard(const std::string& key, const std::string& problem) {
     if (!HasKey(key)) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,18 @@ public:
     // it is dropped with one warning, so reads give the default, as for a damaged save, but
     // only that key is lost. A durable store keeps the file as it was, for inspection.
     virtual void Discard(const std::string& key, const std::string& problem);
+
+    // Changes whenever a value may have, so a reader may keep what it read until it does.
+    // Revisions come from one clock for every store and only grow: no two stores, nor two
+    // states of one store, share one.
+    std::uint64_t Revision() const { return m_Revision; }
+
+protected:
+    PreferenceStore();
+    void Revised(); // every change of a value calls it
+
+private:
+    std::uint64_t m_Revision;
 };
 
 } // namespace engine

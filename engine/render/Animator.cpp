@@ -6,6 +6,7 @@ void Animator::SetTrigger(std::string_view name) {
     Trigger& t = m_Triggers.GetOrAdd(name);
     t.set = true;
     ++t.count;
+    ++m_TriggersSet;
     m_LastTrigger.assign(name.data(), name.size());
 }
 

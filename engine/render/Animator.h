@@ -25,6 +25,7 @@ public:
     int TriggerCount(std::string_view name) const;                   // how many times it was ever set
     const std::string& LastTrigger() const { return m_LastTrigger; } // empty before the first
     bool ConsumeTrigger(std::string_view name); // for a front end's state machine: reads and resets
+    int TriggersSetSoFar() const { return m_TriggersSet; } // unchanged means nothing new to consume
 
     const NamedValues<float>& Floats() const { return m_Floats; }
 
@@ -38,6 +39,7 @@ private:
     NamedValues<bool> m_Bools;
     NamedValues<Trigger> m_Triggers;
     std::string m_LastTrigger;
+    int m_TriggersSet = 0;
 };
 
 } // namespace engine

@@ -177,13 +177,15 @@ static_assert(offsetof(Particle, age) == kVelocityAt + 3 * sizeof(float));
 void ParticleSystem::Advance(float dt) {
     const Vec3 fall = Vec3(0.0f, -kGravity * m_Settings.gravityModifier, 0.0f) * dt;
     const Lanes ageAndFall = {fall.x, fall.y, fall.z, dt}; // velocity gains the fall, age the step
-    const Lanes move = {dt, dt, dt, 0.0f};
+    const Lanes move = {dt, dt, dt, dt}; // the fourth product is written over, see below
     Particle* p = m_Particles.get();
     Particle* end = p + m_Count;
+    std::uint32_t live = m_Count;
     while (p < end) {
         const Lanes velocityAndAge = LoadLanes(*p, kVelocityAt) + ageAndFall;
         if (velocityAndAge[3] >= p->lifetime) {
             *p = *--end; // order carries no meaning, so the last fills the gap
+            --live;
             continue;
         }
         // The fourth lane lands on velocity.x and is written over just after.
@@ -191,7 +193,7 @@ void ParticleSystem::Advance(float dt) {
         StoreLanes(*p, kVelocityAt, velocityAndAge);
         ++p;
     }
-    m_Count = static_cast<std::uint32_t>(end - m_Particles.get());
+    m_Count = live;
 }
 
 void ParticleSystem::EmitDue(float dt) {
@@ -206,9 +208,12 @@ void ParticleSystem::EmitDue(float dt) {
         }
     }
     m_EmitDebt += std::max(m_Settings.emissionRate, 0.0f) * std::max(emitTime, 0.0f);
-    auto due = static_cast<int>(std::floor(m_EmitDebt));
+    // The debt never goes below zero, where truncating is flooring, without floor's own steps.
+    const auto due = static_cast<int>(m_EmitDebt);
     m_EmitDebt -= static_cast<float>(due);
-    EmitNow(due); // stepping already
+    if (due > 0) {
+        EmitNow(due); // stepping already
+    }
 }
 
 // [SECTION] Lifecycle

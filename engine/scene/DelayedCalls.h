@@ -22,6 +22,7 @@ public:
     void Cancel(const Component* target);
     bool HasPending(const Component* target) const;
     void RunDue(); // in due order; calls scheduled in this frame wait for a later one
+    void Reserve(std::size_t more) { m_Calls.reserve(m_Calls.size() + more); } // pending beside those now
 
 private:
     struct Call {

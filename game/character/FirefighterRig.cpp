@@ -17,6 +17,22 @@ using engine::Vec3;
 // Arms hang along -y; a turn of -90 about x holds them straight ahead.
 constexpr float kArmsAhead = -80.0f;
 
+// The turns that never change, worked out once by the very calls that would give them each frame.
+struct FixedTurns {
+    engine::Quat none = engine::Euler(Vec3(0.0f));
+    engine::Quat armLeftOut = engine::Euler(Vec3(0.0f, -8.0f, 0.0f));
+    engine::Quat armRightOut = engine::Euler(Vec3(0.0f, 8.0f, 0.0f));
+    engine::Quat cheerLeft = engine::Euler(Vec3(-165.0f, 0.0f, -25.0f));
+    engine::Quat cheerRight = engine::Euler(Vec3(-165.0f, 0.0f, 25.0f));
+    engine::Quat fallenLeft = engine::Euler(Vec3(-170.0f, 0.0f, -15.0f));
+    engine::Quat fallenRight = engine::Euler(Vec3(-170.0f, 0.0f, 15.0f));
+};
+
+const FixedTurns& Fixed() {
+    static const FixedTurns turns;
+    return turns;
+}
+
 float Smooth(float t) {
     t = engine::Clamp01(t);
     return t * t * (3.0f - 2.0f * t);
@@ -25,9 +41,12 @@ float Smooth(float t) {
 } // namespace
 
 void FirefighterRig::TakeTriggers() {
-    if (!m_Animator) {
+    // A trigger left unconsumed below can never be taken later (the states it waits for are
+    // never returned to), so with no new one set there is nothing to look up.
+    if (!m_Animator || m_Animator->TriggersSetSoFar() == m_TriggersSeen) {
         return;
     }
+    m_TriggersSeen = m_Animator->TriggersSetSoFar();
     // The end of the run wins over everything and is never left.
     if (m_State != State::Dead && m_Animator->ConsumeTrigger(CharacterAnimationBehaviour::c_Dead)) {
         m_State = State::Dead;
@@ -74,19 +93,29 @@ void FirefighterRig::Update() {
     // The model faces the aim; the body runs `angle` degrees the other way from that facing.
     const float run = -angle * engine::kDegToRad;
     const Vec3 axis(std::cos(run), 0.0f, -std::sin(run)); // across the running direction
-    const float bob = 6.0f * std::min(multiplier, 1.0f) * std::sin(m_Phase * 2.0f);
+    const FixedTurns& fixed = Fixed();
 
-    engine::Quat legLeft = engine::AngleAxis(swing, axis);
-    engine::Quat legRight = engine::AngleAxis(-swing, axis);
-    engine::Quat armLeft = engine::Euler(Vec3(kArmsAhead + bob, -8.0f, 0.0f));
-    engine::Quat armRight = engine::Euler(Vec3(kArmsAhead + bob, 8.0f, 0.0f));
-    engine::Quat pose = engine::Euler(Vec3(0.0f));
+    engine::Quat legLeft = fixed.none;
+    engine::Quat legRight = fixed.none;
+    engine::Quat armLeft;
+    engine::Quat armRight;
+    engine::Quat pose = fixed.none;
     float lift = 0.0f;
 
     switch (m_State) {
     case State::Run:
-        break;
     case State::Tsunami: {
+        // The sine of a turn is odd and its cosine even: the other leg is the mirror turn.
+        legLeft = engine::AngleAxis(swing, axis);
+        legRight = engine::Quat(legLeft.w, -legLeft.x, -legLeft.y, -legLeft.z);
+        if (m_State == State::Run) {
+            // Each arm's fixed outward yaw, then the same pitch, as Euler composes them.
+            const float bob = 6.0f * std::min(multiplier, 1.0f) * std::sin(m_Phase * 2.0f);
+            const engine::Quat pitch = engine::AngleAxis(kArmsAhead + bob, Vec3(1.0f, 0.0f, 0.0f));
+            armLeft = fixed.armLeftOut * pitch;
+            armRight = fixed.armRightOut * pitch;
+            break;
+        }
         // Up over the head in the first third, slammed down to the ground, then back.
         const float t = m_StateTime / c_TsunamiTime;
         const float up = t < 0.35f ? Smooth(t / 0.35f) : 1.0f - Smooth((t - 0.35f) / 0.15f);
@@ -98,9 +127,8 @@ void FirefighterRig::Update() {
         break;
     }
     case State::Victory: {
-        armLeft = engine::Euler(Vec3(-165.0f, 0.0f, -25.0f));
-        armRight = engine::Euler(Vec3(-165.0f, 0.0f, 25.0f));
-        legLeft = legRight = engine::Euler(Vec3(0.0f));
+        armLeft = fixed.cheerLeft;
+        armRight = fixed.cheerRight;
         lift = 0.22f * std::fabs(std::sin(m_StateTime * 5.5f));
         break;
     }
@@ -111,9 +139,8 @@ void FirefighterRig::Update() {
                                                             std::sin((m_StateTime - c_FallTime) * 25.0f)
                                                       : 0.0f;
         pose = engine::Euler(Vec3(88.0f * t * t - bounce, 0.0f, 0.0f));
-        armLeft = engine::Euler(Vec3(-170.0f, 0.0f, -15.0f));
-        armRight = engine::Euler(Vec3(-170.0f, 0.0f, 15.0f));
-        legLeft = legRight = engine::Euler(Vec3(0.0f));
+        armLeft = fixed.fallenLeft;
+        armRight = fixed.fallenRight;
         break;
     }
     }

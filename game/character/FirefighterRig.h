@@ -45,6 +45,7 @@ private:
     State m_State = State::Run;
     float m_StateTime = 0.0f;
     float m_Phase = 0.0f;
+    int m_TriggersSeen = 0;
 };
 
 } // namespace drenchwick

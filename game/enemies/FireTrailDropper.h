@@ -26,7 +26,7 @@ public:
     void Inject(engine::DiContainer& container) override;
     void OnEnable() override;
     void Update() override;
-    void MakeAhead(int enemiesAtOnce) override; // two patches burning for each walker
+    void MakeAhead(int enemiesAtOnce) override; // the patches each walker keeps burning
 
 private:
     engine::Vec3 m_LastDrop{0.0f};

@@ -3,6 +3,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/upgrades/UpgradeData.h"
 
+#include <cstdint>
+
 namespace drenchwick {
 
 // A bought upgrade: its level lives in the preference store under the asset's name and
@@ -16,7 +18,13 @@ public:
     static constexpr int kMaxLevel = 1000;
 
     int Level() const override {
-        int level = engine::PlayerPrefs::GetInt(this->Name(), 0, 0, kMaxLevel);
+        // Looked up again only when the store may have changed: weapons ask every frame.
+        const std::uint64_t revision = engine::PlayerPrefs::Revision();
+        if (revision == 0 || revision != m_StoredAt) {
+            m_Stored = engine::PlayerPrefs::GetInt(this->Name(), 0, 0, kMaxLevel);
+            m_StoredAt = revision;
+        }
+        const int level = m_Stored;
         return this->m_Levels.empty() || level <= this->TopLevel() ? level : this->TopLevel();
     }
     void SetLevel(int level) override {
@@ -24,6 +32,10 @@ public:
         engine::PlayerPrefs::Save();
     }
     std::string UnlockKey() const override { return "Permanent" + UpgradeDataBase::UnlockKey(); }
+
+private:
+    mutable int m_Stored = 0;             // the stored level as last read
+    mutable std::uint64_t m_StoredAt = 0; // the store's revision then; 0: never read
 };
 
 } // namespace drenchwick

@@ -55,7 +55,15 @@ void FloatingText::Spawn(float value, const engine::Vec3& position, float durati
 void FloatingText::ChangeValue(float value) {
     TotalDamage += value;
     ShowTotal();
-    StopRoutine(ScaleFeedback);
+    m_PopCounter = 0.0f;
+    m_PopStep = 0;
+    if (engine::Component::IsRunning(ScaleFeedback)) { // the member IsRunning is the rise's
+        // A pop under way starts over where it is, as a new one would: its first step now,
+        // the next with the next frame. The same slot, the same steps, no stop and start.
+        PopStep();
+        m_PopRestartFrame = Time().FrameCount();
+        return;
+    }
     ScaleFeedback = StartRoutine(Pop());
 }
 
@@ -106,14 +114,25 @@ engine::Routine FloatingText::Rise(float duration, float toHeight) {
 }
 
 engine::Routine FloatingText::Pop() {
-    float counter = 0.0f;
-    for (std::size_t step = 0; counter < c_PopTime; ++step) {
-        counter += Time().DeltaTime();
-        float s = 1.0f + c_PopScale * engine::Clamp01(m_PopScales.At(step, counter / c_PopTime));
-        GetTransform().SetLocalScale(engine::Vec3(s));
+    PopStep();
+    for (;;) {
         co_await engine::NextFrame{};
+        if (m_PopRestartFrame == Time().FrameCount()) {
+            continue; // started over in this frame, before its turn: that was this frame's step
+        }
+        ++m_PopStep;
+        if (!(m_PopCounter < c_PopTime)) {
+            break;
+        }
+        PopStep();
     }
     ScaleFeedback.Reset();
+}
+
+void FloatingText::PopStep() {
+    m_PopCounter += Time().DeltaTime();
+    float s = 1.0f + c_PopScale * engine::Clamp01(m_PopScales.At(m_PopStep, m_PopCounter / c_PopTime));
+    GetTransform().SetLocalScale(engine::Vec3(s));
 }
 
 // Back in the pool the number is nobody's: the next enemy to take it starts it from zero.

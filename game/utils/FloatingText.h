@@ -56,6 +56,7 @@ public:
 private:
     engine::Routine Rise(float duration, float toHeight);
     engine::Routine Pop();
+    void PopStep(); // one frame of the pop: its time on, its scale
     void ShowTotal();
     void ShowColour();
 
@@ -69,6 +70,10 @@ private:
     engine::RoutineHandle m_RiseRoutine;
     std::uint32_t m_RiseCount = 0;
     float m_Opacity = 1.0f;
+    // The pop's clock, kept here so a hit during a pop starts the same routine over.
+    float m_PopCounter = 0.0f;
+    std::size_t m_PopStep = 0;
+    std::uint64_t m_PopRestartFrame = ~std::uint64_t{0}; // the frame it last started over in
 };
 
 } // namespace drenchwick

@@ -6,9 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/collectable/CollectableTemplates.h"
+#include "game/collectable/LifeDropper.h"
 #include "game/core/SpawnController.h"
 #include "game/data/SpawnData.h"
 #include "game/effects/EffectTemplates.h"
+#include "game/enemies/EnemyBase.h"
 #include "game/enemies/EnemyEffectTemplates.h"
 #include "game/player/Player.h"
 #include "game/utils/ObjectPoolingSystem.h"
@@ -21,6 +23,7 @@
 #include "game/weapons/WeaponTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace drenchwick {
@@ -34,7 +37,9 @@ int CountIn(engine::Application& app, const SpawnInfo& wave, const std::string& 
     return n;
 }
 
-constexpr int kSparkles = 16; // they follow the player, as its children
+constexpr int kSparkles = 16;   // they follow the player, as its children
+constexpr int kLeastHitFX = 80; // a busy stage 1 field's worth, whatever the count below says
+constexpr int kLeastLifeDrops = 8;
 
 // Drops and effects of a busy field: a little over what a whole stage 1 run keeps at once.
 struct Ahead {
@@ -44,9 +49,7 @@ struct Ahead {
 };
 constexpr Ahead kAhead[] = {
     {CollectableTemplates::kCoin, 160, true},
-    {CollectableTemplates::kLifePickup, 8, true},
     {CollectableTemplates::kCollectSparkle, kSparkles, false},
-    {EnemyEffectTemplates::kHitFX, 80, false},
     {EnemyEffectTemplates::kDeathParticle, 32, false},
     {TemplateNames::kFloatingText, 32, false},
     {WeaponTemplates::kWetFloor, 24, false},
@@ -94,6 +97,7 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
     add(stage.InfinityWave());
     TemplateFromResourcesFactory* by = &factory;
     std::vector<SpawnsAhead*> parts;
+    float lifeDrops = 0.0f; // the stage's waves, every one of their enemies dropping as it may
     for (const engine::Template& kind : kinds) {
         const std::string& name = kind.Name();
         const int atOnce = EnemiesAtOnce(app, stage, name);
@@ -105,7 +109,29 @@ void PoolReserve::MakeAhead(engine::Application& app, const SpawnData& stage,
             for (SpawnsAhead* part : parts) {
                 part->MakeAhead(atOnce);
             }
+            if (const auto* dropper = one->GetComponentInChildren<LifeDropper>(true)) {
+                int spawned = 0;
+                for (const SpawnInfo& wave : stage.SpawnInfos()) {
+                    spawned += CountIn(app, wave, name);
+                }
+                lifeDrops += static_cast<float>(spawned) * std::max(dropper->m_ChanceToDrop, 0.0f);
+            }
         }
+    }
+    // Drops lie until picked up: room for as many as the waves would leave if none were.
+    if (engine::Template drop = app.Resources().LoadTemplate(CollectableTemplates::kLifePickup)) {
+        const std::string name = CollectableTemplates::kLifePickup;
+        const int count = std::max(kLeastLifeDrops, static_cast<int>(std::ceil(lifeDrops)));
+        ObjectPoolingSystem::ReserveUpTo(drop, count, [by, &name] { return by->Create(name); });
+    }
+    // Every enemy made ahead (the waves' at once and what they lay) may be under fire together.
+    if (engine::Template hit = app.Resources().LoadTemplate(EnemyEffectTemplates::kHitFX)) {
+        std::vector<EnemyBase*> enemies;
+        for (engine::GameObject* root : app.ActiveScene().RootObjects()) {
+            root->GetComponentsInChildren(enemies, true);
+        }
+        const int field = std::min(static_cast<int>(enemies.size()), SpawnController::c_MaxEnemies);
+        ObjectPoolingSystem::ReserveUpTo(hit, std::max(kLeastHitFX, field));
     }
     for (const Ahead& a : kAhead) {
         engine::Template source = app.Resources().LoadTemplate(a.name);

@@ -3,7 +3,7 @@
 namespace drenchwick {
 
 void WaterJetSplash::OnEnable() {
-    Invoke(&WaterJetSplash::ReturnToPool, 0.5f);
+    Invoke(&WaterJetSplash::ReturnToPool, c_Lifetime);
 }
 
 } // namespace drenchwick

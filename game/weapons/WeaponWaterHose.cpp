@@ -1,5 +1,6 @@
 #include "game/weapons/WeaponWaterHose.h"
 
+#include "engine/app/Application.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/SpawnController.h"
@@ -7,10 +8,12 @@
 #include "game/player/PlayerLife.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/WaterJet.h"
+#include "game/weapons/WaterJetSplash.h"
 #include "game/weapons/WeaponFan.h"
 #include "game/weapons/WeaponTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace drenchwick {
 
@@ -79,8 +82,21 @@ void WeaponWaterHose::MakeJetsAhead() {
             made->MadeAhead();
         }
     }
-    const engine::Template& volume = WaterJets.front()->m_DamageVolume;
-    ObjectPoolingSystem::ReserveUpTo(volume, jets);
+    const WaterJet& first = *WaterJets.front();
+    ObjectPoolingSystem::ReserveUpTo(first.m_DamageVolume, jets);
+    // Each jet's volume lies beside it, under the same parent: room there for both of each.
+    engine::Transform& parent = m_WaterJetParent ? *m_WaterJetParent : GetTransform();
+    parent.ReserveChildren(parent.Children().size() + 2 * static_cast<std::size_t>(jets));
+    // A jet drops a splash every interval and each stays its lifetime: the top level's jets
+    // keep this many at once (whichever of the looks each one picks).
+    if (first.m_IntervalToSpawnSplash > 0.0f) {
+        const int perJet =
+            static_cast<int>(std::ceil(WaterJetSplash::c_Lifetime / first.m_IntervalToSpawnSplash)) + 1;
+        for (const engine::Template& splash : first.m_SplashFX) {
+            ObjectPoolingSystem::ReserveUpTo(splash, jets * perJet);
+        }
+        App().Delayed().Reserve(static_cast<std::size_t>(jets * perJet)); // each one's own end
+    }
 }
 
 void WeaponWaterHose::ArrangeWaterJets() {

@@ -347,3 +347,41 @@ TEST_F(PreferencesTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
     EXPECT_TRUE(p.FinishSaving());
     EXPECT_TRUE(fs::is_regular_file(path));
 }
+
+// A reader may keep what it read while the revision holds: every change of a value gives a
+// new one, reads and flushes keep it, and no two stores ever share one.
+TEST_F(PreferencesTest, EveryChangeOfAValueGivesANewRevisionAndReadsKeepIt) {
+    MemoryPreferences memory;
+    FilePreferences file(path);
+    const std::function<void(PreferenceStore&)> changes[] = {
+        [](PreferenceStore& p) { p.SetInt("stage", 2); },
+        [](PreferenceStore& p) { p.SetInt("stage", 3); },
+        [](PreferenceStore& p) { p.SetFloat("stage", 0.5f); }, // an int becomes a float
+        [](PreferenceStore& p) { p.SetFloat("coins", 4.0f); },
+        [](PreferenceStore& p) { p.DeleteKey("coins"); },
+        [](PreferenceStore& p) {
+            LogCapture quiet;
+            p.Discard("stage", "holds 0.5 (expected a whole number)");
+        },
+        [](PreferenceStore& p) { p.SetInt("level", 1); },
+        [](PreferenceStore& p) { p.DeleteAll(); },
+    };
+    std::vector<std::uint64_t> seen;
+    for (PreferenceStore* p : {static_cast<PreferenceStore*>(&memory), static_cast<PreferenceStore*>(&file)}) {
+        seen.push_back(p->Revision());
+        for (std::size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(i);
+            changes[i](*p);
+            EXPECT_NE(p->Revision(), seen.back()) << "a change kept the revision";
+            seen.push_back(p->Revision());
+            (void)p->HasKey("stage");
+            (void)p->GetInt("stage");
+            (void)p->GetFloat("coins");
+            ASSERT_TRUE(p->Flush());
+            EXPECT_EQ(p->Revision(), seen.back()) << "a read or a flush changed the revision";
+        }
+    }
+    std::vector<std::uint64_t> sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a revision came back";
+}

@@ -138,27 +138,80 @@ TEST(BroadphaseGridTest, QueryMatchesAPlainCheck) {
 }
 
 // Gather writes what ForEachOverlap visits, in its order, after what the caller already holds,
-// for probes that look through a few cells, most of them, or the wide items only.
+// for probes that look through a few cells, most of them, or the wide items only; and the
+// same once the wide items are filed by cell, among them one over the whole field.
 TEST(BroadphaseGridTest, GatherWritesWhatTheVisitSeesAfterWhatIsThere) {
     Random random(9);
     std::vector<Box2> boxes;
     for (int i = 0; i < 300; ++i) {
-        const float h = i % 30 == 0 ? 5.0f : 0.5f;
+        const float h = i % 30 == 0 ? 5.0f : i % 13 == 0 ? random.Range(0.8f, 2.5f) : 0.5f;
         boxes.push_back(Around(Vec3(random.Range(-15.f, 15.f), 0, random.Range(-15.f, 15.f)), h, h));
+    }
+    boxes.push_back(Around(Vec3(0), 100.0f, 100.0f));
+    const Box2 probes[] = {Around(Vec3(1, 0, -2), 0.7f, 0.7f), Around(Vec3(-4, 0, 3), 3.0f, 1.0f),
+                           Around(Vec3(0), 40.0f, 40.0f),      Around(Vec3(200, 0, 200), 0.5f, 0.5f),
+                           Around(Vec3(14, 0, 14), 0.2f, 0.2f), Around(Vec3(-7, 0, 9), 1.5f, 1.5f)};
+    for (const bool filed : {false, true}) {
+        SCOPED_TRACE(filed ? "wide items filed by cell" : "wide items in a list");
+        BroadphaseGrid grid;
+        Found(grid, boxes);
+        if (filed) {
+            grid.IndexWide();
+            ASSERT_TRUE(grid.WideIndexed()) << "enough wide items to be worth filing";
+        }
+        std::vector<std::uint32_t> out(3, 77); // too short for what follows, and holding three already
+        for (int round = 0; round < 2; ++round) { // the second time over, each item was met before
+            for (const Box2& probe : probes) {
+                std::vector<std::uint32_t> visited;
+                grid.ForEachOverlap(probe.min, probe.max,
+                                    [&visited](std::uint32_t id) { visited.push_back(id); });
+                const std::size_t end = grid.Gather(probe.min, probe.max, out, 3);
+                ASSERT_EQ(end, 3 + visited.size());
+                EXPECT_EQ(std::vector<std::uint32_t>(out.begin() + 3, out.begin() + static_cast<long>(end)),
+                          visited);
+                EXPECT_EQ(std::vector<std::uint32_t>(out.begin(), out.begin() + 3),
+                          std::vector<std::uint32_t>(3, 77));
+            }
+        }
+    }
+}
+
+// Probes at random against the plain check, with the wide items filed: nothing missed,
+// nothing twice, in the order of the list.
+TEST(BroadphaseGridTest, FiledWideItemsGatherLikeThePlainCheck) {
+    Random random(21);
+    std::vector<Box2> boxes;
+    for (int i = 0; i < 400; ++i) {
+        const bool wide = i % 9 == 0;
+        const float hx = wide ? random.Range(1.0f, 6.0f) : random.Range(0.2f, 0.6f);
+        const float hz = wide ? random.Range(1.0f, 6.0f) : random.Range(0.2f, 0.6f);
+        boxes.push_back(Around(Vec3(random.Range(-25.f, 25.f), 0, random.Range(-25.f, 25.f)), hx, hz));
     }
     BroadphaseGrid grid;
     Found(grid, boxes);
-    const Box2 probes[] = {Around(Vec3(1, 0, -2), 0.7f, 0.7f), Around(Vec3(-4, 0, 3), 3.0f, 1.0f),
-                           Around(Vec3(0), 40.0f, 40.0f), Around(Vec3(200, 0, 200), 0.5f, 0.5f)};
-    std::vector<std::uint32_t> out(3, 77); // too short for what follows, and holding three already
-    for (const Box2& probe : probes) {
-        std::vector<std::uint32_t> visited;
-        grid.ForEachOverlap(probe.min, probe.max, [&visited](std::uint32_t id) { visited.push_back(id); });
-        const std::size_t end = grid.Gather(probe.min, probe.max, out, 3);
-        ASSERT_EQ(end, 3 + visited.size());
-        EXPECT_EQ(std::vector<std::uint32_t>(out.begin() + 3, out.begin() + static_cast<long>(end)), visited);
-        EXPECT_EQ(std::vector<std::uint32_t>(out.begin(), out.begin() + 3),
-                  std::vector<std::uint32_t>(3, 77));
+    grid.IndexWide();
+    ASSERT_TRUE(grid.WideIndexed());
+    std::vector<std::uint32_t> out;
+    for (int q = 0; q < 200; ++q) {
+        const float h = q % 10 == 0 ? random.Range(3.0f, 12.0f) : random.Range(0.3f, 1.5f);
+        const Box2 probe = Around(Vec3(random.Range(-30.f, 30.f), 0, random.Range(-30.f, 30.f)), h, h);
+        const std::size_t end = grid.Gather(probe.min, probe.max, out, 0);
+        std::vector<std::uint32_t> got(out.begin(), out.begin() + static_cast<long>(end));
+        std::vector<std::uint32_t> wideGot;
+        for (std::uint32_t id : got) {
+            if (id % 9 == 0) {
+                wideGot.push_back(id);
+            }
+        }
+        EXPECT_TRUE(std::is_sorted(wideGot.begin(), wideGot.end())) << "probe " << q;
+        std::sort(got.begin(), got.end());
+        std::vector<std::uint32_t> want;
+        for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+            if (Overlap(probe, boxes[i])) {
+                want.push_back(i);
+            }
+        }
+        EXPECT_EQ(got, want) << "probe " << q;
     }
 }
 

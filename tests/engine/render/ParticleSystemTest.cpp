@@ -224,3 +224,33 @@ TEST(ParticleDeterminismTest, SameSeedSameParticlesAndTheRunsRandomnessUntouched
     EXPECT_EQ(a, b);
     EXPECT_EQ(ra, Random(42).NextU32()) << "particles draw from the cosmetic stream only";
 }
+
+TEST_F(ParticleSystemTest, ChangingTheCapKeepsTheLiveParticlesItStillAllows) {
+    ParticleSettings s = Steady(0.0f, 5.0f);
+    s.playOnAwake = false;
+    s.maxParticles = 3;
+    ParticleSystem* ps = Make(s);
+    ps->Emit(3);
+    std::vector<Vec3> before;
+    for (const Particle& p : ps->Particles()) {
+        before.push_back(p.position);
+    }
+
+    s.maxParticles = 6; // the buffer grows under live particles
+    ps->SetSettings(s);
+    ASSERT_EQ(ps->ParticleCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ps->Particles()[i].position, before[i]) << i;
+    }
+    ps->Emit(10);
+    EXPECT_EQ(ps->ParticleCount(), 6);
+
+    s.maxParticles = 2; // the first two stay
+    ps->SetSettings(s);
+    ASSERT_EQ(ps->ParticleCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ps->Particles()[i].position, before[i]) << i;
+    }
+    ps->Emit(5);
+    EXPECT_EQ(ps->ParticleCount(), 2);
+}

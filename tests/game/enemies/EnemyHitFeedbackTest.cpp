@@ -108,6 +108,62 @@ TEST_F(EnemyHitFeedbackTest, ANumberRisesPopsAndGoesBackToThePoolAfterItsSecond)
     EXPECT_EQ(Shown(next), "2") << "a hit after the number faded starts a new one from zero";
 }
 
+namespace {
+// Hits its targets once, in the frame step after it is armed: before that frame's routines.
+class Hitter : public engine::Component {
+public:
+    std::vector<EnemyBase*> targets;
+    bool armed = false;
+    void Update() override {
+        if (!armed) {
+            return;
+        }
+        armed = false;
+        for (EnemyBase* t : targets) {
+            t->TakeDamage(1.0f);
+        }
+    }
+};
+} // namespace
+
+// A hit while a number still pops starts the pop over: from that hit on, its scale follows
+// frame by frame the scale of a number hit for the first time at the same moment, whether
+// the hit lands between frames or inside one, before the frame's routines have run.
+TEST_F(EnemyHitFeedbackTest, AHitDuringAPopStartsItOverLikeAFirstHit) {
+    for (bool insideAFrame : {false, true}) {
+        SCOPED_TRACE(insideAFrame ? "inside a frame" : "between frames");
+        EnemyFire* popping = Spawn(engine::Vec3(30, 0, 30));
+        EnemyFire* fresh = Spawn(engine::Vec3(-30, 0, 30));
+        auto* hitter = app->ActiveScene().CreateGameObject("Hitter")->AddComponent<Hitter>();
+        Frames(40);
+        popping->TakeDamage(1.0f);
+        Frames(2);
+        ASSERT_NE(popping->CurrentFloatingText(), nullptr);
+        FloatingText* number = popping->CurrentFloatingText();
+        ASSERT_TRUE(number->engine::Component::IsRunning(number->ScaleFeedback)) << "still popping";
+        if (insideAFrame) {
+            hitter->targets = {popping, fresh};
+            hitter->armed = true;
+            Frames(1);
+        } else {
+            popping->TakeDamage(1.0f);
+            fresh->TakeDamage(1.0f);
+        }
+        FloatingText* a = popping->CurrentFloatingText();
+        FloatingText* b = fresh->CurrentFloatingText();
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        for (int frame = 0; frame < 10; ++frame) {
+            EXPECT_EQ(a->GetTransform().LocalScale(), b->GetTransform().LocalScale()) << "frame " << frame;
+            Frames(1);
+        }
+        popping->TakeDamage(1e6f);
+        fresh->TakeDamage(1e6f);
+        app->Destroy(&hitter->GetGameObject());
+        Frames(70); // both numbers back in the pool
+    }
+}
+
 TEST_F(EnemyHitFeedbackTest, EachPooledLifeAndEachEnemyHasANumberOfItsOwn) {
     EnemyFire* fire = Spawn();
     Frames(40);

@@ -194,6 +194,25 @@ TEST_F(FireTrailTest, WalkingEnemiesLayTrailsBehindThem) {
     EXPECT_EQ(static_cast<int>(spawner->EnemiesInGame().size()), 1 + trails) << "none while paused";
 }
 
+// Patches burn long after their walker has moved on: the pool made ahead for the stage's
+// walkers holds every patch one lays while its first still burn, so none is built in play.
+TEST_F(FireTrailTest, PatchesMadeAheadHoldAWalkersWholeBurningTrail) {
+    content.enemies["Flamering"].movement.type = EnemyTuning::Movement::Type::Follow;
+    content.enemies["Flamering"].movement.speed = 4.0f;
+    content.enemies["Flamering"].trailDropper.spacing = 1.0f;
+    content.enemies["FireTrail"].trail.delayToDecay = 10.0f;
+    StartHazards();
+    ASSERT_GT(ObjectPoolingSystem::ReservedCount("FireTrail"), 0) << "the stage's walkers lay patches";
+    Spawn("Flamering", engine::Vec3(0.0f, 0.0f, 14.0f)); // walks toward the player
+    Seconds(3.0f);
+    int trails = 0;
+    for (EnemyBase* e : spawner->EnemiesInGame()) {
+        trails += dynamic_cast<EnemyFireTrail*>(e) ? 1 : 0;
+    }
+    EXPECT_GE(trails, 10) << "a patch every unit of its walk, all still burning";
+    EXPECT_GT(ObjectPoolingSystem::ReservedCount("FireTrail"), 0) << "each one came from the reserve";
+}
+
 TEST_F(FireTrailTest, TheHosePutsOutATrailInItsReachAsAFireKill) {
     StartScene();
     PressPlay(); // the run hands out the hose

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/upgrades/UpgradeDataPermanentPassive.h"
@@ -147,4 +148,33 @@ TEST_F(UpgradeDataTest, UnlockFlagsAndPermanentLevelsPersist) {
     EXPECT_TRUE(prefs.FlushedHasKey(t.UnlockKey())) << "and carries the pending unlock with it";
     UpgradeDataPermanentPassive again("PermanentLife");
     EXPECT_EQ(again.Level(), 1) << "the level lives in the store, not in the asset";
+}
+
+// A bought level is read from the store as it is now, whoever changed it and however: a write
+// beside the asset, a damaged value, another store put in place, no store at all.
+TEST_F(UpgradeDataTest, APermanentLevelFollowsEveryChangeOfTheStore) {
+    UpgradeDataPermanentPassive speed("PermanentSpeed");
+    speed.m_Levels.resize(6);
+    EXPECT_EQ(speed.Level(), 0);
+    prefs.SetInt("PermanentSpeed", 4); // straight into the store
+    EXPECT_EQ(speed.Level(), 4);
+    engine::PlayerPrefs::SetInt("PermanentSpeed", 2);
+    EXPECT_EQ(speed.Level(), 2);
+    {
+        engine::LogCapture quiet;
+        prefs.SetInt("PermanentSpeed", -3);
+        EXPECT_EQ(speed.Level(), 0) << "a damaged level reads 0";
+    }
+    EXPECT_FALSE(prefs.HasKey("PermanentSpeed")) << "and is dropped";
+    prefs.SetInt("PermanentSpeed", 9);
+    EXPECT_EQ(speed.Level(), 5) << "past the table's top reads as the top";
+
+    engine::MemoryPreferences other;
+    other.SetInt("PermanentSpeed", 1);
+    engine::PlayerPrefs::SetStore(&other);
+    EXPECT_EQ(speed.Level(), 1);
+    engine::PlayerPrefs::SetStore(nullptr);
+    EXPECT_EQ(speed.Level(), 0);
+    engine::PlayerPrefs::SetStore(&prefs);
+    EXPECT_EQ(speed.Level(), 5);
 }

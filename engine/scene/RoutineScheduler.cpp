@@ -159,6 +159,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
+    if (owner->m_Routines.empty()) {
+        return; // the usual case on deactivation and destruction
+    }
     m_Scratch.assign(owner->m_Routines.begin(), owner->m_Routines.end());
     for (std::uint32_t slot : m_Scratch) {
         Stop(RoutineHandle{slot, m_Records[slot].generation});

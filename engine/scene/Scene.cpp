@@ -273,7 +273,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
             Delist(c.get());
         }
     }
-    m_NeedsCompact = true;
+    ++m_Holes;
     return std::move(m_Objects[object->m_SceneIndex]);
 }
 
@@ -315,7 +315,7 @@ void Scene::Rebirth(GameObject& root) {
             }
         }
         std::unique_ptr<GameObject> owned = std::move(m_Objects[o->m_SceneIndex]);
-        m_NeedsCompact = true;
+        ++m_Holes;
         o->m_SceneIndex = m_Objects.size();
         m_Objects.push_back(std::move(owned));
         for (const auto& c : o->m_Components) {
@@ -330,14 +330,18 @@ void Scene::Rebirth(GameObject& root) {
 }
 
 void Scene::Compact() {
-    if (!m_NeedsCompact) {
+    // Closing up renumbers every object, so it waits until the holes are a quarter of the
+    // list, or until the list would soon have to grow (objects taken from a pool move last).
+    constexpr std::size_t kSlack = 64;
+    if (m_Holes == 0 ||
+        (m_Holes * 4 < m_Objects.size() && m_Objects.capacity() - m_Objects.size() >= kSlack)) {
         return;
     }
     m_Objects.erase(std::remove(m_Objects.begin(), m_Objects.end(), nullptr), m_Objects.end());
     for (std::size_t i = 0; i < m_Objects.size(); ++i) {
         m_Objects[i]->m_SceneIndex = i;
     }
-    m_NeedsCompact = false;
+    m_Holes = 0;
 }
 
 } // namespace engine

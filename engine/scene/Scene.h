@@ -98,7 +98,7 @@ private:
     std::string m_Name;
     int m_BuildIndex;
     std::unique_ptr<DiContainer> m_Container;
-    std::vector<std::unique_ptr<GameObject>> m_Objects; // nulls are removed by Compact
+    std::vector<std::unique_ptr<GameObject>> m_Objects; // nulls (m_Holes of them) are removed by Compact
     struct TypeList {
         bool built = false;
         std::vector<Component*> members;
@@ -110,7 +110,7 @@ private:
     std::vector<GameObject*> m_UnderConstruction;
     DiContainer* m_ConstructionInjector = nullptr;
     int m_ConstructionDepth = 0;
-    bool m_NeedsCompact = false;
+    std::size_t m_Holes = 0;
     GameObject* m_Holder = nullptr;
     std::vector<GameObject*> m_Held;
     std::vector<GameObject*> m_RebirthOrder; // reused, so taking one made ahead does not allocate

@@ -2,7 +2,8 @@
 // components in the order they were enrolled (taking an object from a pool moves it last), each
 // stepping when it is enabled on an active object and not paused, asked when the walk reaches
 // it. Hundreds of objects, most of them parked at any time, so the walk crosses many words of
-// its bit set and closes up the holes destruction leaves.
+// its bit set and closes up the holes destruction leaves; the scene's registry of enabled
+// components is held to the same order.
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 
@@ -231,6 +232,19 @@ struct Harness {
                 Forget(static_cast<int>(i));
             }
         }
+        // The scene's registry of the enabled ones keeps the same order.
+        std::vector<int> enabled;
+        std::vector<int> expectedEnabled;
+        for (Component* c : app.ActiveScene().EnabledComponents<Stepper>()) {
+            enabled.push_back(static_cast<Stepper*>(c)->id);
+        }
+        for (int id : order) {
+            const Entry& e = entries[static_cast<std::size_t>(id)];
+            if (e.alive && e.enabled && objects[static_cast<std::size_t>(e.object)].active) {
+                expectedEnabled.push_back(id);
+            }
+        }
+        ASSERT_EQ(enabled, expectedEnabled) << "frame " << frame;
     }
 };
 

@@ -236,21 +236,17 @@ TEST_F(ParticleSystemTest, ChangingTheCapKeepsTheLiveParticlesItStillAllows) {
         before.push_back(p.position);
     }
 
-    s.maxParticles = 6; // the buffer grows under live particles
-    ps->SetSettings(s);
-    ASSERT_EQ(ps->ParticleCount(), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ps->Particles()[i].position, before[i]) << i;
-    }
-    ps->Emit(10);
-    EXPECT_EQ(ps->ParticleCount(), 6);
-
-    s.maxParticles = 2; // the first two stay
-    ps->SetSettings(s);
-    ASSERT_EQ(ps->ParticleCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(ps->Particles()[i].position, before[i]) << i;
-    }
-    ps->Emit(5);
-    EXPECT_EQ(ps->ParticleCount(), 2);
+    // Sets the cap, checks the first `kept` particles are the ones emitted first, then fills it.
+    auto recap = [&](int cap, int kept) {
+        s.maxParticles = cap;
+        ps->SetSettings(s);
+        ASSERT_EQ(ps->ParticleCount(), kept);
+        for (int i = 0; i < kept; ++i) {
+            EXPECT_EQ(ps->Particles()[i].position, before[i]) << "cap " << cap << ", particle " << i;
+        }
+        ps->Emit(10);
+        EXPECT_EQ(ps->ParticleCount(), cap);
+    };
+    recap(6, 3); // the buffer grows under live particles
+    recap(2, 2); // the first two stay
 }

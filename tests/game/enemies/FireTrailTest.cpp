@@ -30,6 +30,14 @@ protected:
     }
 
     std::vector<EffectFloorBurned*> Marks() const { return Active<EffectFloorBurned>(); }
+
+    int TrailsInGame() const {
+        int trails = 0;
+        for (EnemyBase* e : spawner->EnemiesInGame()) {
+            trails += dynamic_cast<EnemyFireTrail*>(e) ? 1 : 0;
+        }
+        return trails;
+    }
 };
 
 } // namespace
@@ -184,10 +192,7 @@ TEST_F(FireTrailTest, WalkingEnemiesLayTrailsBehindThem) {
     StartHazards();
     Spawn("Flamering", engine::Vec3(0.0f, 0.0f, 14.0f)); // walks toward the player
     Seconds(2.2f);
-    int trails = 0;
-    for (EnemyBase* e : spawner->EnemiesInGame()) {
-        trails += dynamic_cast<EnemyFireTrail*>(e) ? 1 : 0;
-    }
+    const int trails = TrailsInGame();
     EXPECT_EQ(trails, 4) << "one patch every two units of its walk";
     Pause(true);
     Seconds(2.0f);
@@ -205,10 +210,7 @@ TEST_F(FireTrailTest, PatchesMadeAheadHoldAWalkersWholeBurningTrail) {
     ASSERT_GT(ObjectPoolingSystem::ReservedCount("FireTrail"), 0) << "the stage's walkers lay patches";
     Spawn("Flamering", engine::Vec3(0.0f, 0.0f, 14.0f)); // walks toward the player
     Seconds(3.0f);
-    int trails = 0;
-    for (EnemyBase* e : spawner->EnemiesInGame()) {
-        trails += dynamic_cast<EnemyFireTrail*>(e) ? 1 : 0;
-    }
+    const int trails = TrailsInGame();
     EXPECT_GE(trails, 10) << "a patch every unit of its walk, all still burning";
     EXPECT_GT(ObjectPoolingSystem::ReservedCount("FireTrail"), 0) << "each one came from the reserve";
 }

@@ -31,6 +31,15 @@ protected:
 
     std::vector<EffectFloorBurned*> Marks() const { return Active<EffectFloorBurned>(); }
 
+    // A stage whose Flamering walks at 4 units a second laying a patch every `spacing` units.
+    void LayingWalkerStage(float spacing, float delayToDecay) {
+        content.enemies["Flamering"].movement.type = EnemyTuning::Movement::Type::Follow;
+        content.enemies["Flamering"].movement.speed = 4.0f;
+        content.enemies["Flamering"].trailDropper.spacing = spacing;
+        content.enemies["FireTrail"].trail.delayToDecay = delayToDecay;
+        StartHazards();
+    }
+
     int TrailsInGame() const {
         int trails = 0;
         for (EnemyBase* e : spawner->EnemiesInGame()) {
@@ -185,11 +194,7 @@ TEST_F(FireTrailTest, ScorchMarkReachesFullStrengthUnderALiveTrail) {
 }
 
 TEST_F(FireTrailTest, WalkingEnemiesLayTrailsBehindThem) {
-    content.enemies["Flamering"].movement.type = EnemyTuning::Movement::Type::Follow;
-    content.enemies["Flamering"].movement.speed = 4.0f;
-    content.enemies["Flamering"].trailDropper.spacing = 2.0f;
-    content.enemies["FireTrail"].trail.delayToDecay = 100.0f;
-    StartHazards();
+    LayingWalkerStage(2.0f, 100.0f);
     Spawn("Flamering", engine::Vec3(0.0f, 0.0f, 14.0f)); // walks toward the player
     Seconds(2.2f);
     const int trails = TrailsInGame();
@@ -202,11 +207,7 @@ TEST_F(FireTrailTest, WalkingEnemiesLayTrailsBehindThem) {
 // Patches burn long after their walker has moved on: the pool made ahead for the stage's
 // walkers holds every patch one lays while its first still burn, so none is built in play.
 TEST_F(FireTrailTest, PatchesMadeAheadHoldAWalkersWholeBurningTrail) {
-    content.enemies["Flamering"].movement.type = EnemyTuning::Movement::Type::Follow;
-    content.enemies["Flamering"].movement.speed = 4.0f;
-    content.enemies["Flamering"].trailDropper.spacing = 1.0f;
-    content.enemies["FireTrail"].trail.delayToDecay = 10.0f;
-    StartHazards();
+    LayingWalkerStage(1.0f, 10.0f);
     ASSERT_GT(ObjectPoolingSystem::ReservedCount("FireTrail"), 0) << "the stage's walkers lay patches";
     Spawn("Flamering", engine::Vec3(0.0f, 0.0f, 14.0f)); // walks toward the player
     Seconds(3.0f);

@@ -23,6 +23,7 @@ void FireTrailDropper::MakeAhead(int enemiesAtOnce) {
     if (!m_SpawnController || !m_FireTrail) {
         return;
     }
+    // Two per walker at least; this also makes the patch whose tuning sizes the rest below.
     m_SpawnController->MakeEnemiesAhead(m_FireTrail, 2 * enemiesAtOnce);
     // A walker lays a patch each m_Spacing it walks, and a patch left alone burns its delay and
     // then its life away: at the speed the stage starts with, this many of each walker's burn

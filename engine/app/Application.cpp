@@ -112,14 +112,6 @@ void Application::Enrol(Component* c) {
     }
 }
 
-void Application::SetStepping(Component* c, bool stepping) {
-    for (unsigned p = 0; p < 3; ++p) {
-        if (c->m_PhaseSlot[p] != ~0u) {
-            SetSlotBit(m_PhaseSteps[p], c->m_PhaseSlot[p], stepping);
-        }
-    }
-}
-
 namespace {
 struct LaterResume {
     template <class R> bool operator()(const R& a, const R& b) const {

@@ -13,9 +13,6 @@ Component::~Component() = default;
 Scene& Component::GetScene() const {
     return m_GameObject->GetScene();
 }
-Application& Component::App() const {
-    return m_GameObject->GetScene().App(); // in reach here, so Time() and the rest take one call
-}
 const InputState& Component::Input() const {
     return App().Input();
 }

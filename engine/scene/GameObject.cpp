@@ -75,6 +75,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
                                  std::uint32_t typeId) {
     Component* c = component.get();
     c->m_GameObject = this;
+    c->m_App = &App();
     c->m_FrameTime = &App().Time();
     c->m_Phases = phases;
     c->m_TypeId = typeId;

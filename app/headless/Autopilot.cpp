@@ -117,7 +117,7 @@ engine::Vec3 Autopilot::ChooseDirection(engine::Application& app) {
     }
     engine::Vec3 wish = away * 3.0f;
     if (engine::SqrLength(away) < 1e-6f) {
-        engine::Vec3 goal = Goal(app, self, nearest, nearestDistance);
+        engine::Vec3 goal = Goal(app, *player, self, nearest, nearestDistance);
         wish = goal;
     }
     float fromCenter = std::sqrt(engine::SqrLength(self));
@@ -161,8 +161,8 @@ engine::Vec3 Autopilot::AroundObstacles(engine::Application& app, const engine::
     return tangent * m_Side + normal * 0.2f;
 }
 
-engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest,
-                             float nearestDistance) {
+engine::Vec3 Autopilot::Goal(engine::Application& app, Player& player, const engine::Vec3& self,
+                             EnemyBase* nearest, float nearestDistance) {
     engine::Scene& scene = app.ActiveScene();
     auto toward = [&](const engine::Vec3& point, float stopAt) {
         engine::Vec3 d = Flat(point) - self;
@@ -174,8 +174,11 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
         return toward(chest->GetTransform().Position(), 0.0f);
     }
     // Pickups lying close by, life first when hurt.
-    Player* player = scene.FindObjectOfType<Player>();
-    PlayerLife* life = player ? player->GetComponent<PlayerLife>() : nullptr;
+    if (m_LifeOf != &player || !m_Life) {
+        m_Life.Reset(player.GetComponent<PlayerLife>()); // the player's own, for as long as it lives
+        m_LifeOf = &player;
+    }
+    PlayerLife* life = m_Life.Get();
     bool hurt = life && life->Life() < life->MaxLife() * 0.6f;
     // What lies on the screen, from the scene's registry (in scene order, as a search finds it).
     CollectablePickup* best = nullptr;
@@ -194,7 +197,16 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, const engine::Vec3& self,
         const engine::Vec3 at = p->GetTransform().Position();
         const float dx = at.x - self.x;
         const float dz = at.z - self.z;
-        float distance = std::sqrt(dx * dx + dz * dz) * (isLife ? 0.5f : 1.0f);
+        const float squared = dx * dx + dz * dz;
+        // Most lie too far to matter. A rounded root is no smaller than a float bound whose
+        // exact square (a double holds it) it reaches, and halving a life's is exact, so this
+        // drops only pickups the comparison below would drop.
+        const double reach =
+            isLife ? 2.0 * static_cast<double>(bestDistance) : static_cast<double>(bestDistance);
+        if (static_cast<double>(squared) >= reach * reach) {
+            continue;
+        }
+        float distance = std::sqrt(squared) * (isLife ? 0.5f : 1.0f);
         if (distance < bestDistance) {
             best = p;
             bestDistance = distance;

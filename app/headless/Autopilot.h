@@ -15,6 +15,8 @@ class Selectable;
 
 namespace drenchwick {
 class EnemyBase;
+class Player;
+class PlayerLife;
 } // namespace drenchwick
 
 namespace drenchwick::app {
@@ -46,7 +48,7 @@ public:
 
 private:
     engine::Vec3 ChooseDirection(engine::Application& app);
-    engine::Vec3 Goal(engine::Application& app, const engine::Vec3& self, EnemyBase* nearest,
+    engine::Vec3 Goal(engine::Application& app, Player& player, const engine::Vec3& self, EnemyBase* nearest,
                       float nearestDistance);
     engine::Vec3 AroundObstacles(engine::Application& app, const engine::Vec3& self,
                                  const engine::Vec3& wish);
@@ -73,10 +75,12 @@ private:
     std::string m_LastTap;   // the name of the button tapped last
     int m_ScrollStep = 0;    // a drag on a list: 1 pressed, 2 moved, then released
     engine::Vec2 m_ScrollTo{0.0f};
-    int m_StuckFrames = 0;                     // frames in a row with a button wanted and none pressed
-    bool m_InMenu = false;                     // the main menu is up: nothing to steer
+    int m_StuckFrames = 0;                   // frames in a row with a button wanted and none pressed
+    bool m_InMenu = false;                   // the main menu is up: nothing to steer
     engine::Handle<engine::Button> m_Revive; // built with the scene: looked up once a scene load
     int m_ReviveVisit = -1;
+    engine::Handle<PlayerLife> m_Life; // the life of the player it last steered
+    const Player* m_LifeOf = nullptr;
 };
 
 } // namespace drenchwick::app

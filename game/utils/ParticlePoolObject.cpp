@@ -21,7 +21,11 @@ void ParticlePoolObject::OnEnable() {
 
 void ParticlePoolObject::Update() {
     if (Time().Time() - LastCheckTime < c_IntervalToCheck) {
-        PauseUntilNextLook(); // resumed a little early, on purpose
+        // Resumed a little early, on purpose. Once the wake time has passed, pausing again
+        // would only bring it back next frame, so it keeps stepping until the look falls due.
+        if (Time().PreciseTime() < NextLookWake()) {
+            PauseUntilNextLook();
+        }
         return;
     }
     LastCheckTime = Time().Time();
@@ -37,9 +41,13 @@ void ParticlePoolObject::Update() {
 // Thousands of effects wait at once: between two looks they cost no step. They resume a
 // little before the look is due, by more than the float rounding of the times compared,
 // so the look itself still decides the frame and the effect parks exactly when it would.
-void ParticlePoolObject::PauseUntilNextLook() {
+double ParticlePoolObject::NextLookWake() const {
     const double early = 1e-3 + 4.0 * std::fabs(static_cast<double>(LastCheckTime)) * FLT_EPSILON;
-    PauseStepsUntil(static_cast<double>(LastCheckTime) + c_IntervalToCheck - early);
+    return static_cast<double>(LastCheckTime) + c_IntervalToCheck - early;
+}
+
+void ParticlePoolObject::PauseUntilNextLook() {
+    PauseStepsUntil(NextLookWake());
 }
 
 // Parks the object only when this component alone was switched off.

@@ -29,6 +29,7 @@ public:
     void OnDisable() override;
 
 private:
+    double NextLookWake() const; // scene time the steps resume at, just ahead of the next look
     void PauseUntilNextLook();
 };
 

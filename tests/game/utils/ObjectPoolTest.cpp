@@ -177,6 +177,35 @@ TEST_F(ParticlePoolObjectTest, ParksAtTheFirstLookAfterItsLastParticleEvenLateIn
     }
 }
 
+// Counts its frame steps, to show what the waits between looks cost.
+struct CountedPoolObject : ParticlePoolObject {
+    int steps = 0;
+    void Update() override {
+        ++steps;
+        ParticlePoolObject::Update();
+    }
+};
+
+TEST_F(ParticlePoolObjectTest, StepsOnlyAroundItsLooksWhileItsParticlesLive) {
+    engine::Template lingering = app->Resources().RegisterTemplate("Lingering", [](engine::Scene& s) {
+        engine::GameObject* root = s.CreateGameObject("Lingering");
+        root->AddComponent<CountedPoolObject>();
+        engine::ParticleSettings settings;
+        settings.duration = 0.1f;
+        settings.looping = false;
+        settings.startLifetimeMin = settings.startLifetimeMax = 10.0f; // alive at every look
+        root->AddComponent<engine::ParticleSystem>(settings);
+        return root;
+    });
+    engine::GameObject* effect = ObjectPoolingSystem::Get(lingering);
+    ASSERT_NE(effect, nullptr);
+    Frames(120); // five looks
+    ASSERT_TRUE(effect->ActiveSelf());
+    const int steps = effect->GetComponent<CountedPoolObject>()->steps;
+    EXPECT_GE(steps, 5) << "a look was skipped";
+    EXPECT_LE(steps, 10) << "steps between looks: at most one early wake before each";
+}
+
 TEST_F(ParticlePoolObjectTest, SwitchingTheComponentOffParksTheObject) {
     engine::GameObject* burst = ObjectPoolingSystem::Get(source);
     burst->GetComponent<ParticlePoolObject>()->SetEnabled(false);

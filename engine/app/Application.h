@@ -119,7 +119,7 @@ private:
     void ResumeDue();                                               // pauses run out by this frame's time
     void QueueStart(Component* component);
     void FlushStarts();
-    void RunPhase(unsigned phaseIndex);
+    template <unsigned phaseIndex> void RunPhase(); // one walk a phase, so a step is one call
     void CompactPhase(unsigned phaseIndex);
     void DestroyComponentNow(Component* component);
     void SayGoodbye(GameObject* object, std::vector<GameObject*>& subtree);

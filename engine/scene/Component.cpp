@@ -35,10 +35,14 @@ void Component::SetEnableCalled(bool called) {
     m_StepsPaused = false;
     m_WakeTicket = 0;
     RefreshStepping();
+    Scene& scene = m_GameObject->GetScene();
+    if (scene.m_EnabledBuilt.empty()) {
+        return; // no registry asked for yet: nothing to join or leave
+    }
     if (called) {
-        m_GameObject->GetScene().Enlist(this);
+        scene.Enlist(this);
     } else {
-        m_GameObject->GetScene().Delist(this);
+        scene.Delist(this);
     }
 }
 

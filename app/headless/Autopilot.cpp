@@ -190,20 +190,20 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, Player& player, const eng
         if (p->GetGameObject().IsDestroyed()) {
             continue;
         }
-        bool isLife = engine::detail::IsA<CollectableLife>(*p);
-        if (isLife && !hurt) {
-            continue;
-        }
         const engine::Vec3 at = p->GetTransform().Position();
         const float dx = at.x - self.x;
         const float dz = at.z - self.z;
         const float squared = dx * dx + dz * dz;
         // Most lie too far to matter. A rounded root is no smaller than a float bound whose
-        // exact square (a double holds it) it reaches, and halving a life's is exact, so this
-        // drops only pickups the comparison below would drop.
-        const double reach =
-            isLife ? 2.0 * static_cast<double>(bestDistance) : static_cast<double>(bestDistance);
-        if (static_cast<double>(squared) >= reach * reach) {
+        // exact square (a double holds it) it reaches, and halving a life's is exact, so these
+        // drop only pickups the comparison below would drop: first those too far even for a
+        // life, which counts half, before asking what kind each is.
+        const double reach = static_cast<double>(bestDistance);
+        if (static_cast<double>(squared) >= 4.0 * reach * reach) {
+            continue;
+        }
+        bool isLife = engine::detail::IsA<CollectableLife>(*p);
+        if (isLife ? !hurt : static_cast<double>(squared) >= reach * reach) {
             continue;
         }
         float distance = std::sqrt(squared) * (isLife ? 0.5f : 1.0f);

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -37,8 +38,12 @@ constexpr float kSweepRoom = 0.1f;
 constexpr int kMaxSweepFactor = 4;
 // How far apart two solid shapes may be and still join the pushes of a step.
 constexpr float kSolverReach = 2.0f * kSweepRoom;
-// From this many triggers on, the wide solids are filed by cell before the triggers look.
+// From this many triggers searching the grid on, the wide solids are filed by cell before
+// the triggers look.
 constexpr std::size_t kTriggersWorthFiling = 8;
+// A trigger meeting no more solids than this by its layers looks through them rather than
+// searching the grid.
+constexpr std::size_t kFewSolids = 8;
 
 // Which contact hooks the object's components override.
 std::uint8_t HooksOf(const GameObject& object) {
@@ -145,6 +150,8 @@ void PhysicsWorld::ReserveColliders(std::size_t colliders) {
     m_TriggerGrid.Reserve(m_Reserved);
     m_Triggers.reserve(m_Reserved);
     m_Escaped.reserve(m_Reserved);
+    m_EscapedNow.resize(m_Reserved, 0);
+    m_LayerSolids.Reserve(m_Reserved);
     m_Found.resize(2 * m_Reserved); // a trigger's candidates from both searches
     m_Overlaps.Reserve(m_Reserved);
     m_Contacts.ReserveEvents(m_Reserved); // as many beginning or ending in one step as the overlaps
@@ -341,8 +348,8 @@ void PhysicsWorld::SyncColliders() {
         const bool sameCollider = c.m_ShapeRevision == p.restRevision;
         if (stamp == p.restStamp && sameCollider) {
             // As it was.
-        } else if (sameCollider && p.sitsOnPosition && p.body != 0 && !p.bodyObject && p.restStamp == b.unwritten &&
-                   stamp == b.written) {
+        } else if (sameCollider && p.sitsOnPosition && p.body != 0 && !p.bodyObject &&
+                   p.restStamp == b.unwritten && stamp == b.written) {
             p.rest.center = b.start; // where the last step put the body's transform
             p.restStamp = stamp;
         } else {
@@ -536,7 +543,8 @@ void PhysicsWorld::FindContacts() {
     // looks again from where it ended up; the others still lie within their searched bounds.
     // Pairs found twice touch once.
     m_EscapeGrid.Clear();
-    if (m_Escaped.size() * 2 > m_Solids) {
+    const bool rebuilt = m_Escaped.size() * 2 > m_Solids;
+    if (rebuilt) {
         // Many moved far: one new search over where everything ended up is cheaper.
         m_Grid.Clear();
         for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
@@ -600,16 +608,44 @@ void PhysicsWorld::FindContacts() {
         m_Contacts.AddEnded(first ? serial : o.serial, first ? t : o.slot, first ? o.serial : serial,
                             first ? o.slot : t, true);
     };
-    if (m_Triggers.size() >= kTriggersWorthFiling) {
+    // A trigger that meets only a few solids by its layers, such as one that sees the player
+    // alone, looks through those few; the others search the grid.
+    m_LayerSolids.Clear();
+    std::uint32_t fewLayers = 0; // the layers met by the triggers that look through few
+    std::size_t searching = 0;
+    if (!m_Triggers.empty()) {
+        for (const ProxyCore& core : m_Cores) {
+            if (core.active & !core.trigger) {
+                m_LayerSolids.Count(std::countr_zero(core.layerBit));
+            }
+        }
+        for (std::uint32_t t : m_Triggers) {
+            const std::uint32_t meets = m_Cores[t].collidesWith;
+            if (m_LayerSolids.CountIn(meets) <= kFewSolids) {
+                fewLayers |= meets;
+            } else {
+                ++searching;
+            }
+        }
+    }
+    if (fewLayers != 0) {
+        PlaceLayerSolids(fewLayers, rebuilt);
+    }
+    if (searching >= kTriggersWorthFiling) {
         m_Grid.IndexWide(); // so that each trigger looks only at the buildings near it
     }
     m_Overlaps.BeginStep();
     for (std::uint32_t t : m_Triggers) {
         const ProxyCore& trigger = m_Cores[t];
         const ColliderProxy& p = m_Proxies[t];
-        std::size_t found = m_Grid.Gather(p.boundsMin, p.boundsMax, m_Found, 0);
-        if (!m_Escaped.empty()) {
-            found = m_EscapeGrid.Gather(p.boundsMin, p.boundsMax, m_Found, found);
+        std::size_t found = 0;
+        if (m_LayerSolids.CountIn(trigger.collidesWith) <= kFewSolids) {
+            found = m_LayerSolids.Gather(trigger.collidesWith, p.boundsMin, p.boundsMax, m_Found.data());
+        } else {
+            found = m_Grid.Gather(p.boundsMin, p.boundsMax, m_Found, 0);
+            if (!m_Escaped.empty()) {
+                found = m_EscapeGrid.Gather(p.boundsMin, p.boundsMax, m_Found, found);
+            }
         }
         // Heard() with the trigger's side worked out once, and the shapes' test, decided for
         // every candidate without a branch (in a crowd both go either way): the ones that
@@ -634,6 +670,9 @@ void PhysicsWorld::FindContacts() {
         // Two spheres' overlaps are followed from step to step by the trigger; the rest by the
         // contact table.
         const std::uint32_t serial = trigger.serial;
+        if (kept == 0 && !m_Overlaps.OverlappedBefore(t, serial)) {
+            continue; // most triggers, most of the time
+        }
         m_Overlaps.Open(t, serial, kept);
         for (std::size_t k = 0; k < kept; ++k) {
             const std::uint32_t other = ids[k];
@@ -705,6 +744,38 @@ void PhysicsWorld::FillBegun(ContactEvent& began) {
                    std::numeric_limits<float>::infinity(), contact);
     began.point = contact.point;
     began.normal = contact.normal;
+}
+
+void PhysicsWorld::PlaceLayerSolids(std::uint32_t layers, bool rebuilt) {
+    // Each solid with the bounds it went into the grids with: where its search planned for,
+    // or (after a new search over where everything ended) where it is; one pushed beyond its
+    // searched bounds also where it ended up.
+    const Vec3 pad(0.5f * m_ContactOffset);
+    if (!rebuilt) {
+        for (std::uint32_t i : m_Escaped) {
+            m_EscapedNow[i] = 1;
+        }
+    }
+    m_LayerSolids.BeginPlacing(layers);
+    for (std::size_t i = 0; i < m_Cores.size(); ++i) {
+        const ProxyCore& core = m_Cores[i];
+        if (!(core.active & !core.trigger) || !(core.layerBit & layers)) {
+            continue;
+        }
+        const ColliderProxy& p = m_Proxies[i];
+        const Vec3 lo = p.boundsMin - pad;
+        const Vec3 hi = p.boundsMax + pad;
+        const LayerSolids::Bounds now{lo.x, lo.z, hi.x, hi.z};
+        const LayerSolids::Bounds searched =
+            rebuilt ? now : LayerSolids::Bounds{p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z};
+        m_LayerSolids.Place(std::countr_zero(core.layerBit), static_cast<std::uint32_t>(i), searched,
+                            !rebuilt && m_EscapedNow[i] ? now : LayerSolids::kNowhere);
+    }
+    if (!rebuilt) {
+        for (std::uint32_t i : m_Escaped) {
+            m_EscapedNow[i] = 0;
+        }
+    }
 }
 
 void PhysicsWorld::KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count) {

@@ -6,6 +6,7 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LayerSolids.h"
 #include "engine/physics/ProxyCore.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SeparationSolver.h"
@@ -108,6 +109,7 @@ private:
     void TouchIfMeeting(std::uint32_t a, std::uint32_t b);       // records the contact if the shapes meet
     void Record(std::uint32_t a, std::uint32_t b, bool trigger); // the shapes meet in this step
     void FillBegun(ContactEvent& began);                         // where a beginning contact touches
+    void PlaceLayerSolids(std::uint32_t layers, bool rebuilt); // the solids of those layers, for the triggers
     void KeepHeard(const BroadphaseGrid::Pair* pairs, std::size_t count); // adds the heard ones to m_Heard
     // Whether anyone would be told of the pair's contacts. One body's parts never meet, two
     // static colliders report nothing, and layers set apart never meet.
@@ -149,6 +151,8 @@ private:
     std::vector<std::uint32_t> m_Triggers;     // trigger colliders of the step
     std::vector<std::uint32_t> m_Found;        // what a trigger may overlap
     BroadphaseGrid m_TriggerGrid;              // pairs among those
+    LayerSolids m_LayerSolids;                 // the solids by layer, for triggers that meet few
+    std::vector<std::uint8_t> m_EscapedNow;    // per slot: in m_Escaped, while the solids are placed
     SeparationSolver m_Solver;
     ContactTracker m_Contacts;
     TriggerOverlaps m_Overlaps; // of sphere triggers and solid spheres, apart from m_Contacts

@@ -20,6 +20,13 @@ public:
 
     void Reserve(std::size_t slots); // room for colliders in slots below `slots`, and as many overlaps
     void BeginStep();
+    // Whether the trigger overlapped anything in the last step. One that did not, and touches
+    // nothing in this one, may be left out of the step: it would open and close on nothing.
+    bool OverlappedBefore(std::uint32_t slot, std::uint32_t serial) const {
+        const Span& span = m_Spans[slot];
+        return span.serial == serial && span.step == m_Step - 1 && span.begin < span.end &&
+               span.end <= m_LastCount;
+    }
     // Starts the trigger's step, with room for up to `most` touches.
     void Open(std::uint32_t slot, std::uint32_t serial, std::size_t most);
     // The open trigger overlaps the collider in this step. True when the overlap begins; a
@@ -66,10 +73,10 @@ private:
     std::size_t m_NowCount = 0;
     std::vector<Trigger> m_LastTriggers;
     std::vector<Trigger> m_NowTriggers;
-    std::vector<Span> m_Spans; // per trigger slot: its overlaps in m_Last, or in m_Now once closed
-    std::vector<Mark> m_Marks; // per collider slot
-    std::size_t m_Again = 0;                    // the open trigger's overlaps of the last step met again
-    std::size_t m_OpenBegin = 0;                // where the open trigger's overlaps of this step start
+    std::vector<Span> m_Spans;   // per trigger slot: its overlaps in m_Last, or in m_Now once closed
+    std::vector<Mark> m_Marks;   // per collider slot
+    std::size_t m_Again = 0;     // the open trigger's overlaps of the last step met again
+    std::size_t m_OpenBegin = 0; // where the open trigger's overlaps of this step start
     std::size_t m_LastBegin = 0, m_LastEnd = 0; // and its overlaps of the last step
     std::uint32_t m_OpenSlot = 0;
     std::uint32_t m_OpenSerial = 0;

@@ -175,9 +175,11 @@ static_assert(offsetof(Particle, age) == kVelocityAt + 3 * sizeof(float));
 } // namespace
 
 void ParticleSystem::Advance(float dt) {
-    const Vec3 fall = Vec3(0.0f, -kGravity * m_Settings.gravityModifier, 0.0f) * dt;
-    const Lanes ageAndFall = {fall.x, fall.y, fall.z, dt}; // velocity gains the fall, age the step
     const Lanes move = {dt, dt, dt, dt}; // the fourth product is written over, see below
+    // Velocity gains the fall, age the step: per second, times the step, in one product. Each
+    // lane is the product it was as scalars: 0 * dt, (-g * modifier) * dt, 0 * dt, 1 * dt.
+    const Lanes perSecond = {0.0f, -kGravity * m_Settings.gravityModifier, 0.0f, 1.0f};
+    const Lanes ageAndFall = perSecond * move;
     Particle* p = m_Particles.get();
     Particle* end = p + m_Count;
     std::uint32_t live = m_Count;

@@ -5,6 +5,9 @@
 #include "engine/math/MathUtil.h"
 #include "engine/render/FeedbackEffect.h"
 
+#include <array>
+#include <cstddef>
+
 namespace engine {
 
 class GameObject;
@@ -23,12 +26,24 @@ public:
     void End() override;
 
 private:
+    // The curve at the times the last play asked, in its order: every enemy punches on each
+    // hit, at the same frame rate, so a play reads the values back where its time is the
+    // same, bit for bit, and evaluates only where it is not.
+    struct CurveStep {
+        float x;
+        float value;
+    };
+    float CurveAt(float x);
+
     Handle<GameObject> m_Target;
     float m_Amount;
     float m_Duration;
     AnimationCurve m_Curve;
     Vec3 m_Base{1.0f};
     Vec3 m_Written{1.0f};
+    std::array<CurveStep, 16> m_Steps{}; // a fifth of a second at 60 frames; longer ones evaluate
+    std::size_t m_Known = 0;             // steps kept
+    std::size_t m_Next = 0;              // the step this play asks for next
 };
 
 } // namespace engine

@@ -114,6 +114,47 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     return handle;
 }
 
+bool RoutineScheduler::Vacate(const Component& owner, RoutineHandle handle) {
+    if (!Valid(handle)) {
+        return false;
+    }
+    Record& r = m_Records[handle.slot];
+    if (r.owner != &owner || r.running || r.stopRequested) {
+        return false;
+    }
+    Routine::Handle h = std::exchange(r.handle, nullptr);
+    h.destroy();
+    return true;
+}
+
+RoutineHandle RoutineScheduler::Refill(std::uint32_t slot, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) {
+        Finish(slot); // nothing to run: as a stop, then a start of nothing
+        return {};
+    }
+    Record& r = m_Records[slot];
+    ++r.generation; // the old handle no longer names it
+    // Where a stop then a start would leave it in its owner's list: the last one moves into its
+    // place and it goes last. Stopping them all later frees the slots in the same order.
+    auto& list = r.owner->m_Routines;
+    auto it = std::find(list.begin(), list.end(), slot);
+    if (it != list.end()) {
+        std::iter_swap(it, list.end() - 1);
+    }
+    r.handle = h;
+    SetWait(r, Wait::None);
+    h.promise().scheduler = this;
+    h.promise().slot = slot;
+    RoutineHandle handle{slot, r.generation};
+    Resume(slot);
+    return handle;
+}
+
+RoutineHandle RoutineScheduler::StartFor(Component& owner, Routine routine) {
+    return owner.StartRoutine(std::move(routine));
+}
+
 void RoutineScheduler::Plan(Routine sample) {
     if (!m_Planning) {
         m_Planning = true;

@@ -19,6 +19,11 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineHandle Start(Component* owner, Routine routine); // runs the first step at once
+    // Stops `handle` and starts `make()` for `owner`, as a stop then a start would. A routine of
+    // `owner` waiting between steps starts over in its own slot, with no trip through the free
+    // list: every later routine keeps its place in the frame's order, exactly as with the stop
+    // and start. Anything else (ended, another's, running now) takes the stop-and-start path.
+    template <class Make> RoutineHandle Restart(Component& owner, RoutineHandle handle, Make&& make);
     void Stop(RoutineHandle handle);                        // a routine may stop itself
     void StopAll(Component* owner);
     bool IsRunning(RoutineHandle handle) const;
@@ -57,6 +62,9 @@ private:
     };
 
     void SetWait(Record& record, Wait wait); // every change of a wait, so the count below holds
+    bool Vacate(const Component& owner, RoutineHandle handle); // ends its frame, keeps the slot
+    RoutineHandle Refill(std::uint32_t slot, Routine routine); // a vacated slot's next routine
+    static RoutineHandle StartFor(Component& owner, Routine routine); // the owner's own checks
     void Resume(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     bool Valid(RoutineHandle handle) const;
@@ -71,6 +79,17 @@ private:
     int m_EndOfFrameWaits = 0; // routines waiting for the end of the frame
     int m_Running = 0;
 };
+
+template <class Make>
+RoutineHandle RoutineScheduler::Restart(Component& owner, RoutineHandle handle, Make&& make) {
+    // The old frame goes before the new one is made, as with a stop and a start, so the frame
+    // pool hands back the same block and never needs one more.
+    if (Vacate(owner, handle)) {
+        return Refill(handle.slot, make());
+    }
+    Stop(handle);
+    return StartFor(owner, make());
+}
 
 template <class Pred> void WaitUntil<Pred>::await_suspend(Routine::Handle h) {
     h.promise().scheduler->WaitCondition(

@@ -82,7 +82,11 @@ void FirefighterRig::Update() {
     const float multiplier =
         m_Animator ? m_Animator->GetFloat(CharacterAnimationBehaviour::c_SpeedMultiplier) : 0.0f;
     const float angle = m_Animator ? m_Animator->GetFloat(CharacterAnimationBehaviour::c_Angle) : 0.0f;
-    const float blend = 1.0f - std::exp(-c_BlendRate * dt);
+    if (dt != m_BlendStep) { // the step rarely changes: the ease is worked out once for each
+        m_BlendStep = dt;
+        m_Blend = 1.0f - std::exp(-c_BlendRate * dt);
+    }
+    const float blend = m_Blend;
 
     // The legs cover the ground they run over: one cycle per stride, however fast.
     if (m_State == State::Run || m_State == State::Tsunami) {

@@ -46,6 +46,8 @@ private:
     float m_StateTime = 0.0f;
     float m_Phase = 0.0f;
     int m_TriggersSeen = 0;
+    float m_BlendStep = -1.0f; // the frame step m_Blend was worked out for
+    float m_Blend = 0.0f;      // how far a part turns to its pose in that step
 };
 
 } // namespace drenchwick

@@ -113,17 +113,17 @@ void EnemyBase::TakeDamage(float damage) {
         }
     }
     SetLife(Life() - damage);
-    if (DamageRoutine) {
-        StopRoutine(DamageRoutine);
-        DamageRoutine.Reset();
-    }
     if (Life() > 0.0f) {
-        DamageRoutine = StartRoutine(DamageFeedback());
+        // Each hit starts the flash over: in its own slot, as a stop and a start would leave it.
+        DamageRoutine = App().Routines().Restart(*this, DamageRoutine, [this] { return DamageFeedback(); });
         if (m_HitFX) {
             if (engine::GameObject* fx = ObjectPoolingSystem::Get(m_HitFX)) {
                 fx->GetTransform().SetPosition(GetTransform().Position());
             }
         }
+    } else if (DamageRoutine) {
+        StopRoutine(DamageRoutine);
+        DamageRoutine.Reset();
     }
     OnTakeDamage.Raise(this);
     HasTakenDamage = false;

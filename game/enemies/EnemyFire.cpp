@@ -73,10 +73,7 @@ void EnemyFire::TakeDamage(float damage) {
     if (EnemyMaterial) {
         EnemyMaterial->SetFloat(c_HitShake, 1.0f);
     }
-    if (StopShakeRoutine) {
-        StopRoutine(StopShakeRoutine);
-    }
-    StopShakeRoutine = StartRoutine(StopShake());
+    StopShakeRoutine = App().Routines().Restart(*this, StopShakeRoutine, [this] { return StopShake(); });
 }
 
 engine::Routine EnemyFire::StopShake() {

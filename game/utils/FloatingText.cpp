@@ -46,6 +46,7 @@ void FloatingText::Spawn(float value, const engine::Vec3& position, float durati
         // Where a number appears is a look: it must not move the run's random sequence.
         GetTransform().SetPosition(position + App().CosmeticRng().InsideUnitSphere() * randomMaxDistance);
         TotalDamage = 0.0f;
+        TotalChanged();
         StopRoutine(m_RiseRoutine);
         m_RiseRoutine = StartRoutine(Rise(duration, toHeight));
     }
@@ -54,6 +55,7 @@ void FloatingText::Spawn(float value, const engine::Vec3& position, float durati
 
 void FloatingText::ChangeValue(float value) {
     TotalDamage += value;
+    TotalChanged();
     ShowTotal();
     m_PopCounter = 0.0f;
     m_PopStep = 0;
@@ -80,12 +82,16 @@ void FloatingText::ShowTotal() {
     ShowColour();
 }
 
+void FloatingText::TotalChanged() {
+    float t = engine::Clamp01(MaxLife > 0.0f ? TotalDamage / MaxLife : 1.0f);
+    m_TotalColour = m_StartColor + (m_FinalColor - m_StartColor) * t;
+}
+
 void FloatingText::ShowColour() {
     if (!m_Label) {
         return;
     }
-    float t = engine::Clamp01(MaxLife > 0.0f ? TotalDamage / MaxLife : 1.0f);
-    glm::vec4 color = m_StartColor + (m_FinalColor - m_StartColor) * t;
+    glm::vec4 color = m_TotalColour;
     color.w *= m_Opacity;
     m_Label->SetColor(color);
 }
@@ -139,6 +145,7 @@ void FloatingText::PopStep() {
 void FloatingText::Dispose() {
     IsRunning = false;
     TotalDamage = 0.0f;
+    TotalChanged();
     m_RiseRoutine.Reset();
     ScaleFeedback.Reset();
     m_Opacity = 1.0f;

@@ -58,6 +58,7 @@ private:
     engine::Routine Pop();
     void PopStep(); // one frame of the pop: its time on, its scale
     void ShowTotal();
+    void TotalChanged(); // after each change of the total or of the life it is measured against
     void ShowColour();
 
     void FollowCurves();
@@ -70,6 +71,8 @@ private:
     engine::RoutineHandle m_RiseRoutine;
     std::uint32_t m_RiseCount = 0;
     float m_Opacity = 1.0f;
+    // The colour of the total, before the rise's fade: it changes with a hit, not each frame.
+    glm::vec4 m_TotalColour{1.0f, 1.0f, 1.0f, 1.0f};
     // The pop's clock, kept here so a hit during a pop starts the same routine over.
     float m_PopCounter = 0.0f;
     std::size_t m_PopStep = 0;

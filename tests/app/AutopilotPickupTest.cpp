@@ -23,6 +23,7 @@ struct PickupCase {
     float lifeNorth; // 0: none
     float coinWest;  // 0: none
     engine::Vec3 expected;
+    bool toward = true; // false: anywhere but `expected`
 };
 void PrintTo(const PickupCase& c, std::ostream* os) {
     *os << c.name;
@@ -77,7 +78,11 @@ TEST_P(AutopilotPickupTest, HeadsForTheNearestPickupInReach) {
     if (c.coinWest > 0.0f) {
         Drop(CollectableTemplates::kCoin, engine::Vec3(-c.coinWest, 0, 0) + up);
     }
-    EXPECT_GT(glm::dot(Heading(), c.expected), 0.99f);
+    if (c.toward) {
+        EXPECT_GT(glm::dot(Heading(), c.expected), 0.99f);
+    } else {
+        EXPECT_LT(glm::dot(Heading(), c.expected), 0.99f);
+    }
 }
 
 const engine::Vec3 kEast(1, 0, 0);
@@ -91,5 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PickupCase{"LifeOverTwiceAsFarLoses", true, 8.5f, 17.1f, 0.0f, kEast},
                       PickupCase{"LifeJustInsideTwiceTheReach", true, 0.0f, 17.95f, 8.99f, kNorth},
                       PickupCase{"NearerOfTwoCoins", false, 8.99f, 0.0f, 8.9f, kWest},
-                      PickupCase{"CoinJustOutOfReachIgnored", false, 9.01f, 0.0f, 8.98f, kWest}),
+                      PickupCase{"CoinJustOutOfReachLoses", false, 9.01f, 0.0f, 8.98f, kWest},
+                      PickupCase{"CoinJustInReach", false, 8.999f, 0.0f, 0.0f, kEast},
+                      PickupCase{"CoinJustOutOfReachIgnored", false, 9.001f, 0.0f, 0.0f, kEast, false},
+                      PickupCase{"LifeJustOutOfTwiceTheReachIgnored", true, 0.0f, 18.002f, 0.0f, kNorth,
+                                 false}),
     [](const ::testing::TestParamInfo<PickupCase>& info) { return std::string(info.param.name); });

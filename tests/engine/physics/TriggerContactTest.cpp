@@ -345,9 +345,17 @@ TEST_F(TriggerContactTest, ChangingWhichSideIsATriggerSwapsTheKindOrKeepsTheOver
         Lines expected;
     };
     const Case cases[] = {
-        {"solid pair, one turns trigger", false, false, true, false,
+        {"solid pair, one turns trigger",
+         false,
+         false,
+         true,
+         false,
          {"a collide- b", "b collide- a", "a trigger+ b", "b trigger+ a"}},
-        {"trigger turns solid", true, false, false, false,
+        {"trigger turns solid",
+         true,
+         false,
+         false,
+         false,
          {"a trigger- b", "b trigger- a", "a collide+ b", "b collide+ a"}},
         {"two triggers, one turns solid", true, true, true, false, {}},
         {"the solid side turns trigger too", true, false, true, true, {}},
@@ -424,17 +432,19 @@ TEST_F(TriggerContactTest, TriggersAmongManyBuildingsMeetWhatTheyOverlap) {
     std::vector<GameObject*> solids;
     for (int i = 0; i < 40; ++i) {
         const Vec3 at(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f));
-        GameObject* o = i % 4 == 0 ? Sphere(S(), Numbered("fire", i), at, 0.9f, Motion::Dynamic)
-                                   : Box(S(), Numbered("house", i), at,
-                                         Vec3(random.Range(1.6f, 5.f), 2, random.Range(1.6f, 5.f)), Motion::Static);
+        GameObject* o = i % 4 == 0
+                            ? Sphere(S(), Numbered("fire", i), at, 0.9f, Motion::Dynamic)
+                            : Box(S(), Numbered("house", i), at,
+                                  Vec3(random.Range(1.6f, 5.f), 2, random.Range(1.6f, 5.f)), Motion::Static);
         if (i % 5 == 1) {
             o->GetTransform().SetEulerAngles(Vec3(0, random.Range(0.f, 90.f), 0));
         }
         solids.push_back(o);
     }
     for (int i = 0; i < 150; ++i) {
-        solids.push_back(Sphere(S(), Numbered("e", i), Vec3(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f)),
-                                0.4f, Motion::Dynamic));
+        solids.push_back(Sphere(S(), Numbered("e", i),
+                                Vec3(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f)), 0.4f,
+                                Motion::Dynamic));
     }
     solids[2]->GetComponent<BoxCollider>()->SetEnabled(false);
     solids[3]->SetLayer(kApart);
@@ -445,7 +455,8 @@ TEST_F(TriggerContactTest, TriggersAmongManyBuildingsMeetWhatTheyOverlap) {
     }
     std::vector<GameObject*> triggers;
     for (int i = 0; i < 24; ++i) {
-        triggers.push_back(Sphere(S(), Numbered("t", i), Vec3(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f)),
+        triggers.push_back(Sphere(S(), Numbered("t", i),
+                                  Vec3(random.Range(-20.f, 20.f), 0, random.Range(-20.f, 20.f)),
                                   random.Range(0.5f, 2.5f), Motion::Kinematic, true));
         Log(triggers.back());
     }
@@ -474,7 +485,8 @@ TEST_F(TriggerContactTest, TriggersAmongManyBuildingsMeetWhatTheyOverlap) {
         std::set<std::string> pairs;
         for (const std::string& line : lines) {
             if (line.find(hook) != std::string::npos && line[line.rfind(' ') + 1] != 't') {
-                EXPECT_TRUE(pairs.insert(line.substr(0, line.find(' ')) + line.substr(line.rfind(' '))).second)
+                EXPECT_TRUE(
+                    pairs.insert(line.substr(0, line.find(' ')) + line.substr(line.rfind(' '))).second)
                     << "twice: " << line;
             }
         }
@@ -488,15 +500,111 @@ TEST_F(TriggerContactTest, TriggersAmongManyBuildingsMeetWhatTheyOverlap) {
     lines.clear();
 
     for (GameObject* t : triggers) {
-        t->GetTransform().SetPosition(t->GetTransform().Position() + Vec3(random.Range(-3.f, 3.f), 0, random.Range(-3.f, 3.f)));
+        t->GetTransform().SetPosition(t->GetTransform().Position() +
+                                      Vec3(random.Range(-3.f, 3.f), 0, random.Range(-3.f, 3.f)));
     }
     Step(app);
     const std::set<std::string> second = overlapping();
     std::set<std::string> left, came;
-    std::set_difference(first.begin(), first.end(), second.begin(), second.end(), std::inserter(left, left.end()));
-    std::set_difference(second.begin(), second.end(), first.begin(), first.end(), std::inserter(came, came.end()));
+    std::set_difference(first.begin(), first.end(), second.begin(), second.end(),
+                        std::inserter(left, left.end()));
+    std::set_difference(second.begin(), second.end(), first.begin(), first.end(),
+                        std::inserter(came, came.end()));
     ASSERT_FALSE(left.empty());
     ASSERT_FALSE(came.empty());
     EXPECT_EQ(reported("trigger-"), left);
     EXPECT_EQ(reported("trigger+"), came);
+}
+
+// Triggers whose layers meet only a few solids (a player alone, a handful of pickups) look
+// through those few instead of the search; others meet the whole crowd. Over steps in which
+// a packed crowd is shoved apart (further than its search allowed for) and everything
+// moves, every trigger is inside exactly what it overlaps, by the full shape test.
+TEST_F(TriggerContactTest, TriggersMeetingFewOrManySolidsMeetWhatTheyOverlap) {
+    constexpr int kPlayer = 9, kCrowd = 10, kSeesPlayer = 13, kHitsCrowd = 11, kProps = 14;
+    PhysicsWorld& world = app.Physics();
+    for (int other : {0, kPlayer, kCrowd, kSeesPlayer, kHitsCrowd, kProps}) {
+        world.IgnoreLayerCollision(kSeesPlayer, other, other != kPlayer);
+        world.IgnoreLayerCollision(kHitsCrowd, other, other != kCrowd && other != kProps);
+    }
+    Random random(47);
+    auto anywhere = [&](float reach) {
+        return Vec3(random.Range(-reach, reach), 0, random.Range(-reach, reach));
+    };
+    std::vector<GameObject*> solids;
+    solids.push_back(Sphere(S(), "player", Vec3(0), 0.5f, Motion::Dynamic, false, kPlayer));
+    for (int i = 0; i < 3; ++i) {
+        solids.push_back(
+            Sphere(S(), Numbered("coin", i), anywhere(6.f), 0.6f, Motion::Kinematic, false, kPlayer));
+    }
+    for (int i = 0; i < 30; ++i) {
+        solids.push_back(Box(S(), Numbered("prop", i), anywhere(14.f), Vec3(random.Range(1.6f, 4.f), 2, 2),
+                             Motion::Static, false, kProps));
+    }
+    for (int i = 0; i < 120; ++i) { // packed: the first steps shove them far apart
+        solids.push_back(Sphere(S(), Numbered("e", i), anywhere(3.f), 0.5f, Motion::Dynamic, false, kCrowd));
+    }
+    for (GameObject* s : solids) {
+        if (Rigidbody* body = s->GetComponent<Rigidbody>()) {
+            body->SetUseGravity(false);
+        }
+    }
+    std::vector<GameObject*> triggers;
+    for (int i = 0; i < 30; ++i) {
+        const int layer = i % 3 == 0 ? kHitsCrowd : kSeesPlayer;
+        triggers.push_back(Sphere(S(), Numbered("t", i), anywhere(8.f), random.Range(0.5f, 2.5f),
+                                  Motion::Kinematic, true, layer));
+        Log(triggers.back());
+    }
+    triggers.push_back(Box(S(), "tbox", Vec3(1, 0, 1), Vec3(3, 2, 3), Motion::Static, true, kSeesPlayer));
+    Log(triggers.back());
+
+    auto overlapping = [&] {
+        std::set<std::string> pairs;
+        for (GameObject* t : triggers) {
+            WorldShape ts;
+            t->GetComponent<Collider>()->ComputeWorldShape(ts);
+            for (GameObject* s : solids) {
+                WorldShape os;
+                s->GetComponent<Collider>()->ComputeWorldShape(os);
+                if (world.GetIgnoreLayerCollision(t->Layer(), s->Layer()) ||
+                    (!t->GetComponent<Rigidbody>() && !s->GetComponent<Rigidbody>())) {
+                    continue;
+                }
+                if (shapes::Overlap(ts, os)) {
+                    pairs.insert(t->Name() + " " + s->Name());
+                }
+            }
+        }
+        return pairs;
+    };
+    std::set<std::string> inside;
+    std::size_t seenPlayer = 0, seenCrowd = 0;
+    for (int step = 0; step < 8; ++step) {
+        for (std::size_t i = 0; i < 4; ++i) { // the player and the coins walk about
+            solids[i]->GetTransform().SetPosition(solids[i]->GetTransform().Position() + anywhere(1.5f));
+        }
+        for (GameObject* t : triggers) {
+            if (Rigidbody* body = t->GetComponent<Rigidbody>()) {
+                body->MovePosition(t->GetTransform().Position() + anywhere(1.f));
+            }
+        }
+        Step(app);
+        for (const std::string& line : Take(lines)) {
+            const std::string pair = line.substr(0, line.find(' ')) + line.substr(line.rfind(' '));
+            if (line.find("trigger+") != std::string::npos) {
+                EXPECT_TRUE(inside.insert(pair).second) << "entered twice: " << line;
+            } else {
+                EXPECT_EQ(inside.erase(pair), 1u) << "left without entering: " << line;
+            }
+        }
+        EXPECT_EQ(inside, overlapping()) << "after step " << step;
+        for (const std::string& pair : inside) {
+            seenPlayer +=
+                pair.find(" player") != std::string::npos || pair.find(" coin") != std::string::npos;
+            seenCrowd += pair.find(" e") != std::string::npos;
+        }
+    }
+    EXPECT_GT(seenPlayer, 0u);
+    EXPECT_GT(seenCrowd, 20u);
 }

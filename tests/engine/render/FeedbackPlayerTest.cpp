@@ -201,3 +201,41 @@ TEST_F(FeedbackPlayerTest, InactivePlayerRefusesToPlayWithOneWarning) {
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(log.Lines().size(), 1u);
 }
+
+// A punch keeps the curve's values from its last play: whatever it played before (another
+// frame rate, another curve), every scale it writes must be the one a new punch would write.
+TEST_F(FeedbackPlayerTest, APunchPlayedAgainWritesWhatAFreshOneWould) {
+    const AnimationCurve steep({{0.0f, 0.0f, 0.0f, 0.0f}, {0.2f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    struct Play {
+        float step; // seconds a frame
+        bool steep; // the curve set before this play
+    };
+    const Play plays[] = {{1.0f / 60.0f, false}, {1.0f / 60.0f, false}, {1.0f / 50.0f, false},
+                          {1.0f / 60.0f, false}, {1.0f / 60.0f, true},  {1.0f / 60.0f, true}};
+    GameObject* fresh = app.ActiveScene().CreateGameObject("fresh");
+    ScalePunchFeedback kept(*target, 0.3f, 0.15f);
+    int compared = 0;
+    for (const Play& p : plays) {
+        if (p.steep) {
+            kept.SetCurve(steep);
+        }
+        ScalePunchFeedback reference(*fresh, 0.3f, 0.15f);
+        if (p.steep) {
+            reference.SetCurve(steep);
+        }
+        target->GetTransform().SetLocalScale(Vec3(2.0f));
+        fresh->GetTransform().SetLocalScale(Vec3(2.0f));
+        kept.Begin(app);
+        reference.Begin(app);
+        for (float elapsed = 0.0f; elapsed < 0.15f; elapsed += p.step) {
+            kept.Apply(elapsed);
+            reference.Apply(elapsed);
+            ASSERT_EQ(target->GetTransform().LocalScale(), fresh->GetTransform().LocalScale())
+                << "at " << elapsed << " s, " << p.step << " s a frame" << (p.steep ? ", steep" : "");
+            ++compared;
+        }
+        kept.End();
+        reference.End();
+    }
+    EXPECT_GT(compared, 40);
+}

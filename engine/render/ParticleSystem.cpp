@@ -138,7 +138,10 @@ void ParticleSystem::EmitOne(Random& rng, const Vec3& origin) {
 // [SECTION] Simulation
 
 void ParticleSystem::Simulate(float deltaTime) {
-    const float dt = std::max(deltaTime, 0.0f);
+    Step(std::max(deltaTime, 0.0f));
+}
+
+void ParticleSystem::Step(float dt) {
     if (m_Count > 0) {
         Advance(dt);
     }
@@ -234,7 +237,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (m_Playing || m_Count > 0) {
-        Simulate(Time().DeltaTime());
+        // The frame's delta, never below zero: the application clamps it, and frame steps
+        // run outside the physics steps, where DeltaTime is this one.
+        Step(Time().FrameDelta());
     }
     if (!m_Playing && m_Count == 0) {
         PauseSteps(); // spent, waiting to be parked or played again; Play and Emit resume it

@@ -97,6 +97,7 @@ private:
     template <class Fn> void ForEachInHierarchy(bool withChildren, Fn fn);
     void PlaySelf();
     void Reserve(std::uint32_t capacity);
+    void Step(float dt);      // Simulate with a delta known not to be below zero
     void Advance(float dt);   // ages and moves the live particles, dropping the dead
     void EmitDue(float dt);   // what the emission rate owes for this step
     bool EmitNow(int count);  // Emit without waking the steps; false when nothing came out

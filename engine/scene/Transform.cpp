@@ -28,6 +28,14 @@ void Transform::MarkDirty() {
     }
 }
 
+namespace {
+// A child's place from its parent's matrix, whose last row is (0, 0, 0, 1); `at` has had
+// -0 turned into 0.
+glm::vec4 PlaceUnder(const glm::mat4& p, const glm::vec3& at) {
+    return p[0] * at.x + p[1] * at.y + p[2] * at.z + p[3];
+}
+} // namespace
+
 void Transform::UpdateWorld() const {
     if (!m_Dirty) {
         return;
@@ -46,7 +54,7 @@ void Transform::UpdateWorld() const {
         m_World[0] = p[0] * c0.x + p[1] * c0.y + p[2] * c0.z;
         m_World[1] = p[0] * c1.x + p[1] * c1.y + p[2] * c1.z;
         m_World[2] = p[0] * c2.x + p[1] * c2.y + p[2] * c2.z;
-        m_World[3] = p[0] * at.x + p[1] * at.y + p[2] * at.z + p[3];
+        m_World[3] = PlaceUnder(p, at);
         m_WorldRotation = glm::normalize(m_Parent->Rotation() * m_LocalRotation);
         m_WorldScale = m_Parent->LossyScale() * m_LocalScale;
     } else {
@@ -173,6 +181,10 @@ void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
 
 void Transform::Translate(const Vec3& offset, Space space) {
     SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+Vec3 Transform::ChildPosition(const Vec3& localPosition) const {
+    return Vec3(PlaceUnder(LocalToWorld(), localPosition + Vec3(0.0f)));
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {

@@ -54,6 +54,9 @@ public:
     void Translate(const Vec3& offset, Space space = Space::Self);
 
     Vec3 TransformPoint(const Vec3& local) const;
+    // Where a child at `localPosition` sits in the world: the same bits as that child's own
+    // Position(), without working out the rest of its matrix (a line through many points).
+    Vec3 ChildPosition(const Vec3& localPosition) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const;
     const glm::mat4& LocalToWorld() const;

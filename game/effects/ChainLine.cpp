@@ -6,17 +6,10 @@
 namespace drenchwick {
 
 namespace {
-// Where a point is in the world, worked out as its own world matrix would (the same
-// operations in the same order) but without the rest of that matrix: the line only needs
-// the position, and the points all read one parent's matrix, worked out once.
+// Each point's place from its parent's matrix: the line needs no point's whole matrix.
 engine::Vec3 WorldPositionOf(const engine::Transform& point) {
     const engine::Transform* parent = point.Parent();
-    if (!parent) {
-        return point.Position();
-    }
-    const glm::mat4& p = parent->LocalToWorld();
-    const glm::vec3 at = point.LocalPosition() + engine::Vec3(0.0f);
-    return engine::Vec3(p[0] * at.x + p[1] * at.y + p[2] * at.z + p[3]);
+    return parent ? parent->ChildPosition(point.LocalPosition()) : point.Position();
 }
 } // namespace
 

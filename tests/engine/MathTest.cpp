@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -156,4 +157,31 @@ TEST(TransformTest, ParentingKeepsWorldPoseAndLooksAt) {
     child->GetTransform().LookAt(Vec3(-2, 0, 5));
     ExpectNear(child->GetTransform().Forward(), Vec3(0, 0, 1));
     EXPECT_EQ(child->GetTransform().Root(), &child->GetTransform());
+}
+
+// A parent's answer for a child's place must be the child's own, bit for bit: lines drawn
+// through points read it instead of the points' matrices.
+TEST(TransformTest, ChildPositionIsTheChildsOwnPositionBitForBit) {
+    Application app;
+    Scene& s = app.ActiveScene();
+    GameObject* root = s.CreateGameObject("root");
+    GameObject* parent = s.CreateGameObject("parent");
+    GameObject* child = s.CreateGameObject("child");
+    parent->GetTransform().SetParent(&root->GetTransform());
+    child->GetTransform().SetParent(&parent->GetTransform());
+    Random rng(3);
+    for (int i = 0; i < 100; ++i) {
+        root->GetTransform().SetLocalPosition(Vec3(rng.Range(-50.0f, 50.0f), 0.0f, rng.Range(-50.0f, 50.0f)));
+        root->GetTransform().SetLocalEulerAngles(Vec3(0.0f, rng.Range(-180.0f, 180.0f), 0.0f));
+        parent->GetTransform().SetLocalPosition(Vec3(rng.Range(-3.0f, 3.0f), rng.Range(0.0f, 2.0f), 0.7f));
+        parent->GetTransform().SetLocalEulerAngles(Vec3(rng.Range(-40.0f, 40.0f), rng.Range(-180.0f, 180.0f), 0.0f));
+        parent->GetTransform().SetLocalScale(Vec3(rng.Range(0.5f, 2.0f)));
+        // Now and then a -0, which the child's own matrix reads as 0.
+        const Vec3 local = i % 7 == 0 ? Vec3(-0.0f, rng.Range(-1.0f, 1.0f), -0.0f)
+                                      : Vec3(rng.Range(-5.0f, 5.0f), rng.Range(-1.0f, 1.0f), rng.Range(0.0f, 9.0f));
+        child->GetTransform().SetLocalPosition(local);
+        const Vec3 own = child->GetTransform().Position();
+        const Vec3 asked = parent->GetTransform().ChildPosition(local);
+        ASSERT_EQ(std::memcmp(&own, &asked, sizeof own), 0) << "pose " << i;
+    }
 }

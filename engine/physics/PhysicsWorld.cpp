@@ -615,9 +615,7 @@ void PhysicsWorld::FindContacts() {
     std::size_t searching = 0;
     if (!m_Triggers.empty()) {
         for (const ProxyCore& core : m_Cores) {
-            if (core.active & !core.trigger) {
-                m_LayerSolids.Count(std::countr_zero(core.layerBit));
-            }
+            m_LayerSolids.Count(core.layerBit, core.active & !core.trigger);
         }
         for (std::uint32_t t : m_Triggers) {
             const std::uint32_t meets = m_Cores[t].collidesWith;

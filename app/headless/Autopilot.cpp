@@ -183,33 +183,36 @@ engine::Vec3 Autopilot::Goal(engine::Application& app, Player& player, const eng
     // What lies on the screen, from the scene's registry (in scene order, as a search finds it).
     CollectablePickup* best = nullptr;
     float bestDistance = kPickupReach;
+    // Most lie too far to matter. A rounded root is no smaller than a float bound whose exact
+    // square (a double holds it) it reaches, and halving a life's is exact, so squares at or
+    // past these drop only pickups the comparison below would drop: the first for any pickup
+    // (a life counts half), the second for a coin.
+    double farSquared = 4.0 * static_cast<double>(bestDistance) * static_cast<double>(bestDistance);
+    double nearSquared = static_cast<double>(bestDistance) * static_cast<double>(bestDistance);
     // Scores every lying pickup each frame, so the sum is written out: the same one SqrLength
     // makes of the flat offset (its zero height adds nothing).
     for (engine::Component* c : scene.EnabledComponents<CollectablePickup>()) {
         auto* p = static_cast<CollectablePickup*>(c); // the registry holds pickups only
-        if (p->GetGameObject().IsDestroyed()) {
-            continue;
-        }
         const engine::Vec3 at = p->GetTransform().Position();
         const float dx = at.x - self.x;
         const float dz = at.z - self.z;
         const float squared = dx * dx + dz * dz;
-        // Most lie too far to matter. A rounded root is no smaller than a float bound whose
-        // exact square (a double holds it) it reaches, and halving a life's is exact, so these
-        // drop only pickups the comparison below would drop: first those too far even for a
-        // life, which counts half, before asking what kind each is.
-        const double reach = static_cast<double>(bestDistance);
-        if (static_cast<double>(squared) >= 4.0 * reach * reach) {
+        if (static_cast<double>(squared) >= farSquared) {
+            continue;
+        }
+        if (p->GetGameObject().IsDestroyed()) {
             continue;
         }
         bool isLife = engine::detail::IsA<CollectableLife>(*p);
-        if (isLife ? !hurt : static_cast<double>(squared) >= reach * reach) {
+        if (isLife ? !hurt : static_cast<double>(squared) >= nearSquared) {
             continue;
         }
         float distance = std::sqrt(squared) * (isLife ? 0.5f : 1.0f);
         if (distance < bestDistance) {
             best = p;
             bestDistance = distance;
+            nearSquared = static_cast<double>(bestDistance) * static_cast<double>(bestDistance);
+            farSquared = 4.0 * nearSquared;
         }
     }
     if (best) {

@@ -113,32 +113,34 @@ bool ParticleSystem::EmitNow(int count) {
         return false;
     }
     ReserveParticles(); // once: the buffer then holds every particle the system allows
-    // One burst starts from one place, drawn from one stream.
+    // One burst starts from one place, drawn from one stream. Its particles are written in
+    // place, one after another: most bursts are of one or two, where a call each would show.
     Random& rng = App().CosmeticRng();
     const Vec3 origin = GetTransform().Position();
-    for (int i = 0; i < count; ++i) {
-        EmitOne(rng, origin);
+    const float radius = std::max(m_Settings.shapeRadius, 0.0f);
+    Particle* p = m_Particles.get() + m_Count;
+    m_Count += static_cast<std::uint32_t>(count);
+    for (Particle* const end = p + count; p < end; ++p) {
+        const Vec3 offset = rng.InsideUnitSphere() * radius;
+        // SqrLength written out, in its order: a call per particle shows.
+        const float offsetLength = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+        const Vec3 direction = offsetLength > 1e-5f ? offset / offsetLength : rng.OnUnitSphere();
+        p->position = origin + offset;
+        p->velocity = direction * rng.Range(m_Settings.startSpeedMin, m_Settings.startSpeedMax);
+        p->age = 0.0f;
+        p->lifetime = rng.Range(m_Settings.startLifetimeMin, m_Settings.startLifetimeMax);
+        p->size = rng.Range(m_Settings.startSizeMin, m_Settings.startSizeMax);
     }
     return true;
-}
-
-void ParticleSystem::EmitOne(Random& rng, const Vec3& origin) {
-    Vec3 offset = rng.InsideUnitSphere() * std::max(m_Settings.shapeRadius, 0.0f);
-    // SqrLength written out, in its order: a call per particle shows.
-    float offsetLength = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
-    Vec3 direction = offsetLength > 1e-5f ? offset / offsetLength : rng.OnUnitSphere();
-    Particle& p = m_Particles[m_Count++];
-    p.position = origin + offset;
-    p.velocity = direction * rng.Range(m_Settings.startSpeedMin, m_Settings.startSpeedMax);
-    p.age = 0.0f;
-    p.lifetime = rng.Range(m_Settings.startLifetimeMin, m_Settings.startLifetimeMax);
-    p.size = rng.Range(m_Settings.startSizeMin, m_Settings.startSizeMax);
 }
 
 // [SECTION] Simulation
 
 void ParticleSystem::Simulate(float deltaTime) {
-    const float dt = std::max(deltaTime, 0.0f);
+    Step(std::max(deltaTime, 0.0f));
+}
+
+void ParticleSystem::Step(float dt) {
     if (m_Count > 0) {
         Advance(dt);
     }
@@ -234,7 +236,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (m_Playing || m_Count > 0) {
-        Simulate(Time().DeltaTime());
+        // The frame's delta, never below zero: the application clamps it, and frame steps
+        // run outside the physics steps, where DeltaTime is this one.
+        Step(Time().FrameDelta());
     }
     if (!m_Playing && m_Count == 0) {
         PauseSteps(); // spent, waiting to be parked or played again; Play and Emit resume it

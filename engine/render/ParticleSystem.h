@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Random;
-
 // Authored values of a particle system.
 // The first four are read by every step, so they come first, beside the system's own state.
 struct ParticleSettings {
@@ -97,10 +95,10 @@ private:
     template <class Fn> void ForEachInHierarchy(bool withChildren, Fn fn);
     void PlaySelf();
     void Reserve(std::uint32_t capacity);
+    void Step(float dt);      // Simulate with a delta known not to be below zero
     void Advance(float dt);   // ages and moves the live particles, dropping the dead
     void EmitDue(float dt);   // what the emission rate owes for this step
     bool EmitNow(int count);  // Emit without waking the steps; false when nothing came out
-    void EmitOne(Random& rng, const Vec3& origin);
 
     std::unique_ptr<Particle[]> m_Particles;
     std::uint32_t m_Count = 0; // live particles, the first of the buffer

@@ -45,6 +45,14 @@ constexpr std::size_t kTriggersWorthFiling = 8;
 // searching the grid.
 constexpr std::size_t kFewSolids = 8;
 
+// 1 on each axis the constraints leave free: looked up, as the three freeze bits give eight cases.
+Vec3 FreedomOf(RigidbodyConstraints constraints) {
+    static const Vec3 kFreedom[8] = {{1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1},
+                                     {1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+    return kFreedom[static_cast<std::uint32_t>(constraints) &
+                    static_cast<std::uint32_t>(RigidbodyConstraints::FreezePosition)];
+}
+
 // Which contact hooks the object's components override.
 std::uint8_t HooksOf(const GameObject& object) {
     const unsigned phases = object.ComponentPhases();
@@ -315,11 +323,8 @@ void PhysicsWorld::PrepareBodies(float dt) {
             s.velocity = jumps && dt > 0.0f ? (s.position - s.start) / dt : Vec3(0.0f);
             rb->m_Velocity = s.velocity;
         } else {
-            const RigidbodyConstraints k = rb->m_Constraints;
             s.inverseMass = 1.0f / rb->m_Mass;
-            s.freedom = Vec3(HasConstraint(k, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
-                             HasConstraint(k, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
-                             HasConstraint(k, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f);
+            s.freedom = FreedomOf(rb->m_Constraints);
             Vec3 v = rb->m_Velocity;
             if (rb->m_UseGravity) {
                 v += m_Gravity * dt;
@@ -333,6 +338,7 @@ void PhysicsWorld::PrepareBodies(float dt) {
 void PhysicsWorld::SyncColliders() {
     m_Grid.Clear();
     m_Triggers.clear();
+    const float cellSize = m_Grid.CellSize();
     for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
         ColliderProxy& p = m_Proxies[i];
         ProxyCore& core = m_Cores[i];
@@ -362,8 +368,16 @@ void PhysicsWorld::SyncColliders() {
             p.restRevision = c.m_ShapeRevision;
             p.sitsOnPosition = c.SitsOnPosition();
         }
-        p.shape = p.rest;
-        p.shape.center += b.position - b.start; // where the body's move of this step takes it
+        const Vec3 move = b.position - b.start; // the body's move of this step
+        if (p.rest.kind == WorldShape::Kind::Sphere) {
+            // A sphere's box fields stay as registered in both copies: only these differ.
+            p.shape.kind = WorldShape::Kind::Sphere;
+            p.shape.center = p.rest.center;
+            p.shape.radius = p.rest.radius;
+        } else {
+            p.shape = p.rest;
+        }
+        p.shape.center += move;
         if (!p.shape.IsFinite()) {
             if (!p.warned) {
                 p.warned = true;
@@ -373,7 +387,8 @@ void PhysicsWorld::SyncColliders() {
             continue;
         }
         p.shape.Bounds(p.boundsMin, p.boundsMax);
-        const int layer = LayerOf(c.GetGameObject());
+        const GameObject& object = c.GetGameObject();
+        const int layer = LayerOf(object);
         core.center = p.shape.center;
         core.radius = p.shape.radius;
         core.minY = p.boundsMin.y;
@@ -385,40 +400,40 @@ void PhysicsWorld::SyncColliders() {
         core.collidesWith = m_LayerRows[layer];
         core.sphere = p.shape.kind == WorldShape::Kind::Sphere;
         core.trigger = c.m_Trigger;
-        core.hears = HooksOf(c.GetGameObject());
+        core.hears = HooksOf(object);
         if (p.bodyObject) {
             core.hears |= HooksOf(*p.bodyObject);
         }
         core.active = core.collidesWith != 0;
-        if (core.active) {
-            PlanSearch(static_cast<std::uint32_t>(i)); // while its data is at hand
+        if (!core.active) {
+            continue;
         }
+        // The search is laid out while the collider's data is at hand.
+        if (core.trigger) {
+            m_Triggers.push_back(static_cast<std::uint32_t>(i)); // they look once everything has moved
+            continue;
+        }
+        PlanSearch(p, move, b.lastPush, cellSize);
+        m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
     }
 }
 
-void PhysicsWorld::PlanSearch(std::uint32_t i) {
-    if (m_Cores[i].trigger) {
-        m_Triggers.push_back(i); // they look once everything has moved
-        return;
-    }
+void PhysicsWorld::PlanSearch(ColliderProxy& p, const Vec3& move, float lastPush, float cellSize) {
     // One search over the solid colliders serves the whole step: each one's bounds cover its
     // planned move with room to spare for the pushes, so the pairs that may touch on the way
     // or at the end are all found. A body pushed far in the last step is likely pushed far again.
-    ColliderProxy& p = m_Proxies[i];
-    const BodyState& b = m_Bodies[p.body];
     // Worked out on the ground plane's axes only: the search looks at nothing else.
-    const float moveX = b.position.x - b.start.x; // the bounds are already where it ends
-    const float moveZ = b.position.z - b.start.z;
+    const float moveX = move.x; // the bounds are already where it ends
+    const float moveZ = move.z;
     // The extra room stops where the collider would outgrow a cell of the search.
     const float reachX = (p.boundsMax.x - p.boundsMin.x) + std::fabs(moveX);
     const float reachZ = (p.boundsMax.z - p.boundsMin.z) + std::fabs(moveZ);
-    const float spare = 0.5f * (m_Grid.CellSize() - std::max(reachX, reachZ));
-    const float room = std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * b.lastPush, spare));
+    const float spare = 0.5f * (cellSize - std::max(reachX, reachZ));
+    const float room = std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * lastPush, spare));
     p.sweptMin.x = std::min(p.boundsMin.x - moveX, p.boundsMin.x) - room;
     p.sweptMin.z = std::min(p.boundsMin.z - moveZ, p.boundsMin.z) - room;
     p.sweptMax.x = std::max(p.boundsMax.x - moveX, p.boundsMax.x) + room;
     p.sweptMax.z = std::max(p.boundsMax.z - moveZ, p.boundsMax.z) + room;
-    m_Grid.Add(i, p.sweptMin, p.sweptMax);
 }
 
 void PhysicsWorld::FindCandidates() {
@@ -498,7 +513,7 @@ void PhysicsWorld::MoveProxies() {
         }
         ColliderProxy& p = m_Proxies[i];
         if (core.body != 0) {
-            const Vec3& move = m_Bodies[core.body].correction;
+            const Vec3 move = m_Bodies[core.body].correction; // a copy: the writes below cannot touch it
             core.center += move;
             core.minY += move.y;
             core.maxY += move.y;

@@ -101,7 +101,8 @@ private:
     // [SECTION] Step phases
     void PrepareBodies(float deltaTime);
     void SyncColliders(); // also lays out the pair search
-    void PlanSearch(std::uint32_t collider);
+    // The solid collider's bounds in the pair search: over its move, with room for the pushes.
+    static void PlanSearch(ColliderProxy& proxy, const Vec3& move, float lastPush, float cellSize);
     void FindCandidates();
     void Separate();
     void MoveProxies(); // by the pushes of the step, noting those that left their searched bounds

@@ -57,7 +57,7 @@ void Application::Tick(float deltaTime) {
     const double fixed = m_Time.m_FixedDelta;
     while (fixed > 0.0 && m_Accumulator + kStepSlack >= fixed) {
         m_Time.m_InFixedStep = true;
-        RunPhase(0);
+        RunPhase<0>();
         m_Physics->Step(m_Time.m_FixedDelta);
         m_Time.m_InFixedStep = false;
         m_Accumulator -= fixed;
@@ -65,10 +65,10 @@ void Application::Tick(float deltaTime) {
     }
 
     m_Ui->ProcessInput();
-    RunPhase(1);
+    RunPhase<1>();
     m_Routines.RunFramePhase();
     m_Delayed.RunDue();
-    RunPhase(2);
+    RunPhase<2>();
     if (m_Draw) {
         m_Draw(*this);
     }
@@ -108,14 +108,6 @@ void Application::Enrol(Component* c) {
             }
             SetSlotBit(m_PhaseSteps[p], slot,
                        c->m_EnableCalled && c->m_Started && c->m_Enabled && !c->m_StepsPaused);
-        }
-    }
-}
-
-void Application::SetStepping(Component* c, bool stepping) {
-    for (unsigned p = 0; p < 3; ++p) {
-        if (c->m_PhaseSlot[p] != ~0u) {
-            SetSlotBit(m_PhaseSteps[p], c->m_PhaseSlot[p], stepping);
         }
     }
 }
@@ -203,7 +195,7 @@ void Application::Unenrol(Component* c) {
     }
 }
 
-void Application::RunPhase(unsigned p) {
+template <unsigned p> void Application::RunPhase() {
     auto& list = m_Phases[p];
     auto& steps = m_PhaseSteps[p];
     // Components enrolled during the phase wait for the next one. A step may start or stop
@@ -219,16 +211,12 @@ void Application::RunPhase(unsigned p) {
             ahead &= ~std::uint64_t{1} << b; // this slot and those before it
             Component* c = list[w * kSlotBits + static_cast<std::size_t>(b)];
             assert(c && c->m_Started && c->m_Enabled && c->m_GameObject->m_ActiveInHierarchy);
-            switch (p) {
-            case 0:
+            if constexpr (p == 0) {
                 c->FixedUpdate();
-                break;
-            case 1:
+            } else if constexpr (p == 1) {
                 c->Update();
-                break;
-            default:
+            } else {
                 c->LateUpdate();
-                break;
             }
         }
     }

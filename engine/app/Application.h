@@ -114,12 +114,12 @@ private:
 
     void Enrol(Component* component);
     void Unenrol(Component* component);
-    void SetStepping(Component* component, bool stepping);          // mirrors its OnEnable/OnDisable
+    inline void SetStepping(Component* component, bool stepping);   // mirrors its OnEnable/OnDisable
     std::uint64_t ResumeAt(Component* component, double sceneTime); // returns the resume's ticket
     void ResumeDue();                                               // pauses run out by this frame's time
     void QueueStart(Component* component);
     void FlushStarts();
-    void RunPhase(unsigned phaseIndex);
+    template <unsigned phaseIndex> void RunPhase(); // one walk a phase, so a step is one call
     void CompactPhase(unsigned phaseIndex);
     void DestroyComponentNow(Component* component);
     void SayGoodbye(GameObject* object, std::vector<GameObject*>& subtree);
@@ -188,5 +188,17 @@ private:
     double m_Accumulator = 0.0;
     bool m_InFrame = false;
 };
+
+// Asked on every switch and pause of a component that steps, hundreds of times a frame: inline.
+inline void Application::SetStepping(Component* c, bool stepping) {
+    for (unsigned p = 0; p < 3; ++p) {
+        const std::uint32_t slot = c->m_PhaseSlot[p];
+        if (slot != ~0u) {
+            const std::uint64_t bit = std::uint64_t{1} << (slot % 64u);
+            std::uint64_t& word = m_PhaseSteps[p][slot / 64u];
+            word = stepping ? (word | bit) : (word & ~bit);
+        }
+    }
+}
 
 } // namespace engine

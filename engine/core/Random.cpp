@@ -42,9 +42,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
 }
 
+// The coordinates are drawn one statement at a time, last first: a constructor's arguments
+// are evaluated in whatever order the compiler picks, so the same seed gave other points on
+// other toolchains. Last first is the order runs recorded so far were made with.
 glm::vec2 Random::InsideUnitCircle() {
     for (;;) {
-        glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float y = Range(-1.0f, 1.0f);
+        const float x = Range(-1.0f, 1.0f);
+        const glm::vec2 p(x, y);
         if (p.x * p.x + p.y * p.y <= 1.0f) {
             return p;
         }
@@ -53,7 +58,10 @@ glm::vec2 Random::InsideUnitCircle() {
 
 glm::vec3 Random::InsideUnitSphere() {
     for (;;) {
-        glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float z = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float x = Range(-1.0f, 1.0f);
+        const glm::vec3 p(x, y, z);
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) {
             return p;
         }

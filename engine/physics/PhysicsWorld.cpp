@@ -456,14 +456,16 @@ void PhysicsWorld::Separate() {
         const BroadphaseGrid::Pair& pair = pairs[i];
         const ProxyCore& a = m_Cores[pair.a];
         const ProxyCore& b = m_Cores[pair.b];
-        if (Heard(a, b)) {
+        // Heard() for two solid colliders, which are all this search holds: its tests shared
+        // with whether the pair pushes.
+        const bool meets = (a.body != b.body) & ((a.collidesWith & b.layerBit) != 0);
+        if (meets & (((a.hears | b.hears) & ProxyCore::kHearsCollisions) != 0)) {
             m_Heard.push_back(pair);
         }
         // Pairs a little apart join too: the pushes of the sweeps may close their gap.
         const Vec3 d = b.center - a.center;
         const float reach = a.radius + b.radius + kSolverReach;
-        const bool pushes = (a.body != b.body) & !(a.inverseMass + b.inverseMass <= 0.0f) &
-                            ((a.collidesWith & b.layerBit) != 0);
+        const bool pushes = meets & !(a.inverseMass + b.inverseMass <= 0.0f);
         if (a.sphere & b.sphere) {
             m_Solver.OfferSpheres(pushes & (glm::dot(d, d) < reach * reach), a.body, a.center, a.radius,
                                   b.body, b.center, b.radius);

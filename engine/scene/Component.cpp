@@ -13,9 +13,6 @@ Component::~Component() = default;
 Scene& Component::GetScene() const {
     return m_GameObject->GetScene();
 }
-Application& Component::App() const {
-    return m_GameObject->GetScene().App(); // in reach here, so Time() and the rest take one call
-}
 const InputState& Component::Input() const {
     return App().Input();
 }
@@ -38,10 +35,14 @@ void Component::SetEnableCalled(bool called) {
     m_StepsPaused = false;
     m_WakeTicket = 0;
     RefreshStepping();
+    Scene& scene = m_GameObject->GetScene();
+    if (scene.m_EnabledBuilt.empty()) {
+        return; // no registry asked for yet: nothing to join or leave
+    }
     if (called) {
-        m_GameObject->GetScene().Enlist(this);
+        scene.Enlist(this);
     } else {
-        m_GameObject->GetScene().Delist(this);
+        scene.Delist(this);
     }
 }
 

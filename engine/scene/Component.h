@@ -37,7 +37,7 @@ public:
     GameObject& GetGameObject() const { return *m_GameObject; }
     Transform& GetTransform() const;
     Scene& GetScene() const;
-    Application& App() const;
+    Application& App() const { return *m_App; } // asked on every routine, pause and switch: no call
     const FrameTime& Time() const { return *m_FrameTime; } // read by thousands a frame: no call
     const InputState& Input() const;
     Random& Rng() const;
@@ -114,6 +114,7 @@ private:
                         float seconds);
 
     GameObject* m_GameObject = nullptr;
+    Application* m_App = nullptr;           // the owner's, set on attaching; a move to another scene keeps it
     const FrameTime* m_FrameTime = nullptr; // the application's, set on attaching
     std::vector<std::uint32_t> m_Routines;  // slots of the routines this component runs
     unsigned m_Phases = 0;

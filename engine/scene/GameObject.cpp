@@ -80,6 +80,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
                                  std::uint32_t typeId) {
     Component* c = component.get();
     c->m_GameObject = this;
+    c->m_App = &App();
     c->m_FrameTime = &App().Time();
     c->m_Phases = phases;
     c->m_TypeId = typeId;
@@ -140,7 +141,10 @@ void GameObject::RunDeactivation() {
         }
     }
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
-        app.Routines().StopAll(m_Components[i].get());
+        Component* c = m_Components[i].get();
+        if (!c->m_Routines.empty()) { // most run none: no call for them
+            app.Routines().StopAll(c);
+        }
     }
     const auto& children = m_Transform.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "game/effects/ChainLine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/Player.h"
 #include "game/upgrades/UpgradeDataPassive.h"
@@ -82,8 +84,11 @@ void WaterJet::LateUpdate() {
 
 void WaterJet::ChangeRange() {
     // Every call passes the jet through a deactivation and an activation, which resets what
-    // hangs under it.
-    GetGameObject().SetActive(false);
+    // hangs under it; with nothing under it that keeps state, the pass would change nothing.
+    const bool reset = SomethingToReset();
+    if (reset) {
+        GetGameObject().SetActive(false);
+    }
     if (m_EndPoint) {
         engine::Vec3 local = m_EndPoint->LocalPosition();
         EnemyBase* aimed = m_WeaponAutoAim ? m_WeaponAutoAim->EnemyTarget() : nullptr;
@@ -98,7 +103,40 @@ void WaterJet::ChangeRange() {
     if (m_ParabolaMaker) {
         m_ParabolaMaker->DoParabola();
     }
-    GetGameObject().SetActive(true);
+    if (reset) {
+        GetGameObject().SetActive(true);
+    }
+}
+
+namespace {
+bool AnyComponentUnder(const engine::Transform& t) {
+    for (const engine::Transform* child : t.Children()) {
+        if (!child->Owner().Components().empty() || AnyComponentUnder(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool WaterJet::SomethingToReset() const {
+    if (!GetGameObject().ActiveSelf()) {
+        return true; // the pass switches it on
+    }
+    // The jet's own parts (stream, line, chain) keep nothing a pass resets. Components are
+    // only ever added, so the count says whether the answer still holds.
+    const auto& components = GetGameObject().Components();
+    if (components.size() != m_CheckedComponents) {
+        m_CheckedComponents = components.size();
+        m_OwnPartsOnly = true;
+        for (const auto& c : components) {
+            if (c.get() != this && c.get() != m_ParabolaMaker && !c->As<engine::LineRenderer>() &&
+                !c->As<ChainLine>()) {
+                m_OwnPartsOnly = false;
+            }
+        }
+    }
+    return !m_OwnPartsOnly || AnyComponentUnder(GetTransform());
 }
 
 void WaterJet::CreateDamageVolume() {

@@ -70,7 +70,11 @@ public:
 
 private:
     bool DropRay(engine::Vec3& hit) const;
+    bool SomethingToReset() const; // whether passing the jet through a deactivation changes anything
     void CreateDamageVolume();
+
+    mutable std::size_t m_CheckedComponents = 0; // the jet's components when last looked at
+    mutable bool m_OwnPartsOnly = false;
 };
 
 } // namespace drenchwick

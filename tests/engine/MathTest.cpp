@@ -115,6 +115,29 @@ TEST(RandomTest, RangesAndDeterminism) {
     EXPECT_EQ(a.Range(3, 3), 3);
 }
 
+// A seed must give the same points on every toolchain we build for, so the coordinates' draw
+// order is pinned against a twin generator drawn one value at a time.
+TEST(RandomTest, PointsDrawTheirCoordinatesInAFixedOrder) {
+    Random rng(7), twin(7);
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec3 s = rng.InsideUnitSphere();
+        glm::vec3 expected;
+        do {
+            expected.z = twin.Range(-1.0f, 1.0f);
+            expected.y = twin.Range(-1.0f, 1.0f);
+            expected.x = twin.Range(-1.0f, 1.0f);
+        } while (expected.x * expected.x + expected.y * expected.y + expected.z * expected.z > 1.0f);
+        ASSERT_EQ(s, expected) << "point " << i;
+        const glm::vec2 c = rng.InsideUnitCircle();
+        glm::vec2 expectedCircle;
+        do {
+            expectedCircle.y = twin.Range(-1.0f, 1.0f);
+            expectedCircle.x = twin.Range(-1.0f, 1.0f);
+        } while (expectedCircle.x * expectedCircle.x + expectedCircle.y * expectedCircle.y > 1.0f);
+        ASSERT_EQ(c, expectedCircle) << "point " << i;
+    }
+}
+
 TEST(TransformTest, ParentingKeepsWorldPoseAndLooksAt) {
     Application app;
     Scene& s = app.ActiveScene();

@@ -68,3 +68,37 @@ TEST_F(WaterHoseReachTest, EveryJetCarriesItsOwnWaterAlongItsOwnDirection) {
             1.0f, 1e-3f);
     }
 }
+
+namespace {
+struct EnableCounter : engine::Component {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+} // namespace
+
+class WaterJetResetTest : public WaterHoseReachTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WaterJetResetTest, WhatHangsUnderAJetIsResetEveryFrameWhereverItIsAdded) {
+    WaterJet* jet = TakeHose();
+    ASSERT_NE(jet, nullptr);
+    Frames(3);
+    engine::Scene& scene = app->ActiveScene();
+    EnableCounter* counter = nullptr;
+    switch (GetParam()) {
+    case 0: // under the jet
+        counter = scene.CreateGameObject("Under", &jet->GetTransform())->AddComponent<EnableCounter>();
+        break;
+    case 1: // under one of its points
+        counter = scene.CreateGameObject("Deeper", jet->GetTransform().Children().back())
+                      ->AddComponent<EnableCounter>();
+        break;
+    default: // on the jet itself
+        counter = jet->GetGameObject().AddComponent<EnableCounter>();
+        break;
+    }
+    const int before = counter->enables;
+    Frames(5);
+    EXPECT_EQ(counter->enables - before, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WaterJetResetTest, ::testing::Values(0, 1, 2));

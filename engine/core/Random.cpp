@@ -16,14 +16,6 @@ void Random::Seed(std::uint64_t seed) {
     NextU32();
 }
 
-std::uint32_t Random::NextU32() {
-    std::uint64_t old = m_State;
-    m_State = old * 6364136223846793005ULL + m_Increment;
-    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-}
-
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
@@ -31,15 +23,6 @@ int Random::Range(int minInclusive, int maxExclusive) {
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     auto offset = (static_cast<std::uint64_t>(NextU32()) * span) >> 32u;
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(offset));
-}
-
-float Random::Value() {
-    return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0);
-}
-
-float Random::Range(float minInclusive, float maxInclusive) {
-    double u = static_cast<double>(NextU32()) / 4294967295.0;
-    return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
 }
 
 // The coordinates are drawn one statement at a time, last first: a constructor's arguments

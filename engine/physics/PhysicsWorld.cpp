@@ -335,6 +335,24 @@ void PhysicsWorld::PrepareBodies(float dt) {
     }
 }
 
+inline void PhysicsWorld::PlanSearch(ColliderProxy& p, const Vec3& move, float lastPush, float cellSize) {
+    // One search over the solid colliders serves the whole step: each one's bounds cover its
+    // planned move with room to spare for the pushes, so the pairs that may touch on the way
+    // or at the end are all found. A body pushed far in the last step is likely pushed far again.
+    // Worked out on the ground plane's axes only: the search looks at nothing else.
+    const float moveX = move.x; // the bounds are already where it ends
+    const float moveZ = move.z;
+    // The extra room stops where the collider would outgrow a cell of the search.
+    const float reachX = (p.boundsMax.x - p.boundsMin.x) + std::fabs(moveX);
+    const float reachZ = (p.boundsMax.z - p.boundsMin.z) + std::fabs(moveZ);
+    const float spare = 0.5f * (cellSize - std::max(reachX, reachZ));
+    const float room = std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * lastPush, spare));
+    p.sweptMin.x = std::min(p.boundsMin.x - moveX, p.boundsMin.x) - room;
+    p.sweptMin.z = std::min(p.boundsMin.z - moveZ, p.boundsMin.z) - room;
+    p.sweptMax.x = std::max(p.boundsMax.x - moveX, p.boundsMax.x) + room;
+    p.sweptMax.z = std::max(p.boundsMax.z - moveZ, p.boundsMax.z) + room;
+}
+
 void PhysicsWorld::SyncColliders() {
     m_Grid.Clear();
     m_Triggers.clear();
@@ -416,24 +434,6 @@ void PhysicsWorld::SyncColliders() {
         PlanSearch(p, move, b.lastPush, cellSize);
         m_Grid.Add(static_cast<std::uint32_t>(i), p.sweptMin, p.sweptMax);
     }
-}
-
-void PhysicsWorld::PlanSearch(ColliderProxy& p, const Vec3& move, float lastPush, float cellSize) {
-    // One search over the solid colliders serves the whole step: each one's bounds cover its
-    // planned move with room to spare for the pushes, so the pairs that may touch on the way
-    // or at the end are all found. A body pushed far in the last step is likely pushed far again.
-    // Worked out on the ground plane's axes only: the search looks at nothing else.
-    const float moveX = move.x; // the bounds are already where it ends
-    const float moveZ = move.z;
-    // The extra room stops where the collider would outgrow a cell of the search.
-    const float reachX = (p.boundsMax.x - p.boundsMin.x) + std::fabs(moveX);
-    const float reachZ = (p.boundsMax.z - p.boundsMin.z) + std::fabs(moveZ);
-    const float spare = 0.5f * (cellSize - std::max(reachX, reachZ));
-    const float room = std::max(kSweepRoom, std::min(kSweepRoom + 1.5f * lastPush, spare));
-    p.sweptMin.x = std::min(p.boundsMin.x - moveX, p.boundsMin.x) - room;
-    p.sweptMin.z = std::min(p.boundsMin.z - moveZ, p.boundsMin.z) - room;
-    p.sweptMax.x = std::max(p.boundsMax.x - moveX, p.boundsMax.x) + room;
-    p.sweptMax.z = std::max(p.boundsMax.z - moveZ, p.boundsMax.z) + room;
 }
 
 void PhysicsWorld::FindCandidates() {

@@ -1,3 +1,7 @@
+#include <cstring>
+
+#include "engine/render/LineRenderer.h"
+#include "game/effects/ChainLine.h"
 #include "game/upgrades/UpgradeDataPassive.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
 #include "game/weapons/WaterJet.h"
@@ -102,3 +106,42 @@ TEST_P(WaterJetResetTest, WhatHangsUnderAJetIsResetEveryFrameWhereverItIsAdded) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WaterJetResetTest, ::testing::Values(0, 1, 2));
+
+// The stream's line reads its points' places its own way; it must give what the points'
+// own transforms give, bit for bit, whatever moves them.
+TEST_F(WaterHoseReachTest, TheStreamLineLiesExactlyOnItsPointsAsTheyMove) {
+    WaterJet* jet = TakeHose();
+    ASSERT_NE(jet, nullptr);
+    auto* line = jet->GetComponent<engine::LineRenderer>();
+    auto* chain = jet->GetComponent<ChainLine>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(chain, nullptr);
+    auto expectOnPoints = [&](const char* after) {
+        ASSERT_EQ(line->PositionCount(), static_cast<int>(chain->m_Points.size())) << after;
+        for (std::size_t i = 0; i < chain->m_Points.size(); ++i) {
+            const engine::Vec3 fresh = chain->m_Points[i]->Position();
+            const engine::Vec3 drawn = line->GetPosition(static_cast<int>(i));
+            EXPECT_EQ(std::memcmp(&fresh, &drawn, sizeof(fresh)), 0)
+                << after << ": point " << i << " drawn at " << drawn.x << "," << drawn.y << "," << drawn.z
+                << " lies at " << fresh.x << "," << fresh.y << "," << fresh.z;
+        }
+    };
+    const engine::Vec3 before = line->GetPosition(line->PositionCount() - 1);
+    Frames(2);
+    expectOnPoints("settled");
+    content.upgrades.range.run->Upgrade();
+    Frames(1);
+    expectOnPoints("the range card");
+    EXPECT_NE(line->GetPosition(line->PositionCount() - 1), before) << "the card moved the stream's end";
+    PlayerObject().GetTransform().SetPosition(PlayerPosition() + engine::Vec3(1.25f, 0.0f, -0.5f));
+    PlayerObject().GetTransform().SetEulerAngles(engine::Vec3(0.0f, 37.0f, 0.0f));
+    Frames(1);
+    expectOnPoints("the player moved and turned");
+    Enemy(AroundPlayer(2.0f, 20.0f), "Firespire_Brute");
+    Frames(3);
+    expectOnPoints("aimed at an enemy");
+    Frames(3, 1.0f / 144.0f);
+    expectOnPoints("at 144 frames a second");
+    Frames(3, 1.0f / 24.0f);
+    expectOnPoints("at 24 frames a second");
+}

@@ -2,6 +2,7 @@
 
 #include "engine/math/MathUtil.h"
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -24,9 +25,11 @@ public:
 
     void Reserve(std::size_t solids);
     void Clear();
-    void Count(int layer) {
-        ++m_Count[layer];
-        m_Occupied |= 1u << layer;
+    // Counts a collider if it is a solid of the step; a free slot's empty layer bit counts
+    // past the layers.
+    void Count(std::uint32_t layerBit, bool solid) {
+        m_Count[std::countr_zero(layerBit)] += static_cast<std::uint32_t>(solid);
+        m_Occupied |= solid ? layerBit : 0u;
     }
     std::size_t CountIn(std::uint32_t layers) const; // solids on those layers
     // Starts placing, with room for the solids counted on `layers`; the rest are not kept.
@@ -53,7 +56,7 @@ private:
         return (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
     }
 
-    std::uint32_t m_Count[kLayers] = {};
+    std::uint32_t m_Count[kLayers + 1] = {}; // one more for colliders on no layer
     std::uint32_t m_Start[kLayers + 1] = {}; // into m_Solids, for the placed layers
     std::uint32_t m_Next[kLayers] = {};
     std::uint32_t m_Placing = 0;

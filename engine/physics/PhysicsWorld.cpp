@@ -150,6 +150,7 @@ void PhysicsWorld::ReserveColliders(std::size_t colliders) {
     m_Reserved = colliders;
     m_Proxies.reserve(m_Reserved);
     m_Cores.reserve(m_Reserved);
+    m_QueryLayers.reserve(m_Reserved);
     m_FreeProxies.reserve(m_Reserved);
     m_Bodies.reserve(m_Reserved + 1); // a body holds a collider or more, besides slot 0
     m_FreeBodies.reserve(m_Reserved);
@@ -184,8 +185,10 @@ void PhysicsWorld::Register(Collider& collider) {
         }
         m_Proxies.emplace_back();
         m_Cores.emplace_back();
+        m_QueryLayers.emplace_back();
     }
     m_Cores[slot] = ProxyCore{};
+    m_QueryLayers[slot] = 1u << LayerOf(collider.GetGameObject());
     ColliderProxy& p = m_Proxies[slot];
     p = ColliderProxy{};
     p.collider = &collider;
@@ -204,6 +207,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     // Its contacts are not looked at again: events and records check the serial first.
     m_Proxies[collider.m_Slot] = ColliderProxy{};
     m_Cores[collider.m_Slot] = ProxyCore{};
+    m_QueryLayers[collider.m_Slot] = 0;
     m_FreeProxies.push_back(collider.m_Slot);
     collider.m_Slot = Collider::kNoSlot;
     --m_ColliderCount;
@@ -632,9 +636,7 @@ void PhysicsWorld::FindContacts() {
     std::size_t searching = 0;
     if (!m_Triggers.empty()) {
         for (const ProxyCore& core : m_Cores) {
-            if (core.active & !core.trigger) {
-                m_LayerSolids.Count(std::countr_zero(core.layerBit));
-            }
+            m_LayerSolids.Count(core.layerBit, core.active & !core.trigger);
         }
         for (std::uint32_t t : m_Triggers) {
             const std::uint32_t meets = m_Cores[t].collidesWith;
@@ -917,9 +919,11 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     bool found = false;
     std::uint32_t bestSerial = 0;
     WorldShape shape;
-    for (const ColliderProxy& p : m_Proxies) {
-        if (!p.collider || (!includeTriggers && p.collider->m_Trigger) ||
-            !layerMask.Contains(LayerOf(p.collider->GetGameObject()))) {
+    RefreshQueryLayers();
+    const std::uint32_t mask = layerMask.Bits();
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        const ColliderProxy& p = m_Proxies[i];
+        if (!(m_QueryLayers[i] & mask) || (!includeTriggers && p.collider->m_Trigger)) {
             continue;
         }
         p.collider->ComputeWorldShape(shape);
@@ -945,6 +949,17 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     return found;
 }
 
+void PhysicsWorld::RefreshQueryLayers() {
+    if (m_QueryLayersFresh) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        const Collider* c = m_Proxies[i].collider;
+        m_QueryLayers[i] = c ? 1u << LayerOf(c->GetGameObject()) : 0u;
+    }
+    m_QueryLayersFresh = true;
+}
+
 int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask layerMask,
                                 std::vector<Collider*>& out, bool includeTriggers) {
     out.clear();
@@ -956,9 +971,11 @@ int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask laye
     probe.center = center;
     probe.radius = radius;
     WorldShape shape;
-    for (const ColliderProxy& p : m_Proxies) {
-        if (!p.collider || (!includeTriggers && p.collider->m_Trigger) ||
-            !layerMask.Contains(LayerOf(p.collider->GetGameObject()))) {
+    RefreshQueryLayers();
+    const std::uint32_t mask = layerMask.Bits();
+    for (std::size_t i = 0; i < m_Proxies.size(); ++i) {
+        const ColliderProxy& p = m_Proxies[i];
+        if (!(m_QueryLayers[i] & mask) || (!includeTriggers && p.collider->m_Trigger)) {
             continue;
         }
         p.collider->ComputeWorldShape(shape);

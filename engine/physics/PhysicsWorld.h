@@ -72,6 +72,8 @@ public:
     // Fills `out` (cleared first) with the colliders overlapping the sphere, in registration order.
     int OverlapSphere(const Vec3& center, float radius, LayerMask layerMask, std::vector<Collider*>& out,
                       bool includeTriggers = true);
+    // Some object's layer changed: the queries read every collider's layer again.
+    void NoteLayerChange() { m_QueryLayersFresh = false; }
 
     // Room for `colliders` registered at once (and as many bodies), made now rather than
     // when play first reaches that many; it grows on its own past them.
@@ -125,6 +127,7 @@ private:
     bool EventLive(const ContactEvent& event) const;
 
     bool LayerMeets(int a, int b) const { return (m_LayerRows[a] >> b) & 1u; }
+    void RefreshQueryLayers(); // when some layer changed since they were read
 
     Vec3 m_Gravity{0.0f, -9.81f, 0.0f};
     std::uint32_t m_LayerRows[kLayerCount]; // bit b of row a: layers a and b meet
@@ -137,6 +140,10 @@ private:
     std::vector<ColliderProxy> m_Proxies;
     std::vector<ProxyCore> m_Cores; // beside m_Proxies, slot for slot
     std::vector<std::uint32_t> m_FreeProxies;
+    // Beside m_Proxies: the bit of each collider's layer as the queries see it (0 for a free
+    // slot), so that they pass over the colliders on other layers without reaching for them.
+    std::vector<std::uint32_t> m_QueryLayers;
+    bool m_QueryLayersFresh = true; // no layer changed since they were read
     std::vector<Collider*> m_Scratch;
     std::uint32_t m_NextSerial = 1;
     std::size_t m_Reserved = 0; // colliders the step buffers have room for

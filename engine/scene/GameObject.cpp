@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/app/Application.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ GameObject::~GameObject() = default;
 
 Application& GameObject::App() const {
     return m_Scene->App();
+}
+
+void GameObject::LayerChanged() {
+    App().Physics().NoteLayerChange();
 }
 
 bool GameObject::ParentActiveInHierarchy() const {

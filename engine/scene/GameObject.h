@@ -25,7 +25,12 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != m_Layer) {
+            m_Layer = layer;
+            LayerChanged();
+        }
+    }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
@@ -66,6 +71,7 @@ private:
     void RunActivation();   // Awake and OnEnable of components, then children
     void RunDeactivation(); // OnDisable of components, routines stopped, then children
     bool ParentActiveInHierarchy() const;
+    void LayerChanged(); // tells the physics world, whose queries keep the layers at hand
 
     std::string m_Name;
     Scene* m_Scene;

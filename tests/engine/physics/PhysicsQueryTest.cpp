@@ -1,9 +1,12 @@
 #include "PhysicsTestKit.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/ShapeTests.h"
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <limits>
 
 using namespace physics_test;
@@ -108,6 +111,117 @@ TEST_F(PhysicsQueryTest, BadQueriesSayWhyAndFindNothing) {
     std::vector<Collider*> found;
     EXPECT_EQ(P().OverlapSphere(Vec3(0), -1.0f, LayerMask::All(), found), 0);
     EXPECT_EQ(capture.Count("[PhysicsWorld] OverlapSphere needs a finite centre and radius"), 1);
+}
+
+// Between the step and the queries, game code moves objects, changes their layers (one to a
+// number outside 0..31, which reads as layer 0) and disables colliders: every ray and probe
+// still answers as a look at every collider as it is now would, in the same order.
+TEST_F(PhysicsQueryTest, QueriesSeeLayersAndMovesMadeAfterTheStep) {
+    Random random(5);
+    const int layers[] = {0, kGround, kEnemy, 7};
+    auto anywhere = [&](float y) { return Vec3(random.Range(-12.f, 12.f), y, random.Range(-12.f, 12.f)); };
+    std::vector<GameObject*> objects{ground, near, far, zone}; // in registration order
+    for (int i = 0; i < 80; ++i) {
+        const int layer = layers[random.Range(0, 4)];
+        objects.push_back(i % 5 == 0 ? Box(S(), Numbered("b", i), anywhere(0.f),
+                                           Vec3(random.Range(0.5f, 3.f), 2, random.Range(0.5f, 3.f)),
+                                           Motion::Static, i % 10 == 0, layer)
+                                     : Sphere(S(), Numbered("s", i), anywhere(random.Range(0.f, 2.f)),
+                                              random.Range(0.3f, 1.5f), Motion::Dynamic, i % 7 == 0, layer));
+    }
+    auto truth = [&](const Vec3& origin, const Vec3& dir, LayerMask mask, bool triggers, RaycastHit& best) {
+        bool found = false;
+        for (GameObject* o : objects) {
+            Collider* c = o->GetComponent<Collider>();
+            const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
+            if (!c->IsActiveAndEnabled() || !mask.Contains(layer) || (!triggers && c->IsTrigger())) {
+                continue;
+            }
+            WorldShape shape;
+            c->ComputeWorldShape(shape);
+            float distance = 0.0f;
+            Vec3 normal(0.0f);
+            const bool hit = shape.kind == WorldShape::Kind::Sphere
+                                 ? shapes::RaySphere(origin, dir, kForever, shape, distance, normal)
+                                 : shapes::RayBox(origin, dir, kForever, shape, distance, normal);
+            if (hit && (!found || distance < best.distance)) {
+                found = true;
+                best.distance = distance;
+                best.normal = normal;
+                best.collider = c;
+            }
+        }
+        return found;
+    };
+    auto inside = [&](const Vec3& center, float radius, LayerMask mask, bool triggers) {
+        std::vector<Collider*> in;
+        WorldShape probe;
+        probe.center = center;
+        probe.radius = radius;
+        for (GameObject* o : objects) {
+            Collider* c = o->GetComponent<Collider>();
+            const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
+            if (!c->IsActiveAndEnabled() || !mask.Contains(layer) || (!triggers && c->IsTrigger())) {
+                continue;
+            }
+            WorldShape shape;
+            c->ComputeWorldShape(shape);
+            shapes::ShapeContact contact;
+            if (shapes::Shapes(probe, shape, 0.0f, contact) && contact.separation < 0.0f) {
+                in.push_back(c);
+            }
+        }
+        return in;
+    };
+    std::size_t hits = 0, overlaps = 0;
+    for (int round = 0; round < 6; ++round) {
+        Step(app);
+        for (std::size_t k = 0; k < 12; ++k) {
+            GameObject* o = objects[4 + static_cast<std::size_t>(random.Range(0, 80))];
+            switch (k % 4) {
+            case 0:
+                o->SetLayer(layers[random.Range(0, 4)]);
+                break;
+            case 1:
+                o->SetLayer(40);
+                break;
+            case 2:
+                o->GetTransform().SetPosition(anywhere(1.f));
+                break;
+            default: // never enabled again: it would register anew, last
+                if (round % 2 == 0) {
+                    o->GetComponent<Collider>()->SetEnabled(false);
+                } else {
+                    o->GetTransform().SetPosition(anywhere(0.f));
+                }
+                break;
+            }
+        }
+        for (int q = 0; q < 40; ++q) {
+            const LayerMask mask(static_cast<std::uint32_t>(random.Range(1, 256)));
+            const bool triggers = q % 2 == 0;
+            const Vec3 origin = anywhere(1.f);
+            const Vec3 dir = glm::normalize(
+                Vec3(random.Range(-1.f, 1.f), random.Range(-0.3f, 0.1f), random.Range(-1.f, 1.f)));
+            RaycastHit hit, expected;
+            const bool any =
+                truth(origin, dir / glm::length(dir), mask, triggers, expected); // as the ray is taken
+            ASSERT_EQ(P().Raycast(origin, dir, kForever, mask, hit, triggers), any) << round << " " << q;
+            if (any) {
+                EXPECT_EQ(hit.collider, expected.collider);
+                EXPECT_EQ(hit.distance, expected.distance);
+                EXPECT_EQ(hit.normal, expected.normal);
+                ++hits;
+            }
+            std::vector<Collider*> found;
+            const float radius = random.Range(0.5f, 4.f);
+            P().OverlapSphere(origin, radius, mask, found, triggers);
+            EXPECT_EQ(found, inside(origin, radius, mask, triggers)) << round << " " << q;
+            overlaps += found.size();
+        }
+    }
+    EXPECT_GT(hits, 50u);
+    EXPECT_GT(overlaps, 100u);
 }
 
 TEST(LayerMaskTest, BitsPerLayer) {

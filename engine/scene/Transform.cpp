@@ -106,14 +106,26 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     SetLocalRotation(Euler(degrees));
 }
 
+// Only the last column of a stale matrix is wanted here (an emitter asks where it is): it is
+// the one the refresh would write, so the rest of the matrix waits until someone reads it.
 Vec3 Transform::WorldPosition() const {
-    UpdateWorld();
-    return Vec3(m_World[3]);
+    return m_Dirty ? m_Parent->ChildPosition(m_LocalPosition) : Vec3(m_World[3]);
+}
+
+// Splashes and puddles placed one after another under a parent that stands still all invert
+// the same matrix.
+const glm::mat4& Transform::WorldToLocal() const {
+    const std::uint64_t stamp = ChangeStamp();
+    if (m_InverseStamp != stamp) {
+        m_Inverse = glm::inverse(LocalToWorld());
+        m_InverseStamp = stamp;
+    }
+    return m_Inverse;
 }
 
 void Transform::SetPosition(const Vec3& p) {
     if (m_Parent) {
-        SetLocalPosition(Vec3(glm::inverse(m_Parent->LocalToWorld()) * glm::vec4(p, 1.0f)));
+        SetLocalPosition(Vec3(m_Parent->WorldToLocal() * glm::vec4(p, 1.0f)));
     } else {
         SetLocalPosition(p);
     }
@@ -192,7 +204,7 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    return Vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
 Vec3 Transform::TransformDirection(const Vec3& local) const {

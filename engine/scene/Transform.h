@@ -87,7 +87,8 @@ public:
 private:
     void MarkDirty(); // also takes a new stamp
     void UpdateWorld() const;
-    Vec3 WorldPosition() const; // through the matrix, for a child
+    Vec3 WorldPosition() const; // from the parent's matrix, for a child
+    const glm::mat4& WorldToLocal() const; // the inverse, kept while the pose stands
     Quat WorldRotation() const;
     Vec3 WorldScale() const;
 
@@ -103,6 +104,8 @@ private:
     mutable glm::mat4 m_World{1.0f};
     mutable Quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vec3 m_WorldScale{1.0f};
+    mutable glm::mat4 m_Inverse{1.0f};
+    mutable std::uint64_t m_InverseStamp = 0; // ChangeStamp() it was worked out at; 0: never
 };
 
 } // namespace engine

@@ -36,9 +36,12 @@ void WaterJet::Inject(engine::DiContainer& container) {
 float WaterJet::Range() const {
     // Worked out again only when a level may have changed: the jets ask every frame.
     const float base = m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f;
-    const RangeInputs now{m_WeaponUpgrade, m_RangeUpgrade, m_RangeUpgradePermanent,
+    const RangeInputs now{m_WeaponUpgrade,
+                          m_RangeUpgrade,
+                          m_RangeUpgradePermanent,
                           std::bit_cast<std::uint32_t>(base),
-                          m_RangeUpgrade ? m_RangeUpgrade->Level() : 0, engine::PlayerPrefs::Revision()};
+                          m_RangeUpgrade ? m_RangeUpgrade->Level() : 0,
+                          engine::PlayerPrefs::Revision()};
     if (!m_RangeKnown || !(now == m_RangeFrom)) {
         m_Range = base * BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
         m_RangeFrom = now;

@@ -60,7 +60,8 @@ TEST(LineRendererTest, WholeLineAtOnceGrowsAndShrinks) {
         line->SetPositionsWith(count, [count](std::size_t i) { return Vec3(float(i), float(count), 0.0f); });
         ASSERT_EQ(line->PositionCount(), count);
         for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(line->GetPosition(i), Vec3(float(i), float(count), 0.0f)) << count << " points, point " << i;
+            EXPECT_EQ(line->GetPosition(i), Vec3(float(i), float(count), 0.0f))
+                << count << " points, point " << i;
         }
     }
 }

@@ -170,7 +170,8 @@ TEST_F(WaterHoseReachTest, TheKeptRangeFollowsEveryChangeOfItsLevels) {
     auto expectFresh = [&](const char* after) {
         const float kept = jet->Range();
         const float want = fresh();
-        EXPECT_EQ(std::memcmp(&kept, &want, sizeof(kept)), 0) << after << ": kept " << kept << ", fresh " << want;
+        EXPECT_EQ(std::memcmp(&kept, &want, sizeof(kept)), 0)
+            << after << ": kept " << kept << ", fresh " << want;
     };
     const float start = jet->Range();
     expectFresh("at the start");

@@ -18,6 +18,13 @@ public:
     void SetPosition(int index, const Vec3& position);
     void SetPositions(const Vec3* positions, int count);
     void SetPositions(const std::vector<Vec3>& positions);
+    // The whole line in one call, point i from positionOf(i): no per-point range check.
+    template <class F> void SetPositionsWith(int count, F&& positionOf) {
+        SetPositionCount(count);
+        for (std::size_t i = 0; i < m_Positions.size(); ++i) {
+            m_Positions[i] = positionOf(i);
+        }
+    }
     Vec3 GetPosition(int index) const; // the origin, with a log line, when out of range
     const std::vector<Vec3>& Positions() const { return m_Positions; }
 

@@ -44,6 +44,17 @@ public:
     }
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // Where a name sits, or Entries().size() when absent. Entries are only ever added, so a
+    // place stays the same name's until the whole table is replaced.
+    std::size_t IndexOf(std::string_view name) const {
+        std::size_t i = 0;
+        while (i < m_Entries.size() && m_Entries[i].name != name) {
+            ++i;
+        }
+        return i;
+    }
+    T& ValueAt(std::size_t index) { return m_Entries[index].value; }
+    const T& ValueAt(std::size_t index) const { return m_Entries[index].value; }
     void Reserve(std::size_t names) { m_Entries.reserve(names); } // room for that many names
     const std::vector<Entry>& Entries() const { return m_Entries; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/HierarchyRevision.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void GameObject::PropagateActive(bool parentActiveInHierarchy) {
 }
 
 void GameObject::OnParentChanged() {
+    ReviseHierarchy();
     Transform* parent = m_Transform.Parent();
     if (parent && &parent->Owner().GetScene() != m_Scene && !m_Scene->Constructing()) {
         // Joining a parent in another scene moves the object (and its subtree) there.
@@ -86,6 +88,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
     c->m_TypeId = typeId;
     m_ComponentPhases |= phases;
     m_Components.push_back(std::move(component));
+    ReviseHierarchy();
     m_Scene->Register(c);
     App().Enrol(c);
     if (m_Live && m_ActiveInHierarchy) {

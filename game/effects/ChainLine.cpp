@@ -17,10 +17,8 @@ void ChainLine::LateUpdate() {
     if (!m_Line) {
         return;
     }
-    m_Line->SetPositionCount(static_cast<int>(m_Points.size()));
-    for (std::size_t i = 0; i < m_Points.size(); ++i) {
-        m_Line->SetPosition(static_cast<int>(i), WorldPositionOf(*m_Points[i]));
-    }
+    m_Line->SetPositionsWith(static_cast<int>(m_Points.size()),
+                             [this](std::size_t i) { return WorldPositionOf(*m_Points[i]); });
 }
 
 } // namespace drenchwick

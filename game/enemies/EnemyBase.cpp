@@ -161,7 +161,7 @@ void EnemyBase::Dispose() {
     m_LiveFloatingText.Reset();
 
     if (EnemyMaterial) {
-        EnemyMaterial->SetFloat(c_DamageOpacity, 0.0f);
+        EnemyMaterial->SetFloat(m_DamageOpacity, 0.0f);
     }
 }
 
@@ -173,21 +173,21 @@ engine::Routine EnemyBase::DamageFeedback() {
     if (!EnemyMaterial) {
         co_return;
     }
-    float value = EnemyMaterial->GetFloat(c_DamageOpacity);
+    float value = EnemyMaterial->GetFloat(m_DamageOpacity);
     while (value < m_MaxDamageOpacity) {
         value += m_MaxDamageOpacity / m_TimeToChangeColor * Time().DeltaTime();
-        EnemyMaterial->SetFloat(c_DamageOpacity, std::min(value, m_MaxDamageOpacity));
+        EnemyMaterial->SetFloat(m_DamageOpacity, std::min(value, m_MaxDamageOpacity));
         co_await engine::NextFrame{};
     }
-    EnemyMaterial->SetFloat(c_DamageOpacity, m_MaxDamageOpacity);
+    EnemyMaterial->SetFloat(m_DamageOpacity, m_MaxDamageOpacity);
     co_await engine::WaitForSeconds(m_TimeWithColorChanged);
     value = m_MaxDamageOpacity;
     while (value > 0.0f) {
         value -= m_MaxDamageOpacity / m_TimeToChangeColorBack * Time().DeltaTime();
-        EnemyMaterial->SetFloat(c_DamageOpacity, std::max(value, 0.0f));
+        EnemyMaterial->SetFloat(m_DamageOpacity, std::max(value, 0.0f));
         co_await engine::NextFrame{};
     }
-    EnemyMaterial->SetFloat(c_DamageOpacity, 0.0f);
+    EnemyMaterial->SetFloat(m_DamageOpacity, 0.0f);
 }
 
 } // namespace drenchwick

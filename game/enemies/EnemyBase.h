@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/Material.h"
 #include "engine/resources/Template.h"
 #include "game/utils/Disposable.h"
 #include "game/utils/PoolableComponent.h"
@@ -89,6 +90,7 @@ protected:
 
     bool HasTakenDamage = false;
     std::shared_ptr<engine::Material> EnemyMaterial;
+    engine::FloatProperty m_DamageOpacity{c_DamageOpacity}; // the flash, set every step of it
     engine::RoutineHandle DamageRoutine;
     engine::SphereCollider* m_Collider = nullptr;
     ExperienceGiver* m_ExperienceGiver = nullptr;

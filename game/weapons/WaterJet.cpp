@@ -7,7 +7,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/HierarchyRevision.h"
 #include "game/effects/ChainLine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/Player.h"
@@ -21,6 +23,7 @@
 #include "game/weapons/WeaponTarget.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -31,8 +34,20 @@ void WaterJet::Inject(engine::DiContainer& container) {
 }
 
 float WaterJet::Range() const {
-    return (m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f) *
-           BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
+    // Worked out again only when a level may have changed: the jets ask every frame.
+    const float base = m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f;
+    const RangeInputs now{m_WeaponUpgrade,
+                          m_RangeUpgrade,
+                          m_RangeUpgradePermanent,
+                          std::bit_cast<std::uint32_t>(base),
+                          m_RangeUpgrade ? m_RangeUpgrade->Level() : 0,
+                          engine::PlayerPrefs::Revision()};
+    if (!m_RangeKnown || !(now == m_RangeFrom)) {
+        m_Range = base * BonusFactor(m_RangeUpgrade, m_RangeUpgradePermanent);
+        m_RangeFrom = now;
+        m_RangeKnown = true;
+    }
+    return m_Range;
 }
 
 void WaterJet::MadeAhead() {
@@ -123,20 +138,25 @@ bool WaterJet::SomethingToReset() const {
     if (!GetGameObject().ActiveSelf()) {
         return true; // the pass switches it on
     }
-    // The jet's own parts (stream, line, chain) keep nothing a pass resets. Components are
-    // only ever added, so the count says whether the answer still holds.
-    const auto& components = GetGameObject().Components();
-    if (components.size() != m_CheckedComponents) {
-        m_CheckedComponents = components.size();
-        m_OwnPartsOnly = true;
-        for (const auto& c : components) {
-            if (c.get() != this && c.get() != m_ParabolaMaker && !c->As<engine::LineRenderer>() &&
-                !c->As<ChainLine>()) {
-                m_OwnPartsOnly = false;
-            }
+    // Only a component or a child coming can make a pass matter; one going may leave the
+    // answer at true, which costs a pass but changes nothing.
+    const std::uint64_t revision = engine::HierarchyRevision();
+    if (revision != m_CheckedAt) {
+        m_CheckedAt = revision;
+        m_PassMatters = !OwnPartsOnly() || AnyComponentUnder(GetTransform());
+    }
+    return m_PassMatters;
+}
+
+bool WaterJet::OwnPartsOnly() const {
+    // The jet's own parts (stream, line, chain) keep nothing a pass resets.
+    for (const auto& c : GetGameObject().Components()) {
+        if (c.get() != this && c.get() != m_ParabolaMaker && !c->As<engine::LineRenderer>() &&
+            !c->As<ChainLine>()) {
+            return false;
         }
     }
-    return !m_OwnPartsOnly || AnyComponentUnder(GetTransform());
+    return true;
 }
 
 void WaterJet::CreateDamageVolume() {

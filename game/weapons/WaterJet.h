@@ -6,6 +6,7 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -71,10 +72,24 @@ public:
 private:
     bool DropRay(engine::Vec3& hit) const;
     bool SomethingToReset() const; // whether passing the jet through a deactivation changes anything
+    bool OwnPartsOnly() const;     // whether the jet holds only the parts of its stream
     void CreateDamageVolume();
 
-    mutable std::size_t m_CheckedComponents = 0; // the jet's components when last looked at
-    mutable bool m_OwnPartsOnly = false;
+    // What the range is worked out from: the upgrades, their levels and the bought levels' store.
+    struct RangeInputs {
+        const UpgradeDataWeaponWaterHose* weapon = nullptr;
+        const UpgradeDataPassive* run = nullptr;
+        const UpgradeDataPermanentPassive* permanent = nullptr;
+        std::uint32_t baseBits = 0; // the hose's own range, as bits: -0 is not 0 here
+        int runLevel = 0;
+        std::uint64_t stored = 0;
+        bool operator==(const RangeInputs&) const = default;
+    };
+    mutable RangeInputs m_RangeFrom;
+    mutable float m_Range = 0.0f;
+    mutable bool m_RangeKnown = false;
+    mutable std::uint64_t m_CheckedAt = 0; // the hierarchy's revision when last looked under the jet
+    mutable bool m_PassMatters = true;
 };
 
 } // namespace drenchwick

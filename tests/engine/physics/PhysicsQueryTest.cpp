@@ -129,12 +129,17 @@ TEST_F(PhysicsQueryTest, QueriesSeeLayersAndMovesMadeAfterTheStep) {
                                      : Sphere(S(), Numbered("s", i), anywhere(random.Range(0.f, 2.f)),
                                               random.Range(0.3f, 1.5f), Motion::Dynamic, i % 7 == 0, layer));
     }
+    // Whether a query with this mask sees the object's collider as it is now.
+    auto counts = [](GameObject* o, LayerMask mask, bool triggers) {
+        const Collider* c = o->GetComponent<Collider>();
+        const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
+        return c->IsActiveAndEnabled() && mask.Contains(layer) && (triggers || !c->IsTrigger());
+    };
     auto truth = [&](const Vec3& origin, const Vec3& dir, LayerMask mask, bool triggers, RaycastHit& best) {
         bool found = false;
         for (GameObject* o : objects) {
             Collider* c = o->GetComponent<Collider>();
-            const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
-            if (!c->IsActiveAndEnabled() || !mask.Contains(layer) || (!triggers && c->IsTrigger())) {
+            if (!counts(o, mask, triggers)) {
                 continue;
             }
             WorldShape shape;
@@ -160,8 +165,7 @@ TEST_F(PhysicsQueryTest, QueriesSeeLayersAndMovesMadeAfterTheStep) {
         probe.radius = radius;
         for (GameObject* o : objects) {
             Collider* c = o->GetComponent<Collider>();
-            const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
-            if (!c->IsActiveAndEnabled() || !mask.Contains(layer) || (!triggers && c->IsTrigger())) {
+            if (!counts(o, mask, triggers)) {
                 continue;
             }
             WorldShape shape;

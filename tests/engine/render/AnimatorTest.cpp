@@ -52,3 +52,16 @@ TEST(LineRendererTest, PositionsResizeAndOutOfRangeIsLoggedNotFatal) {
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_TRUE(log.ContainsPart("\"aim\""));
 }
+
+TEST(LineRendererTest, WholeLineAtOnceGrowsAndShrinks) {
+    Application app;
+    auto* line = app.ActiveScene().CreateGameObject("stream")->AddComponent<LineRenderer>();
+    for (int count : {4, 2, 5, 0}) {
+        line->SetPositionsWith(count, [count](std::size_t i) { return Vec3(float(i), float(count), 0.0f); });
+        ASSERT_EQ(line->PositionCount(), count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(line->GetPosition(i), Vec3(float(i), float(count), 0.0f))
+                << count << " points, point " << i;
+        }
+    }
+}

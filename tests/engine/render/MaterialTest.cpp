@@ -111,3 +111,40 @@ TEST(MaterialTest, EveryChangeMovesTheRevisionAndReadingDoesNot) {
     }
     EXPECT_EQ(m.Name(), "Smoke") << "a copy takes the other's values, not its revision";
 }
+
+// A property kept by place must reach its own name whatever happened to the table since it
+// was found: the other float beside it is the one a stale place would hit.
+TEST(MaterialTest, AKeptPropertyAlwaysReachesItsOwnName) {
+    FloatProperty flash("_Flash");
+    auto expectOwn = [&](Material& m, float want, float other, const char* after) {
+        EXPECT_EQ(m.GetFloat(flash), m.GetFloat("_Flash")) << after;
+        EXPECT_EQ(m.GetFloat("_Flash"), want) << after;
+        EXPECT_EQ(m.GetFloat("_Other"), other) << after << ": the float beside it";
+    };
+    Material m("Enemy");
+    EXPECT_EQ(m.GetFloat(flash), 0.0f) << "absent reads zero";
+    m.SetFloat("_Other", 5.0f);
+    m.SetFloat(flash, 0.5f);
+    expectOwn(m, 0.5f, 5.0f, "first set");
+
+    Material swapped("Swapped"); // the same names the other way round
+    swapped.SetFloat("_Flash", 2.0f);
+    swapped.SetFloat("_Other", 7.0f);
+    m = swapped;
+    m.SetFloat(flash, 0.25f);
+    expectOwn(m, 0.25f, 7.0f, "the table replaced");
+
+    auto clone = m.Clone(); // grows its own way from here
+    clone->SetFloat("_Third", 1.0f);
+    Material fresh("Fresh");
+    fresh.SetFloat("_Other", 9.0f);
+    for (Material* target : {clone.get(), &fresh, &m, clone.get()}) {
+        const float other = target->GetFloat("_Other");
+        target->SetFloat(flash, 3.0f);
+        expectOwn(*target, 3.0f, other, target->Name().c_str());
+    }
+    EXPECT_EQ(fresh.Floats().Entries().size(), 2u) << "set through the property, the name was added once";
+    const std::uint32_t before = m.Revision();
+    m.SetFloat(flash, 4.0f);
+    EXPECT_NE(m.Revision(), before) << "a set through the property counts as a change";
+}

@@ -1,9 +1,12 @@
 #include <cstring>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/LineRenderer.h"
 #include "game/effects/ChainLine.h"
 #include "game/upgrades/UpgradeDataPassive.h"
+#include "game/upgrades/UpgradeDataPermanentPassive.h"
 #include "game/upgrades/UpgradeDataWeaponWaterHose.h"
+#include "game/weapons/BonusFactor.h"
 #include "game/weapons/WaterJet.h"
 #include "game/weapons/WeaponWaterHose.h"
 #include "support/WeaponSceneFixture.h"
@@ -96,16 +99,23 @@ TEST_P(WaterJetResetTest, WhatHangsUnderAJetIsResetEveryFrameWhereverItIsAdded) 
         counter = scene.CreateGameObject("Deeper", jet->GetTransform().Children().back())
                       ->AddComponent<EnableCounter>();
         break;
-    default: // on the jet itself
+    case 2: // on the jet itself
         counter = jet->GetGameObject().AddComponent<EnableCounter>();
         break;
+    default: { // made elsewhere, then moved under the jet
+        engine::GameObject* elsewhere = scene.CreateGameObject("Elsewhere");
+        counter = elsewhere->AddComponent<EnableCounter>();
+        Frames(2);
+        elsewhere->GetTransform().SetParent(&jet->GetTransform(), false);
+        break;
+    }
     }
     const int before = counter->enables;
     Frames(5);
     EXPECT_EQ(counter->enables - before, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, WaterJetResetTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Places, WaterJetResetTest, ::testing::Values(0, 1, 2, 3));
 
 // The stream's line reads its points' places its own way; it must give what the points'
 // own transforms give, bit for bit, whatever moves them.
@@ -144,4 +154,45 @@ TEST_F(WaterHoseReachTest, TheStreamLineLiesExactlyOnItsPointsAsTheyMove) {
     expectOnPoints("at 144 frames a second");
     Frames(3, 1.0f / 24.0f);
     expectOnPoints("at 24 frames a second");
+}
+
+// The jet keeps its range between frames; whatever changes a level, it must read as a
+// range worked out afresh, bit for bit.
+TEST_F(WaterHoseReachTest, TheKeptRangeFollowsEveryChangeOfItsLevels) {
+    WaterJet* jet = TakeHose();
+    ASSERT_NE(jet, nullptr);
+    ASSERT_NE(jet->m_RangeUpgrade, nullptr);
+    ASSERT_NE(jet->m_RangeUpgradePermanent, nullptr);
+    auto fresh = [&] {
+        return (jet->m_WeaponUpgrade ? jet->m_WeaponUpgrade->m_Range : 1.0f) *
+               BonusFactor(jet->m_RangeUpgrade, jet->m_RangeUpgradePermanent);
+    };
+    auto expectFresh = [&](const char* after) {
+        const float kept = jet->Range();
+        const float want = fresh();
+        EXPECT_EQ(std::memcmp(&kept, &want, sizeof(kept)), 0)
+            << after << ": kept " << kept << ", fresh " << want;
+    };
+    const float start = jet->Range();
+    expectFresh("at the start");
+    jet->m_RangeUpgrade->Upgrade();
+    expectFresh("a range card");
+    const float carded = jet->Range();
+    EXPECT_GT(carded, start);
+    jet->m_RangeUpgradePermanent->SetLevel(2);
+    expectFresh("a bought level");
+    EXPECT_GT(jet->Range(), carded);
+    engine::PlayerPrefs::DeleteKey(jet->m_RangeUpgradePermanent->Name());
+    expectFresh("the store emptied");
+    jet->m_RangeUpgrade->SetLevel(0); // a new run: no event
+    expectFresh("the run's level reset");
+    EXPECT_EQ(jet->Range(), start) << "back where it started";
+    jet->m_WeaponUpgrade->m_Range *= 2.0f;
+    expectFresh("the hose's own range doubled");
+    UpgradeDataPassive* card = jet->m_RangeUpgrade;
+    jet->m_RangeUpgrade = nullptr;
+    expectFresh("no range card");
+    jet->m_RangeUpgrade = card;
+    Frames(2);
+    expectFresh("after frames");
 }

@@ -23,7 +23,7 @@
 #include "game/weapons/WeaponTarget.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -36,10 +36,12 @@ void WaterJet::Inject(engine::DiContainer& container) {
 float WaterJet::Range() const {
     // Worked out again only when a level may have changed: the jets ask every frame.
     const float base = m_WeaponUpgrade ? m_WeaponUpgrade->m_Range : 1.0f;
+    std::uint32_t baseBits = 0; // the web toolchain's library has no std::bit_cast
+    std::memcpy(&baseBits, &base, sizeof baseBits);
     const RangeInputs now{m_WeaponUpgrade,
                           m_RangeUpgrade,
                           m_RangeUpgradePermanent,
-                          std::bit_cast<std::uint32_t>(base),
+                          baseBits,
                           m_RangeUpgrade ? m_RangeUpgrade->Level() : 0,
                           engine::PlayerPrefs::Revision()};
     if (!m_RangeKnown || !(now == m_RangeFrom)) {

@@ -46,7 +46,8 @@ std::size_t LayerSolids::Gather(std::uint32_t layers, const Vec3& min, const Vec
         for (std::uint32_t i = m_Start[l]; i < m_Next[l]; ++i) {
             const Solid& s = m_Solids[i];
             out[n] = s.slot;
-            n += static_cast<std::size_t>(Overlap(q, s.searched)) | static_cast<std::size_t>(Overlap(q, s.again));
+            n += static_cast<std::size_t>(Overlap(q, s.searched)) |
+                 static_cast<std::size_t>(Overlap(q, s.again));
         }
     }
     return n;

@@ -174,11 +174,13 @@ TEST(TransformTest, ChildPositionIsTheChildsOwnPositionBitForBit) {
         root->GetTransform().SetLocalPosition(Vec3(rng.Range(-50.0f, 50.0f), 0.0f, rng.Range(-50.0f, 50.0f)));
         root->GetTransform().SetLocalEulerAngles(Vec3(0.0f, rng.Range(-180.0f, 180.0f), 0.0f));
         parent->GetTransform().SetLocalPosition(Vec3(rng.Range(-3.0f, 3.0f), rng.Range(0.0f, 2.0f), 0.7f));
-        parent->GetTransform().SetLocalEulerAngles(Vec3(rng.Range(-40.0f, 40.0f), rng.Range(-180.0f, 180.0f), 0.0f));
+        parent->GetTransform().SetLocalEulerAngles(
+            Vec3(rng.Range(-40.0f, 40.0f), rng.Range(-180.0f, 180.0f), 0.0f));
         parent->GetTransform().SetLocalScale(Vec3(rng.Range(0.5f, 2.0f)));
         // Now and then a -0, which the child's own matrix reads as 0.
-        const Vec3 local = i % 7 == 0 ? Vec3(-0.0f, rng.Range(-1.0f, 1.0f), -0.0f)
-                                      : Vec3(rng.Range(-5.0f, 5.0f), rng.Range(-1.0f, 1.0f), rng.Range(0.0f, 9.0f));
+        const Vec3 local = i % 7 == 0
+                               ? Vec3(-0.0f, rng.Range(-1.0f, 1.0f), -0.0f)
+                               : Vec3(rng.Range(-5.0f, 5.0f), rng.Range(-1.0f, 1.0f), rng.Range(0.0f, 9.0f));
         child->GetTransform().SetLocalPosition(local);
         const Vec3 own = child->GetTransform().Position();
         const Vec3 asked = parent->GetTransform().ChildPosition(local);

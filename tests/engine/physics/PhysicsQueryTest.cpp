@@ -129,21 +129,21 @@ TEST_F(PhysicsQueryTest, QueriesSeeLayersAndMovesMadeAfterTheStep) {
                                      : Sphere(S(), Numbered("s", i), anywhere(random.Range(0.f, 2.f)),
                                               random.Range(0.3f, 1.5f), Motion::Dynamic, i % 7 == 0, layer));
     }
-    // Whether a query with this mask sees the object's collider as it is now.
-    auto counts = [](GameObject* o, LayerMask mask, bool triggers) {
-        const Collider* c = o->GetComponent<Collider>();
-        const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
-        return c->IsActiveAndEnabled() && mask.Contains(layer) && (triggers || !c->IsTrigger());
+    // Every collider a query with this mask sees as it is now, with its shape, in registration order.
+    auto forEachSeen = [&](LayerMask mask, bool triggers, auto&& visit) {
+        for (GameObject* o : objects) {
+            Collider* c = o->GetComponent<Collider>();
+            const int layer = LayerMask::IsLayer(o->Layer()) ? o->Layer() : 0;
+            if (c->IsActiveAndEnabled() && mask.Contains(layer) && (triggers || !c->IsTrigger())) {
+                WorldShape shape;
+                c->ComputeWorldShape(shape);
+                visit(c, shape);
+            }
+        }
     };
     auto truth = [&](const Vec3& origin, const Vec3& dir, LayerMask mask, bool triggers, RaycastHit& best) {
         bool found = false;
-        for (GameObject* o : objects) {
-            Collider* c = o->GetComponent<Collider>();
-            if (!counts(o, mask, triggers)) {
-                continue;
-            }
-            WorldShape shape;
-            c->ComputeWorldShape(shape);
+        forEachSeen(mask, triggers, [&](Collider* c, const WorldShape& shape) {
             float distance = 0.0f;
             Vec3 normal(0.0f);
             const bool hit = shape.kind == WorldShape::Kind::Sphere
@@ -155,7 +155,7 @@ TEST_F(PhysicsQueryTest, QueriesSeeLayersAndMovesMadeAfterTheStep) {
                 best.normal = normal;
                 best.collider = c;
             }
-        }
+        });
         return found;
     };
     auto inside = [&](const Vec3& center, float radius, LayerMask mask, bool triggers) {
@@ -163,18 +163,12 @@ TEST_F(PhysicsQueryTest, QueriesSeeLayersAndMovesMadeAfterTheStep) {
         WorldShape probe;
         probe.center = center;
         probe.radius = radius;
-        for (GameObject* o : objects) {
-            Collider* c = o->GetComponent<Collider>();
-            if (!counts(o, mask, triggers)) {
-                continue;
-            }
-            WorldShape shape;
-            c->ComputeWorldShape(shape);
+        forEachSeen(mask, triggers, [&](Collider* c, const WorldShape& shape) {
             shapes::ShapeContact contact;
             if (shapes::Shapes(probe, shape, 0.0f, contact) && contact.separation < 0.0f) {
                 in.push_back(c);
             }
-        }
+        });
         return in;
     };
     std::size_t hits = 0, overlaps = 0;
